@@ -1,0 +1,14 @@
+#include "core/board.h"
+
+const Ball& ballOfColor(const BallSet& balls, int color)
+{
+    for (const Ball& ball : balls)
+        if (ball.color == color)
+            return ball;
+    return balls[0];  // unreachable for a well-formed set
+}
+
+Game::Game(int size)
+    : board(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0), size(size)
+{
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The three best times of every game, kept in the profile's section "score" under the game's
+// key K: K + "s" + r holds the seconds of place r (0 = best; 0 marks an empty place) and
+// K + "n" + r the player's name ("..." when missing). Filled places come first, fewest seconds
+// first.
+
+#include <array>
+#include <string>
+
+// The three places of one game while a win is handled; index = place.
+struct BestTable {
+    std::array<int, 3> times{};
+    std::array<std::string, 3> names;
+};
+
+// For every game of the game list: bestTime and bestName from place 0 of its key.
+void readBestTimes();
+
+BestTable readBestTable(const std::string& key);
+
+// Places a new time t: the first place whose time is empty or greater than t (a tie keeps its
+// place and t goes after it). The entries below move down, the third drops out, and the new
+// entry gets the name "...". Returns the place, or -1 when t is not among the best and the
+// table is unchanged.
+int placeNewTime(BestTable& table, int t);
+
+// Writes places from `place` on, up to the first empty one; the better places are not
+// rewritten. A time of 0 is never stored: the writing stops at once at its own entry.
+void writeBestTable(const std::string& key, const BestTable& table, int place);

@@ -1,0 +1,14 @@
+#include "library/time_text.h"
+
+#include <cstdio>
+
+std::string formatTime(std::int64_t seconds)
+{
+    const long long s = seconds;
+    const long long hours = s / 3600;
+    const long long minutes = s / 60 - hours * 60;
+    const long long secs = s - (s / 60) * 60;
+    char text[64];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", hours, minutes, secs);
+    return text;
+}

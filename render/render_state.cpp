@@ -1,0 +1,4 @@
+#include "render/render_state.h"
+
+bool blackAndWhite = false;
+float viewAngle = 0.0f;

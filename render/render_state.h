@@ -1,0 +1,11 @@
+#pragma once
+// Display settings that every drawing reads: the 3D scene, the board list, the texts over the
+// picture and the thumbnails.
+
+// false draws in colour, true in greys. Set at start-up from the profile value "game"/"bw";
+// afterwards only the Color and Black && white commands change it.
+extern bool blackAndWhite;
+
+// Turn of the board about the screen's horizontal axis, degrees. 0 at start; only the turn
+// command changes it; never stored, never reset, never wrapped.
+extern float viewAngle;

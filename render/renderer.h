@@ -1,0 +1,20 @@
+#pragma once
+// The 3D drawing of the game being played. Every call here needs the scene context current
+// (platform/scene_context.h) except deleteBallQuadric. Rendering reads the game state and
+// never writes it.
+
+// Light 0, the colour material and the ball quadric; once, when the view is created.
+void setupLights();
+
+// Compiles the board being played (walls, frame, pits, slots in the current colour mode) into
+// display list 1, replacing what it held.
+void buildBoardList();
+
+// One whole frame into the framebuffer: background, camera, view turn, move tilt, the board
+// list and the three balls at their animated places.
+void drawScene();
+
+void deleteBallQuadric();
+
+// The frame as painting wants it: bracket, drawScene, read back into sceneDC, release.
+void renderSceneFrame();

@@ -1,0 +1,17 @@
+#pragma once
+// A profile of its own for each test, in a temporary folder that is removed afterwards.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+class TempProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The profile file as QSettings writes it, for tests that look at the stored text.
+    std::string profileFilePath() const;
+
+private:
+    QTemporaryDir folder_;
+};
