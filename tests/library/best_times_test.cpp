@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include "core/levels.h"
+#include "library/best_times.h"
+#include "library/game_key.h"
+#include "library/game_line.h"
+#include "platform/profile.h"
+#include "tests/support/temp_profile.h"
+
+namespace {
+
+const std::string key = "3001122221100fbe5";
+
+class BestTimesTest : public TempProfileTest {
+protected:
+    void store(int place, int seconds, const std::string& name)
+    {
+        profileWriteInt("score", key + "s" + std::to_string(place), seconds);
+        profileWriteString("score", key + "n" + std::to_string(place), name);
+    }
+    bool stored(const std::string& value)
+    {
+        QSettings file(QString::fromStdString(profileFilePath()), QSettings::IniFormat);
+        return file.contains(QString::fromStdString("score/" + key + value));
+    }
+};
+
+TEST_F(BestTimesTest, AnUnsolvedGameReadsAsZeroAndDots)
+{
+    freeGameList();
+    buildLevelList();
+    readBestTimes();
+    for (const auto& game : gameList) {
+        EXPECT_EQ(game->bestTime, 0);
+        EXPECT_EQ(game->bestName, "...");
+    }
+    const BestTable table = readBestTable(key);
+    EXPECT_EQ(table.times, (std::array{0, 0, 0}));
+    EXPECT_EQ(table.names, (std::array<std::string, 3>{"...", "...", "..."}));
+    freeGameList();
+}
+
+TEST_F(BestTimesTest, ReadsPlaceZeroIntoEveryGameOfTheList)
+{
+    freeGameList();
+    buildLevelList();
+    const std::string level2 = buildGameKey(*gameList[1]);
+    profileWriteInt("score", level2 + "s0", 75);
+    profileWriteString("score", level2 + "n0", "abc");
+    profileWriteInt("score", level2 + "s1", 80);
+    readBestTimes();
+    EXPECT_EQ(gameList[0]->bestTime, 0);
+    EXPECT_EQ(gameList[1]->bestTime, 75);
+    EXPECT_EQ(gameList[1]->bestName, "abc");
+    freeGameList();
+}
+
+TEST_F(BestTimesTest, GamesOfOneLayoutShareTheirRecords)
+{
+    freeGameList();
+    gameList.push_back(parseGameLine("3001122221100fbe5 Open field"));
+    gameList.push_back(parseGameLine("3001122221100FBE5 Same layout"));
+    store(0, 42, "kim");
+    readBestTimes();
+    EXPECT_EQ(gameList[0]->bestTime, 42);
+    EXPECT_EQ(gameList[1]->bestTime, 42);
+    freeGameList();
+}
+
+// Placing a new time among stored ones, and what gets written back.
+struct PlaceCase {
+    const char* what;
+    std::array<int, 3> stored;
+    int t;
+    int place;
+    std::array<int, 3> after;
+    std::array<bool, 3> rewritten;  // whether place r was written
+};
+
+class PlaceTimeTest : public BestTimesTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PlaceTimeTest, PlacesShiftsAndWritesFromThePlaceOn)
+{
+    const PlaceCase& c = GetParam();
+    const std::string names[3] = {"ann", "bob", "cy"};
+    for (int r = 0; r < 3; ++r)
+        if (c.stored[r] != 0)
+            store(r, c.stored[r], names[r]);
+
+    BestTable table = readBestTable(key);
+    EXPECT_EQ(placeNewTime(table, c.t), c.place) << c.what;
+    EXPECT_EQ(table.times, c.after) << c.what;
+    if (c.place >= 0) {
+        EXPECT_EQ(table.names[c.place], "...");
+    }
+
+    // Mark what is stored now, write back, and see which places changed.
+    for (int r = 0; r < 3; ++r)
+        profileWriteString("score", key + "n" + std::to_string(r), "untouched");
+    table.names[std::max(c.place, 0)] = "new";
+    if (c.place >= 0)
+        writeBestTable(key, table, c.place);
+    const BestTable back = readBestTable(key);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(back.names[r] != "untouched", c.rewritten[r]) << c.what << ", place " << r;
+        if (c.rewritten[r]) {
+            EXPECT_EQ(back.times[r], c.after[r]) << c.what << ", place " << r;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaceTimeTest,
+    ::testing::Values(
+        PlaceCase{"a tie goes after the stored time", {65, 90, 120}, 90, 2, {65, 90, 90}, {false, false, true}},
+        PlaceCase{"worse than three stored", {65, 90, 120}, 121, -1, {65, 90, 120}, {false, false, false}},
+        PlaceCase{"best with one stored", {65, 0, 0}, 40, 0, {40, 65, 0}, {true, true, false}},
+        PlaceCase{"first win", {0, 0, 0}, 83, 0, {83, 0, 0}, {true, false, false}},
+        PlaceCase{"tie with the first place", {83, 0, 0}, 83, 1, {83, 83, 0}, {false, true, false}},
+        PlaceCase{"middle place drops the third", {10, 20, 30}, 15, 1, {10, 15, 20}, {false, true, true}},
+        PlaceCase{"a time of 0 is placed first but never stored", {65, 90, 0}, 0, 0, {0, 65, 90},
+                  {false, false, false}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(BestTimesTest, WritingStopsAtTheFirstEmptyPlace)
+{
+    store(0, 65, "ann");
+    BestTable table = readBestTable(key);
+    ASSERT_EQ(placeNewTime(table, 40), 0);
+    writeBestTable(key, table, 0);
+    EXPECT_TRUE(stored("s1"));
+    EXPECT_FALSE(stored("s2")) << "place 2 stays missing";
+    EXPECT_FALSE(stored("n2"));
+    const BestTable back = readBestTable(key);
+    EXPECT_EQ(back.times, (std::array{40, 65, 0}));
+    EXPECT_EQ(back.names[1], "ann");
+}
+
+TEST_F(BestTimesTest, ValueNamesOfASevenBySevenGameHave39Characters)
+{
+    const auto game = parseGameLine("7001122221100" + std::string(24, '0'));
+    ASSERT_TRUE(game);
+    const std::string sevenKey = buildGameKey(*game);
+    BestTable table;
+    ASSERT_EQ(placeNewTime(table, 12), 0);
+    writeBestTable(sevenKey, table, 0);
+    QSettings file(QString::fromStdString(profileFilePath()), QSettings::IniFormat);
+    file.beginGroup("score");
+    const QStringList keys = file.childKeys();
+    ASSERT_EQ(keys.size(), 2);
+    for (const QString& name : keys)
+        EXPECT_EQ(name.size(), 39) << name.toStdString();
+}
+
+// What a hand-edited or damaged profile may hold, and what it reads as.
+struct BadValueCase {
+    const char* text;  // as written in the file
+    int time;
+};
+
+class BadProfileValueTest : public BestTimesTest, public ::testing::WithParamInterface<BadValueCase> {};
+
+TEST_P(BadProfileValueTest, ANonNumberReadsAsEmpty)
+{
+    {
+        QSettings file(QString::fromStdString(profileFilePath()), QSettings::IniFormat);
+        file.setValue(QString::fromStdString("score/" + key + "s0"), QString::fromUtf8(GetParam().text));
+    }
+    setProfileFolder(profileFilePath().substr(0, profileFilePath().rfind("/Marloq")));
+    EXPECT_EQ(readBestTable(key).times[0], GetParam().time) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BadProfileValueTest,
+                         ::testing::Values(BadValueCase{"abc", 0}, BadValueCase{"", 0}, BadValueCase{"12abc", 0},
+                                           BadValueCase{"99999999999", 0}, BadValueCase{"1.5", 0},
+                                           BadValueCase{"77", 77}, BadValueCase{"-3", -3}));
+
+TEST_F(BestTimesTest, NamesOfAnyCharactersComeBackUnchanged)
+{
+    const std::string names[] = {"a=b;c", "x/y\\z", "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd", "\xe5\xa4\xaa\xe9\x83\x8e",
+                                 "  padded  ", "comma, list", "@Variant(x)", "\"quoted\"", "#hash", ""};
+    for (const std::string& name : names) {
+        BestTable table;
+        placeNewTime(table, 5);
+        table.names[0] = name;
+        writeBestTable(key, table, 0);
+        setProfileFolder(profileFilePath().substr(0, profileFilePath().rfind("/Marloq")));  // read from the file
+        EXPECT_EQ(readBestTable(key).names[0], name);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/levels.h"
+#include "library/game_file.h"
+#include "library/game_key.h"
+
+namespace {
+
+class GameFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        freeGameList();
+        buildLevelList();
+    }
+    void TearDown() override { freeGameList(); }
+
+    std::string write(const std::string& bytes)
+    {
+        const std::string path = folder_.path().toStdString() + "/games.tevrin";
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    // The names of the games the file gives, or "not read".
+    std::string namesOf(const std::string& bytes)
+    {
+        const GameFileResult result = readGameFile(write(bytes));
+        if (result.status == GameFileStatus::NotRead)
+            return "not read";
+        std::string names;
+        for (const auto& game : result.games)
+            names += (names.empty() ? "" : "|") + game->name;
+        return names;
+    }
+    std::string folder() const { return folder_.path().toStdString(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+const std::string a = "3001122221100fbe5 A";
+const std::string b = "5001122334400" + std::string(12, '0') + " B";
+
+struct FileCase {
+    const char* what;
+    std::string bytes;
+    std::string names;  // '|' between games
+};
+
+class GameFileLinesTest : public GameFileTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(GameFileLinesTest, GivesTheGamesOfItsGoodLines)
+{
+    EXPECT_EQ(namesOf(GetParam().bytes), GetParam().names) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameFileLinesTest,
+    ::testing::Values(
+        FileCase{"two lines", a + "\n" + b + "\n", "A|B"},
+        FileCase{"no line end at the end", a + "\n" + b, "A|B"},
+        FileCase{"blank lines between games", "\n" + a + "\n\n\n" + b + "\n\n", "A|B"},
+        FileCase{"a blank before the first line", " " + a + "\n", ""},
+        FileCase{"a blank before a later line", a + "\n  \t" + b + "\n", "A|B"},
+        FileCase{"CRLF line ends", a + "\r\n" + b + "\r\n", "A|B"},
+        FileCase{"a lone CR stays in the name", "3001122221100fbe5 A\rB\n", "A\rB"},
+        FileCase{"bad lines skipped", "junk\n" + a + "\n4001122221100fbe5 X\n", "A"},
+        FileCase{"identical lines give separate games", a + "\n" + a + "\n", "A|A"},
+        FileCase{"NUL ends the line for the parser", a + '\0' + "hidden\n" + b + "\n", "A|B"},
+        FileCase{"NUL inside the digits spoils the line", "30011222211" + std::string(1, '\0') + "00fbe5 X\n" + b, "B"},
+        FileCase{"empty file", "", ""},
+        FileCase{"binary bytes", std::string("\xff\xfe\x01\x02\x80\n\x00\x00\x00", 9), ""}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(GameFileTest, TrailingBlanksOfANameAreKept)
+{
+    // The blanks at the end of a line belong to its name; the skip eats only what follows the
+    // line end.
+    const GameFileResult result = readGameFile(write(a + "  \n" + b));
+    ASSERT_EQ(result.games.size(), 2u);
+    EXPECT_EQ(result.games[0]->name, "A  ");
+}
+
+TEST_F(GameFileTest, ALongLineIsReadInPiecesOf990)
+{
+    // 1,200 characters: a valid game of 990 characters (its name fills the piece), then 210
+    // that begin a new game line of their own.
+    const std::string first = "3001122221100fbe5 " + std::string(990 - 18, 'n');
+    const std::string second = "7001122221100" + std::string(24, '0') + " " + std::string(210 - 38, 'm');
+    ASSERT_EQ(first.size() + second.size(), 1200u);
+    const GameFileResult result = readGameFile(write(first + second + "\n"));
+    ASSERT_EQ(result.games.size(), 2u);
+    EXPECT_EQ(result.games[0]->name.size(), 990u - 18);
+    EXPECT_EQ(result.games[1]->size, 7);
+    EXPECT_EQ(result.games[1]->name, std::string(210 - 38, 'm'));
+}
+
+TEST_F(GameFileTest, AVeryLongLineOfJunkLoadsNothingAndEndsWell)
+{
+    EXPECT_EQ(namesOf(std::string(100000, 'x')), "");
+}
+
+TEST_F(GameFileTest, LoadingReplacesTheListInLineOrder)
+{
+    ASSERT_EQ(loadGameFile(write(b + "\n" + a + "\n")), GameFileStatus::Loaded);
+    ASSERT_EQ(gameList.size(), 2u);
+    EXPECT_EQ(gameList[0]->name, "B");
+    EXPECT_EQ(gameList[1]->name, "A");
+    EXPECT_EQ(gameList[0]->bestTime, 0);
+}
+
+TEST_F(GameFileTest, AFileWithoutGamesBringsBackTheBuiltInLevels)
+{
+    ASSERT_EQ(loadGameFile(write(a + "\n")), GameFileStatus::Loaded);
+    EXPECT_EQ(loadGameFile(write("nothing here\n\n")), GameFileStatus::NoGames);
+    ASSERT_EQ(gameList.size(), 20u);
+    EXPECT_EQ(gameList[0]->name, "Level 1");
+    EXPECT_EQ(gameList[19]->name, "Level 20");
+}
+
+TEST_F(GameFileTest, WhatCannotBeReadChangesNothing)
+{
+    ASSERT_EQ(loadGameFile(write(a + "\n")), GameFileStatus::Loaded);
+    const std::string unreadable = write(b + "\n");
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    const bool root = ::geteuid() == 0;  // root reads it anyway
+    for (const std::string& path : {folder() + "/missing.tevrin", folder(), std::string("/dev/zero"),
+                                    std::string("")}) {
+        EXPECT_EQ(loadGameFile(path), GameFileStatus::NotRead) << path;
+        ASSERT_EQ(gameList.size(), 1u) << path;
+        EXPECT_EQ(gameList[0]->name, "A");
+    }
+    if (!root) {
+        EXPECT_EQ(loadGameFile(unreadable), GameFileStatus::NotRead);
+        EXPECT_EQ(gameList[0]->name, "A");
+    }
+}
+
+}  // namespace
