@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the given set needs and this machine lacks.
+#   scripts/install-deps.sh game   what building and running the game needs
+#   scripts/install-deps.sh test   that, and what the test suite, sanitizers and fuzzer need
+set -euo pipefail
+
+game_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libglu1-mesa-dev libegl-dev
+               libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core)
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth)
+
+case "${1:-game}" in
+  game) wanted=("${game_packages[@]}") ;;
+  test) wanted=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 game|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
