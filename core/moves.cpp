@@ -44,7 +44,12 @@ void moveBalls(BallSet& balls, MoveDirection direction, int blocker[3])
     const int n = playState.boardSize;
     for (Ball& ball : balls)
         ball.sortKey = keyOf(ball, direction);
-    std::sort(balls.begin(), balls.end());
+    // Equal keys on different cells never stop one another, so their order does not matter;
+    // two balls on one cell (possible only from a game file) do, and the tie goes to the lower
+    // colour whatever order the records stand in, so that prepareMove and applyMove agree.
+    std::sort(balls.begin(), balls.end(), [](const Ball& a, const Ball& b) {
+        return a.sortKey != b.sortKey ? a.sortKey < b.sortKey : a.color < b.color;
+    });
     for (int i = 0; i < 3; ++i) {
         Ball& ball = balls[i];
         blocker[i] = -1;

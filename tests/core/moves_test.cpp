@@ -84,21 +84,27 @@ TEST(Moves, Level1MovesGiveTheirCodes)
 
 TEST(Moves, TwoBallsOnOneCellAreSeparatedAlikeByBothForms)
 {
-    // Only a game file can start two balls on one cell; both forms must pick the same one to step.
+    // Only a game file can start two balls on one cell. The play controller prepares a move on
+    // liveBalls and applies it to the same set later, whose records prepareMove has reordered:
+    // both must let the same ball step.
     playOpenBoard(3);
-    for (MoveDirection move = MoveUp; move <= MoveRight; ++move) {
-        BallSet applied = ballsAt("1,1 1,1 0,0");
-        BallSet prepared = applied;
-        prepareMove(prepared, move);
-        applyMove(applied, move);
-        int stepped = 0;
-        for (int color = 0; color < 2; ++color) {
-            const Ball& ball = ballOfColor(applied, color);
-            const bool moved = !(ball.x == 1 && ball.y == 1);
-            EXPECT_EQ(moved, playState.moveBlock[color] == 0) << "move " << int(move) << " colour " << color;
-            stepped += moved;
+    for (const char* start : {"1,1 1,1 0,0", "1,1 0,0 1,1", "0,0 1,1 1,1"}) {
+        for (MoveDirection move = MoveUp; move <= MoveRight; ++move) {
+            BallSet live = ballsAt(start);
+            prepareMove(live, move);
+            applyMove(live, move);
+            const BallSet before = ballsAt(start);
+            int stepped = 0;
+            for (int color = 0; color < 3; ++color) {
+                const Ball& was = ballOfColor(before, color);
+                const Ball& now = ballOfColor(live, color);
+                const bool moved = was.x != now.x || was.y != now.y;
+                EXPECT_EQ(moved, playState.moveBlock[color] == 0)
+                    << start << " move " << int(move) << " colour " << color;
+                stepped += moved && !(was.x == 0 && was.y == 0);
+            }
+            EXPECT_EQ(stepped, 1) << start << " move " << int(move) << ": one of the pair steps";
         }
-        EXPECT_EQ(stepped, 1) << "move " << int(move);
     }
 }
 
