@@ -8,26 +8,26 @@
 
 namespace {
 
-// A 7 x 7 open field with the balls on the top row and a goal no play can reach (two slots on
-// one cell), so the search walks every position reachable from the start.
-void playSevenBySevenField()
+// A 7 x 7 maze from which 109,830 of the 110,544 positions with three separate balls can be
+// reached (the few others cannot arise from any move), with all three slots on one cell, a goal
+// no play can reach: the search walks the whole reachable space every time.
+void playSevenBySevenMaze()
 {
-    const auto game = parseGameLine("7000102000000" + std::string(24, 'f'));
+    const auto game = parseGameLine("7003366000000776eaaaaaaeaaaaaaddf3757 Wide maze");
     startGame(*game);
 }
 
 void BM_SolveWholeSevenBySeven(benchmark::State& state)
 {
-    playSevenBySevenField();
-    std::size_t searched = 0;
+    playSevenBySevenMaze();
+    const std::size_t reachable = countReachable(playState.startBalls);
     for (auto _ : state) {
         const auto solution = solveGame();
         benchmark::DoNotOptimize(solution);
-        searched = countReachable(playState.startBalls);
     }
-    state.counters["states"] = static_cast<double>(searched);
+    state.counters["states"] = static_cast<double>(reachable);
     state.counters["states/s"] =
-        benchmark::Counter(static_cast<double>(searched) * 2, benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(static_cast<double>(reachable), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_SolveWholeSevenBySeven)->Unit(benchmark::kMillisecond);
 
@@ -41,7 +41,7 @@ BENCHMARK(BM_SolveLevel20)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeState(benchmark::State& state)
 {
-    playSevenBySevenField();
+    playSevenBySevenMaze();
     BallSet balls = playState.liveBalls;
     for (auto _ : state) {
         benchmark::DoNotOptimize(encodeState(balls));
@@ -52,7 +52,7 @@ BENCHMARK(BM_EncodeState);
 
 void BM_ApplyMove(benchmark::State& state)
 {
-    playSevenBySevenField();
+    playSevenBySevenMaze();
     BallSet balls = playState.liveBalls;
     MoveDirection move = MoveDown;
     for (auto _ : state) {
