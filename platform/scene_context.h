@@ -19,6 +19,10 @@ inline constexpr int scenePixels = 400;
 bool createSceneContext();
 const std::string& sceneContextError();
 
+// The result of createSceneContext; false before it was called. Without a context the
+// brackets and the read-back do nothing.
+bool sceneContextReady();
+
 void makeSceneCurrent();
 void releaseSceneContext();
 

@@ -1,7 +1,7 @@
 #pragma once
 // The 3D drawing of the game being played. Every call here needs the scene context current
-// (platform/scene_context.h) except deleteBallQuadric. Rendering reads the game state and
-// never writes it.
+// (platform/scene_context.h) except deleteBallQuadric and renderSceneFrame, which brings its
+// own bracket. Rendering reads the game state and never writes it.
 
 // Light 0, the colour material and the ball quadric; once, when the view is created.
 void setupLights();
@@ -13,6 +13,11 @@ void buildBoardList();
 // One whole frame into the framebuffer: background, camera, view turn, move tilt, the board
 // list and the three balls at their animated places.
 void drawScene();
+
+// One ball at its animated place, in its colour for the current mode; drawScene calls it for
+// each ball of liveBalls.
+struct Ball;
+void drawBall(const Ball& ball);
 
 void deleteBallQuadric();
 

@@ -1,0 +1,111 @@
+// Cost of one frame of the 3D view against the floor under it: the same bracket and read-back
+// with nothing drawn but the clear. The difference is what the board list and the three balls
+// cost; the read-back into the picture is paid by every frame either way.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "core/levels.h"
+#include "core/play_state.h"
+#include "platform/scene_context.h"
+#include "render/render_state.h"
+#include "render/renderer.h"
+
+namespace {
+
+bool sceneReady()
+{
+    static const bool ready = [] {
+        if (!createSceneContext()) {
+            std::fprintf(stderr, "%s\n", sceneContextError().c_str());
+            return false;
+        }
+        startLevelLayout(levelMasks[0]);
+        SceneBracket bracket;
+        setupLights();
+        buildBoardList();
+        return true;
+    }();
+    return ready;
+}
+
+void BM_WholeFrame(benchmark::State& state)
+{
+    if (!sceneReady()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    for (auto _ : state)
+        renderSceneFrame();
+}
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond);
+
+// A whole frame in the middle of a move: the board tilted, one ball held at a wall.
+void BM_WholeFrameDuringAMove(benchmark::State& state)
+{
+    if (!sceneReady()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    playState.moveDirection = MoveRight;
+    playState.moveFrame = 4;
+    playState.moveBlock[2] = 1;
+    for (auto _ : state)
+        renderSceneFrame();
+    playState.moveDirection = MoveNone;
+    playState.moveFrame = 0;
+    playState.moveBlock[2] = 0;
+}
+BENCHMARK(BM_WholeFrameDuringAMove)->Unit(benchmark::kMillisecond);
+
+void BM_ClearAndReadBack(benchmark::State& state)
+{
+    if (!sceneReady()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    for (auto _ : state) {
+        SceneBracket bracket;
+        glClearColor(0, 0, 0.3f, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glFlush();
+        readScenePixels();
+    }
+}
+BENCHMARK(BM_ClearAndReadBack)->Unit(benchmark::kMillisecond);
+
+// Prints as usual and keeps each benchmark's time per iteration for the closing line.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto frame = reporter.seconds.find("BM_WholeFrame");
+    const auto floor = reporter.seconds.find("BM_ClearAndReadBack");
+    if (frame != reporter.seconds.end() && floor != reporter.seconds.end() && floor->second > 0)
+        std::printf("whole frame %.3f ms, clear and read-back only %.3f ms: ratio %.2f\n", frame->second * 1e3,
+                    floor->second * 1e3, frame->second / floor->second);
+    return 0;
+}

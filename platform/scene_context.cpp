@@ -1,0 +1,296 @@
+#include "platform/scene_context.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <QImage>
+
+// No X11 types in the EGL headers: the context never needs a display server.
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+namespace {
+
+// Everything below is made once by createSceneContext and kept until the program ends; the
+// context is never destroyed, the display never terminated once a context lives on it.
+struct SceneContext {
+    bool tried = false;
+    bool ready = false;
+    std::string error;
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+    GLuint framebuffer = 0;
+    GLuint colorBuffer = 0;
+    GLuint depthBuffer = 0;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+};
+
+SceneContext& scene()
+{
+    static SceneContext state;
+    return state;
+}
+
+bool hasExtension(const char* list, const char* name)
+{
+    if (!list)
+        return false;
+    const std::size_t length = std::strlen(name);
+    for (const char* p = list; (p = std::strstr(p, name)) != nullptr; p += length) {
+        const bool startsWord = p == list || p[-1] == ' ';
+        const bool endsWord = p[length] == ' ' || p[length] == '\0';
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
+}
+
+template <typename Function>
+Function eglFunction(const char* name)
+{
+    return reinterpret_cast<Function>(eglGetProcAddress(name));
+}
+
+EGLDisplay initialised(EGLDisplay display)
+{
+    if (display == EGL_NO_DISPLAY)
+        return EGL_NO_DISPLAY;
+    EGLint major = 0, minor = 0;
+    if (eglInitialize(display, &major, &minor) != EGL_TRUE)
+        return EGL_NO_DISPLAY;
+    return display;
+}
+
+// The displays worth trying, best first: the surfaceless platform needs neither a window system
+// nor a device node; the device platform reaches a GPU (or the software device) directly; the
+// default display is whatever the EGL library makes of no display at all. Each is initialised;
+// those that fail to initialise are left out.
+std::vector<EGLDisplay> candidateDisplays()
+{
+    std::vector<EGLDisplay> displays;
+    auto add = [&](EGLDisplay display) {
+        display = initialised(display);
+        if (display != EGL_NO_DISPLAY && std::find(displays.begin(), displays.end(), display) == displays.end())
+            displays.push_back(display);
+    };
+
+    // Without client extensions (EGL 1.4 without EGL_EXT_client_extensions) the query fails
+    // and only the default display is left.
+    const char* client = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    PFNEGLGETPLATFORMDISPLAYEXTPROC getPlatformDisplay = nullptr;
+    if (hasExtension(client, "EGL_EXT_platform_base"))
+        getPlatformDisplay = eglFunction<PFNEGLGETPLATFORMDISPLAYEXTPROC>("eglGetPlatformDisplayEXT");
+
+    if (getPlatformDisplay && hasExtension(client, "EGL_MESA_platform_surfaceless"))
+        add(getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr));
+
+    auto queryDevices = eglFunction<PFNEGLQUERYDEVICESEXTPROC>("eglQueryDevicesEXT");
+    if (getPlatformDisplay && queryDevices && hasExtension(client, "EGL_EXT_platform_device")) {
+        EGLDeviceEXT devices[16];
+        EGLint count = 0;
+        if (queryDevices(16, devices, &count) == EGL_TRUE)
+            for (EGLint i = 0; i < count; ++i)
+                add(getPlatformDisplay(EGL_PLATFORM_DEVICE_EXT, devices[i], nullptr));
+    }
+
+    add(eglGetDisplay(EGL_DEFAULT_DISPLAY));
+    return displays;
+}
+
+// A desktop compatibility context: the game draws with display lists, glBegin and the fixed
+// lighting, all of which a core profile lacks. The profile attribute needs EGL 1.5 or
+// EGL_KHR_create_context; without it the driver's default context is a compatibility one.
+EGLContext createCompatibilityContext(EGLDisplay display)
+{
+    EGLConfig config = EGL_NO_CONFIG_KHR;
+    // The surface type is a mask that a config must cover; 0 accepts configs that have no
+    // window or pbuffer support, since the context draws only into its framebuffer object.
+    const EGLint configAttributes[] = {
+        EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+        EGL_SURFACE_TYPE, 0,
+        EGL_NONE,
+    };
+    EGLint configCount = 0;
+    const bool haveConfig = eglChooseConfig(display, configAttributes, &config, 1, &configCount) == EGL_TRUE
+        && configCount > 0;
+    if (!haveConfig) {
+        if (!hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_no_config_context"))
+            return EGL_NO_CONTEXT;
+        config = EGL_NO_CONFIG_KHR;
+    }
+
+    const EGLint compatibility[] = {
+        EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT,
+        EGL_NONE,
+    };
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, compatibility);
+    if (context == EGL_NO_CONTEXT)
+        context = eglCreateContext(display, config, EGL_NO_CONTEXT, nullptr);
+    return context;
+}
+
+int glMajorVersion()
+{
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version)
+        return 0;
+    int major = 0;
+    for (const char* p = version; *p >= '0' && *p <= '9'; ++p)
+        major = major * 10 + (*p - '0');
+    return major;
+}
+
+// Framebuffer objects are core from OpenGL 3.0 and the ARB extension before; the 1.1 headers
+// declare no entry point for them, so they are fetched by name.
+bool createFramebuffer(SceneContext& s)
+{
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (glMajorVersion() < 3 && !hasExtension(extensions, "GL_ARB_framebuffer_object"))
+        return false;
+    auto genFramebuffers = eglFunction<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
+    auto genRenderbuffers = eglFunction<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers");
+    auto bindRenderbuffer = eglFunction<PFNGLBINDRENDERBUFFERPROC>("glBindRenderbuffer");
+    auto renderbufferStorage = eglFunction<PFNGLRENDERBUFFERSTORAGEPROC>("glRenderbufferStorage");
+    auto framebufferRenderbuffer = eglFunction<PFNGLFRAMEBUFFERRENDERBUFFERPROC>("glFramebufferRenderbuffer");
+    auto checkFramebufferStatus = eglFunction<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
+    s.bindFramebuffer = eglFunction<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
+    if (!genFramebuffers || !genRenderbuffers || !bindRenderbuffer || !renderbufferStorage
+        || !framebufferRenderbuffer || !checkFramebufferStatus || !s.bindFramebuffer)
+        return false;
+
+    genRenderbuffers(1, &s.colorBuffer);
+    bindRenderbuffer(GL_RENDERBUFFER, s.colorBuffer);
+    renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, scenePixels, scenePixels);
+    genRenderbuffers(1, &s.depthBuffer);
+    bindRenderbuffer(GL_RENDERBUFFER, s.depthBuffer);
+    renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, scenePixels, scenePixels);
+    bindRenderbuffer(GL_RENDERBUFFER, 0);
+
+    genFramebuffers(1, &s.framebuffer);
+    s.bindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+    framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorBuffer);
+    framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depthBuffer);
+    // Drawing and reading both go to the one colour attachment; a context without a surface
+    // has no default framebuffer to fall back on.
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    return checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+// Null when the display gave a context with its framebuffer, left current; else why not.
+const char* contextOn(SceneContext& s, EGLDisplay display)
+{
+    s.display = display;
+    if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE)
+        return "the EGL driver offers no desktop OpenGL.";
+    if (!hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context"))
+        return "the EGL driver cannot make a context current without a surface.";
+    s.context = createCompatibilityContext(display);
+    if (s.context == EGL_NO_CONTEXT)
+        return "no desktop OpenGL compatibility context could be created.";
+    if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, s.context) != EGL_TRUE)
+        return "the OpenGL context could not be made current.";
+    if (!createFramebuffer(s))
+        return "the OpenGL driver has no usable 400 x 400 framebuffer object.";
+    return nullptr;
+}
+
+void abandon(SceneContext& s)
+{
+    eglMakeCurrent(s.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (s.context != EGL_NO_CONTEXT)
+        eglDestroyContext(s.display, s.context);
+    eglTerminate(s.display);
+    s.display = EGL_NO_DISPLAY;
+    s.context = EGL_NO_CONTEXT;
+}
+
+bool createContext(SceneContext& s)
+{
+    // The reason given is the one of the best display that was tried.
+    const char* reason = "no EGL display could be initialised (is an EGL driver installed?).";
+    const std::vector<EGLDisplay> displays = candidateDisplays();
+    for (std::size_t i = 0; i < displays.size(); ++i) {
+        const char* failure = contextOn(s, displays[i]);
+        if (!failure) {
+            eglMakeCurrent(displays[i], EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+            for (std::size_t later = i + 1; later < displays.size(); ++later)
+                eglTerminate(displays[later]);
+            return true;
+        }
+        if (i == 0)
+            reason = failure;
+        abandon(s);
+    }
+    s.error = std::string("No OpenGL context for the 3D view: ") + reason;
+    return false;
+}
+
+}  // namespace
+
+bool createSceneContext()
+{
+    SceneContext& s = scene();
+    if (!s.tried) {
+        s.tried = true;
+        sceneDC();
+        s.ready = createContext(s);
+    }
+    return s.ready;
+}
+
+bool sceneContextReady() { return scene().ready; }
+
+const std::string& sceneContextError() { return scene().error; }
+
+void makeSceneCurrent()
+{
+    SceneContext& s = scene();
+    if (!s.ready)
+        return;
+    eglMakeCurrent(s.display, EGL_NO_SURFACE, EGL_NO_SURFACE, s.context);
+    s.bindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+}
+
+void releaseSceneContext()
+{
+    SceneContext& s = scene();
+    if (!s.ready)
+        return;
+    eglMakeCurrent(s.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+void readScenePixels()
+{
+    if (!scene().ready || eglGetCurrentContext() != scene().context)
+        return;
+    // BGRA as 8_8_8_8_REV packs each pixel into one 32-bit word as 0xAARRGGBB, the word layout
+    // of QImage::Format_RGB32 on either byte order. OpenGL's rows run bottom up, the
+    // picture's top down.
+    static std::vector<std::uint32_t> rows(static_cast<std::size_t>(scenePixels) * scenePixels);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, scenePixels, scenePixels, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    QImage& picture = sceneDC();
+    for (int y = 0; y < scenePixels; ++y) {
+        const std::uint32_t* from = rows.data() + static_cast<std::size_t>(scenePixels - 1 - y) * scenePixels;
+        auto* to = reinterpret_cast<std::uint32_t*>(picture.scanLine(y));
+        // The clear colour leaves alpha 0 in the background; the picture is opaque.
+        for (int x = 0; x < scenePixels; ++x)
+            to[x] = from[x] | 0xFF000000u;
+    }
+}
+
+QImage& sceneDC()
+{
+    static QImage picture = [] {
+        QImage image(scenePixels, scenePixels, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        return image;
+    }();
+    return picture;
+}

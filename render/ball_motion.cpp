@@ -1,0 +1,66 @@
+#include "render/ball_motion.h"
+
+#include <algorithm>
+
+#include "core/moves.h"
+#include "core/play_state.h"
+
+const float moveEase[8] = {0.0f, 0.03f, 0.08f, 0.2f, 0.5f, 0.8f, 0.92f, 0.97f};
+const float tiltProfile[8] = {0.0f, 0.15f, 0.5f, 0.85f, 1.0f, 0.85f, 0.5f, 0.15f};
+const float bounceBack[4] = {0.02f, 0.05f, 0.1f, 0.25f};
+
+namespace {
+
+constexpr float cellWidth = 0.25f;
+constexpr float wallGap = 0.007f;  // from a resting ball to the face of its cell's wall
+constexpr float ballGap = 0.034f;  // between two resting balls in neighbouring cells
+constexpr float fullTilt = 10.0f;  // degrees
+
+// The controller keeps moveFrame in 0 ... 7; anything else must not index past the tables.
+int frameIndex(int moveFrame) { return moveFrame >= 0 && moveFrame < 8 ? moveFrame : 0; }
+
+}  // namespace
+
+float ballOffset(int moveFrame, int blockValue)
+{
+    const int frame = frameIndex(moveFrame);
+    float d = cellWidth * moveEase[frame];
+    if (blockValue != 0) {
+        const float limit = wallGap + ballGap * static_cast<float>(blockValue - 1);
+        d = std::min(d, limit);
+        if (frame >= 4)
+            d = std::max(0.0f, d - cellWidth * bounceBack[frame - 4]);
+    }
+    return d;
+}
+
+BallCentre ballCentre(const Ball& ball)
+{
+    const int half = playState.boardSize / 2;
+    BallCentre centre{(ball.x - half) * 0.25, (half - ball.y) * 0.25, ballRadius};
+    const MoveDirection direction = playState.moveDirection;
+    if (direction < MoveUp || direction > MoveRight)
+        return centre;
+    // moveBlock is by colour; a colour outside 0 ... 2 never comes from a played game.
+    const int block = ball.color < 3 ? playState.moveBlock[ball.color] : 0;
+    const double d = ballOffset(playState.moveFrame, block);
+    switch (direction) {
+    case MoveUp: centre.y += d; break;
+    case MoveDown: centre.y -= d; break;
+    case MoveLeft: centre.x -= d; break;
+    case MoveRight: centre.x += d; break;
+    }
+    return centre;
+}
+
+MoveTilt moveTilt(int moveDirection, int moveFrame)
+{
+    const float a = fullTilt * tiltProfile[frameIndex(moveFrame)];
+    switch (moveDirection) {
+    case MoveUp: return {a, -1, 0};
+    case MoveDown: return {a, 1, 0};
+    case MoveLeft: return {a, 0, -1};
+    case MoveRight: return {a, 0, 1};
+    default: return {};
+    }
+}

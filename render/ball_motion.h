@@ -1,0 +1,37 @@
+#pragma once
+// Where the animation puts the board and the balls: pure functions of the PlayState, so that
+// the drawing only replays what they say.
+
+#include "core/board.h"
+
+// Indexed by moveFrame 0 ... 7.
+extern const float moveEase[8];     // fraction of a cell travelled by a free ball
+extern const float tiltProfile[8];  // fraction of the full tilt of 10 degrees
+extern const float bounceBack[4];   // fraction of a cell drawn back, frames 4 ... 7
+
+// How far a ball has rolled along the move, board units, at a frame of the move. blockValue is
+// the ball's moveBlock: 0 the ball steps; 1 a wall holds it; k + 1 the ball ahead (value k)
+// holds it. A held ball rolls up to its obstacle (0.007 to a wall, 0.034 more per ball in the
+// queue), then springs back from frame 4 on, never past its cell centre. Frames outside
+// 0 ... 7 count as frame 0.
+float ballOffset(int moveFrame, int blockValue);
+
+inline constexpr double ballRadius = 0.108;
+
+struct BallCentre {
+    double x = 0, y = 0, z = 0;
+};
+
+// A ball's centre in board space: its cell's centre, moved along moveDirection by its
+// ballOffset, at z = ballRadius so that it rests on the floor plane. Reads boardSize,
+// moveDirection, moveFrame and moveBlock; with moveDirection 0 (or any value outside 1 ... 4)
+// every ball sits at its cell centre.
+BallCentre ballCentre(const Ball& ball);
+
+// The tilt of the board during a move: glRotatef(degrees, axisX, axisY, 0). The edge the
+// balls roll toward dips away from the viewer. No move, no tilt (degrees 0).
+struct MoveTilt {
+    float degrees = 0;
+    float axisX = 0, axisY = 0;
+};
+MoveTilt moveTilt(int moveDirection, int moveFrame);

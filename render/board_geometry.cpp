@@ -1,0 +1,177 @@
+#include "render/board_geometry.h"
+
+#include <cstddef>
+
+#include "core/play_state.h"
+#include "render/lights.h"
+#include "render/render_state.h"
+
+namespace {
+
+constexpr double cellWidth = 0.25;
+constexpr double topZ = 0.15;         // frame and wall tops
+constexpr double pitZ = -0.025;       // pit bottoms
+constexpr double halfWall = 0.01;     // walls are 0.02 thick, the frame's inner face 0.01 off h
+constexpr double frameWidth = 0.05;   // frame's outer edge beyond h
+constexpr double slopeRun = 0.0825;   // across a pit slope, from mouth to floor
+constexpr double halfStrip = 0.01;    // floor strips are 0.02 wide
+
+constexpr Vec3 up{0, 0, 1};
+
+Vec3 at(double x, double y, double z)
+{
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
+class GeometryWriter {
+public:
+    explicit GeometryWriter(BoardGeometry& geometry) : geometry_(geometry) {}
+
+    void beginGroup() { group_ = geometry_.groupCount++; }
+    void setColor(Rgb color) { color_ = color; }
+
+    void quad(FaceKind kind, Vec3 normal, Vec3 a, Vec3 b, Vec3 c, Vec3 d)
+    {
+        geometry_.quads.push_back(BoardQuad{{a, b, c, d}, normal, color_, kind, group_});
+    }
+
+    // Counter-clockwise seen from above.
+    void flat(FaceKind kind, double x0, double y0, double x1, double y1, double z)
+    {
+        quad(kind, up, at(x0, y0, z), at(x1, y0, z), at(x1, y1, z), at(x0, y1, z));
+    }
+
+    // A face standing from z = 0 to z = 0.15 on the floor line from (x0, y0) to (x1, y1),
+    // given so that its outside lies to the right of that line: counter-clockwise seen from
+    // outside, like the flat faces seen from above.
+    void upright(FaceKind kind, Vec3 normal, double x0, double y0, double x1, double y1)
+    {
+        quad(kind, normal, at(x0, y0, 0), at(x1, y1, 0), at(x1, y1, topZ), at(x0, y0, topZ));
+    }
+
+private:
+    BoardGeometry& geometry_;
+    Rgb color_;
+    int group_ = 0;
+};
+
+// A wall box between floor corners (x0, y0) and (x1, y1).
+struct WallBox {
+    double x0, y0, x1, y1;
+};
+
+std::vector<WallBox> wallBoxes(int n, double h)
+{
+    const Board& board = playState.board;
+    auto column = [h](int k) { return cellWidth * k - h; };
+    auto row = [h](int k) { return h - cellWidth * k; };
+    std::vector<WallBox> walls;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n - 1; ++x)
+            if (!(board[static_cast<std::size_t>(x + y * n)] & PassRight))
+                walls.push_back({column(x + 1) - halfWall, row(y + 1) - halfWall,
+                                 column(x + 1) + halfWall, row(y) + halfWall});
+    for (int y = 0; y < n - 1; ++y)
+        for (int x = 0; x < n; ++x)
+            if (!(board[static_cast<std::size_t>(x + y * n)] & PassDown))
+                walls.push_back({column(x) - halfWall, row(y + 1) - halfWall,
+                                 column(x + 1) + halfWall, row(y + 1) + halfWall});
+    return walls;
+}
+
+void frameOutside(GeometryWriter& out, double inner, double outer)
+{
+    out.beginGroup();
+    const double i = inner, o = outer;
+    // Bottom, right, top and left band of the ring, each outer edge first.
+    out.quad(FaceKind::FrameTop, up, at(-o, -o, topZ), at(o, -o, topZ), at(i, -i, topZ), at(-i, -i, topZ));
+    out.quad(FaceKind::FrameTop, up, at(o, -o, topZ), at(o, o, topZ), at(i, i, topZ), at(i, -i, topZ));
+    out.quad(FaceKind::FrameTop, up, at(o, o, topZ), at(-o, o, topZ), at(-i, i, topZ), at(i, i, topZ));
+    out.quad(FaceKind::FrameTop, up, at(-o, o, topZ), at(-o, -o, topZ), at(-i, -i, topZ), at(-i, i, topZ));
+    out.upright(FaceKind::FrameOuterSide, {0, -1, 0}, -o, -o, o, -o);
+    out.upright(FaceKind::FrameOuterSide, {1, 0, 0}, o, -o, o, o);
+    out.upright(FaceKind::FrameOuterSide, {0, 1, 0}, o, o, -o, o);
+    out.upright(FaceKind::FrameOuterSide, {-1, 0, 0}, -o, o, -o, -o);
+}
+
+void interiorWalls(GeometryWriter& out, const std::vector<WallBox>& walls)
+{
+    out.beginGroup();
+    for (const WallBox& w : walls)
+        out.flat(FaceKind::WallTop, w.x0, w.y0, w.x1, w.y1, topZ);
+    for (const WallBox& w : walls) {
+        out.upright(FaceKind::WallSide, {-1, 0, 0}, w.x0, w.y1, w.x0, w.y0);
+        out.upright(FaceKind::WallSide, {0, -1, 0}, w.x0, w.y0, w.x1, w.y0);
+        out.upright(FaceKind::WallSide, {1, 0, 0}, w.x1, w.y0, w.x1, w.y1);
+        out.upright(FaceKind::WallSide, {0, 1, 0}, w.x1, w.y1, w.x0, w.y1);
+    }
+}
+
+void frameInsideAndFloor(GeometryWriter& out, int n, double h, double inner, bool greys)
+{
+    out.beginGroup();
+    const double i = inner;
+    // Seen from the field, so the outside of each face is toward the middle.
+    out.upright(FaceKind::FrameInnerSide, {-1, 0, 0}, i, i, i, -i);
+    out.upright(FaceKind::FrameInnerSide, {1, 0, 0}, -i, -i, -i, i);
+    out.upright(FaceKind::FrameInnerSide, {0, 1, 0}, i, -i, -i, -i);
+    out.upright(FaceKind::FrameInnerSide, {0, -1, 0}, -i, i, i, i);
+
+    out.setColor(floorColor(greys));
+    for (int k = 1; k < n; ++k) {
+        const double line = h - cellWidth * k;
+        out.flat(FaceKind::FloorStrip, line - halfStrip, -i, line + halfStrip, i, 0);
+        out.flat(FaceKind::FloorStrip, -i, line - halfStrip, i, line + halfStrip, 0);
+    }
+}
+
+void pit(GeometryWriter& out, int x, int y, double h, bool greys)
+{
+    out.beginGroup();
+    Rgb color = floorColor(greys);
+    for (const Ball& slot : playState.goalBalls)
+        if (slot.x == x && slot.y == y)
+            color = slotColor(slot.color, greys);
+    out.setColor(color);
+
+    const double a = cellWidth * x - h + halfWall;
+    const double b = cellWidth * (x + 1) - h - halfWall;
+    const double t = h - cellWidth * y - halfWall;
+    const double u = h - cellWidth * (y + 1) + halfWall;
+    const double r = slopeRun;
+    const float p = pitSlopeNormal.horizontal;
+    const float q = pitSlopeNormal.vertical;
+    out.quad(FaceKind::PitSlope, {p, 0, q}, at(a, t, 0), at(a, u, 0), at(a + r, u + r, pitZ), at(a + r, t - r, pitZ));
+    out.quad(FaceKind::PitSlope, {0, p, q}, at(a, u, 0), at(b, u, 0), at(b - r, u + r, pitZ), at(a + r, u + r, pitZ));
+    out.quad(FaceKind::PitSlope, {-p, 0, q}, at(b - r, u + r, pitZ), at(b, u, 0), at(b, t, 0), at(b - r, t - r, pitZ));
+    out.quad(FaceKind::PitSlope, {0, -p, q}, at(b, t, 0), at(a, t, 0), at(a + r, t - r, pitZ), at(b - r, t - r, pitZ));
+    // The whole mouth at the bottom's depth; only its middle shows through the slopes.
+    out.flat(FaceKind::PitBottom, a, u, b, t, pitZ);
+}
+
+}  // namespace
+
+double fieldHalf(int boardSize) { return boardSize * cellWidth * 0.5; }
+
+BoardGeometry buildBoardGeometry()
+{
+    BoardGeometry geometry;
+    const int n = playState.boardSize;
+    // No board yet (or one that does not match its size): nothing to draw, nothing to read.
+    if (n <= 0 || playState.board.size() < static_cast<std::size_t>(n) * static_cast<std::size_t>(n))
+        return geometry;
+    const bool greys = blackAndWhite;
+    const double h = fieldHalf(n);
+    const double inner = h - halfWall;
+    const double outer = h + frameWidth;
+
+    GeometryWriter out(geometry);
+    out.setColor(frameColor(greys));
+    frameOutside(out, inner, outer);
+    interiorWalls(out, wallBoxes(n, h));
+    frameInsideAndFloor(out, n, h, inner, greys);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            pit(out, x, y, h, greys);
+    return geometry;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The board being played as plain data, before it is compiled into display list 1: every face
+// a quadrilateral with its normal and colour, in the order the list draws them.
+//
+// Board space: x to the right, y up the screen, z toward the viewer, in board units; one cell
+// is 0.25 wide and the field of N x N cells is centred on the origin. The floor lies at z = 0,
+// the tops of the frame and the walls at z = 0.15, the pit bottoms at z = -0.025.
+
+#include <array>
+#include <vector>
+
+#include "render/palette.h"
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+};
+
+enum class FaceKind {
+    FrameTop,        // the raised ring around the field
+    FrameOuterSide,  // outside of the ring, down to the floor plane
+    WallTop,
+    WallSide,
+    FrameInnerSide,  // inside of the ring, facing the field
+    FloorStrip,      // the flat floor along the cell boundaries
+    PitSlope,
+    PitBottom,
+};
+
+struct BoardQuad {
+    std::array<Vec3, 4> corners;
+    Vec3 normal;
+    Rgb color;
+    FaceKind kind;
+    // Which glBegin(GL_QUADS) ... glEnd() block the face belongs to: 0 frame outside, 1 walls,
+    // 2 frame inside and floor, 3 + x + y * N the pit of cell (x, y).
+    int group;
+};
+
+struct BoardGeometry {
+    std::vector<BoardQuad> quads;  // grouped: the faces of one block stand together
+    int groupCount = 0;
+};
+
+// Reads boardSize, board and goalBalls of the PlayState and blackAndWhite; makes no GL call.
+// Only the PassRight bits of the first N - 1 columns and the PassDown bits of the first N - 1
+// rows decide the walls: the frame closes the field whatever the outer cells say.
+BoardGeometry buildBoardGeometry();
+
+// Half the side of the field: 0.375, 0.625, 0.875 for N = 3, 5, 7.
+double fieldHalf(int boardSize);

@@ -1,0 +1,49 @@
+#include <GL/gl.h>
+
+#include "render/board_geometry.h"
+#include "render/renderer.h"
+
+namespace {
+
+// The list's number is fixed, not generated: every compile replaces its contents.
+constexpr GLuint boardList = 1;
+
+void sendColor(const Rgb& color)
+{
+    const GLfloat rgb[3] = {color.r, color.g, color.b};
+    glColor3fv(rgb);
+}
+
+}  // namespace
+
+void buildBoardList()
+{
+    const BoardGeometry geometry = buildBoardGeometry();
+    glNewList(boardList, GL_COMPILE);
+    int group = -1;
+    bool colorSent = false;
+    Rgb color;
+    for (const BoardQuad& quad : geometry.quads) {
+        const bool newColor = !colorSent || !(quad.color == color);
+        if (quad.group != group) {
+            if (group >= 0)
+                glEnd();
+            // A colour that opens a block is set before it, as each pit's colour is.
+            if (newColor)
+                sendColor(quad.color);
+            glBegin(GL_QUADS);
+        } else if (newColor) {
+            sendColor(quad.color);
+        }
+        group = quad.group;
+        color = quad.color;
+        colorSent = true;
+
+        glNormal3f(quad.normal.x, quad.normal.y, quad.normal.z);
+        for (const Vec3& corner : quad.corners)
+            glVertex3f(corner.x, corner.y, corner.z);
+    }
+    if (group >= 0)
+        glEnd();
+    glEndList();
+}
