@@ -15,23 +15,16 @@ public:
 
     // Called by the update handlers.
     void Enable(bool on = true) { enabled_ = on; }
-    void SetCheck(bool on = true)
-    {
-        checked_ = on;
-        checkSet_ = true;
-    }
+    void SetCheck(bool on = true) { checked_ = on; }
 
     // A command without an update handler is enabled and shows no check mark.
     bool enabled() const { return enabled_; }
     bool checked() const { return checked_; }
-    // Whether some handler gave a check state, so that the item shows a check box at all.
-    bool checkSet() const { return checkSet_; }
 
 private:
     int id_;
     bool enabled_ = true;
     bool checked_ = false;
-    bool checkSet_ = false;
 };
 
 class CommandTarget {

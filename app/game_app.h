@@ -1,0 +1,44 @@
+#pragma once
+// The application object: it names the program and its profile, creates the one main frame
+// with its game view, sizes it around the 400 x 400 view and shows it. It takes the commands
+// that neither the view nor the frame handles: About and Exit.
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <string>
+
+#include "platform/command_state.h"
+
+class CMainFrame;
+
+class CGameApp : public QApplication, public CommandTarget {
+    Q_OBJECT
+
+public:
+    // commandLine: the positional words of the command line joined by single blanks.
+    CGameApp(int& argc, char** argv, std::string commandLine = {});
+
+    // Start-up: the frame is created, sized and shown. False when it could not be made; the
+    // reason has then been printed on stderr and, where a screen is at hand, shown in a box.
+    bool InitInstance();
+
+    // Builds the view as the start-up does, paints one frame with its texts into a PNG file
+    // and returns the program's exit code; no window is shown.
+    int writeScreenshot(const QString& file);
+
+    CMainFrame* mainFrame() const;
+
+    void OnAppAbout();
+    // Game > Exit: closes the main window, which ends the program.
+    void OnAppExit();
+
+    bool onCommand(int id) override;
+
+private:
+    // The frame with its view and scene context, or null after reporting why not.
+    CMainFrame* createMainFrame(bool messageBox);
+
+    std::string commandLine_;
+    QPointer<CMainFrame> mainFrame_;
+};

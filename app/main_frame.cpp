@@ -1,0 +1,161 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "res/menus.h"
+
+namespace {
+
+// 100 ms per tick, so a move of eight ticks lasts 0.8 s and the clock refreshes ten times a
+// second.
+constexpr int tickMilliseconds = 100;
+
+}  // namespace
+
+static void initResources() { Q_INIT_RESOURCE(tevrin); }
+
+CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* application)
+    : view_(commandLine), commands_{&view_, this, application}
+{
+    animationTimer.setInterval(tickMilliseconds);
+    connect(&animationTimer, &QTimer::timeout, this, [this] { view_.OnAnimationTick(); });
+}
+
+bool CMainFrame::LoadFrame()
+{
+    initResources();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Tevrin"));
+    setWindowIcon(QIcon(QStringLiteral(":/tevrin.png")));
+
+    // The menu bar stays inside the frame, so the frame's size is the view's plus its borders.
+    menuBar()->setNativeMenuBar(false);
+    buildMenu();
+    buildAccelerators();
+
+    // A sunken edge of 2 pixels around the view.
+    auto* edge = new QFrame;
+    edge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    auto* edgeLayout = new QVBoxLayout(edge);
+    edgeLayout->setContentsMargins(0, 0, 0, 0);
+    edgeLayout->setSpacing(0);
+    edgeLayout->addWidget(&view_);
+    setCentralWidget(edge);
+    // The frame takes the size around a fixed 400 x 400 view and keeps it: no resizing, and so
+    // no maximising.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFocusProxy(&view_);
+
+    return view_.create();
+}
+
+void CMainFrame::buildMenu()
+{
+    QMenu* dropDown = nullptr;
+    for (const MenuEntry& entry : mainMenu()) {
+        switch (entry.kind) {
+        case MenuEntryKind::Popup:
+            dropDown = menuBar()->addMenu(QString::fromUtf8(entry.text));
+            connect(dropDown, &QMenu::aboutToShow, this, [this, dropDown] { updateMenu(dropDown); });
+            break;
+        case MenuEntryKind::Item: {
+            QAction* action = dropDown->addAction(QString::fromUtf8(entry.text));
+            action->setData(entry.command);
+            const int id = entry.command;
+            connect(action, &QAction::triggered, this, [this, id] { sendCommand(id); });
+            break;
+        }
+        case MenuEntryKind::Separator:
+            dropDown->addSeparator();
+            break;
+        case MenuEntryKind::BarCommand: {
+            QAction* action = menuBar()->addAction(QString::fromUtf8(entry.text));
+            action->setData(entry.command);
+            const int id = entry.command;
+            connect(action, &QAction::triggered, this, [this, id] { sendCommand(id); });
+            dropDown = nullptr;
+            break;
+        }
+        }
+    }
+}
+
+void CMainFrame::buildAccelerators()
+{
+    for (const Accelerator& accelerator : mainAccelerators()) {
+        // Not in any menu: an accelerator is checked against its command's state when it is
+        // pressed, not when a menu was last shown.
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(accelerator.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int id = accelerator.command;
+        connect(action, &QAction::triggered, this, [this, id] { sendCommand(id); });
+        addAction(action);
+    }
+}
+
+void CMainFrame::updateMenu(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const CommandState state = commands_.query(action->data().toInt());
+        action->setEnabled(state.enabled());
+        // Only a checked item shows a mark; an unchecked one looks like any other item.
+        action->setCheckable(state.checked());
+        action->setChecked(state.checked());
+    }
+}
+
+bool CMainFrame::sendCommand(int id) { return commands_.execute(id); }
+
+CommandState CMainFrame::commandState(int id) const { return commands_.query(id); }
+
+// The frame has no commands of its own; it passes them on to the application.
+bool CMainFrame::onCommand(int) { return false; }
+
+void CMainFrame::startAnimationTimer()
+{
+    if (!animationTimer.isActive())
+        animationTimer.start();
+}
+
+void CMainFrame::stopAnimationTimer() { animationTimer.stop(); }
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    // Minimised, nothing ticks: a running move freezes at its frame and goes on after the
+    // restore. Any other change of state or activation starts the timer if it is not running;
+    // being deactivated does not stop it.
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange) {
+        if (isMinimized())
+            stopAnimationTimer();
+        else if (isVisible())
+            startAnimationTimer();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    // The first showing counts as the first activation, also where no window manager hands
+    // out activation.
+    if (!isMinimized())
+        startAnimationTimer();
+    QMainWindow::showEvent(event);
+}
+
+void CMainFrame::focusInEvent(QFocusEvent* event)
+{
+    view_.setFocus();
+    QMainWindow::focusInEvent(event);
+}

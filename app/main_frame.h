@@ -1,0 +1,58 @@
+#pragma once
+// The main frame: title "Tevrin", the menu and the accelerators, the game view inside a sunken
+// edge with a client area of exactly 400 x 400 pixels, not resizable, no maximise button, and
+// the 100 ms animation timer, which runs whenever the frame is not minimised.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <string>
+
+#include "app/game_view.h"
+#include "platform/command_state.h"
+
+class QMenu;
+
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+
+public:
+    // Constructs the game view, which prepares the run and starts the first game (see
+    // CGameView). application takes the commands that neither the view nor the frame handles;
+    // it may be null.
+    CMainFrame(const std::string& commandLine, CommandTarget* application);
+
+    // Builds the window from IDR_MAINFRAME (menu, accelerators, icon, title) and creates the
+    // view window. False when the view's scene context could not be made.
+    bool LoadFrame();
+
+    CGameView& view() { return view_; }
+
+    // Offers the command to the view, then the frame, then the application, after asking
+    // their update handlers: a disabled command is not carried out. This is also how a
+    // command with neither menu item nor key (ID_VIEW_TURN) is reached. Returns whether it
+    // was carried out.
+    bool sendCommand(int id);
+
+    // The state of a command as its menu item would show it.
+    CommandState commandState(int id) const;
+
+    bool animationTimerRunning() const { return animationTimer.isActive(); }
+
+    bool onCommand(int id) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildAccelerators();
+    void updateMenu(QMenu* menu);
+    void startAnimationTimer();
+    void stopAnimationTimer();
+
+    CGameView view_;
+    CommandChain commands_;
+    QTimer animationTimer;  // one tick every 100 ms; stopped while minimised
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The two texts written over the rendered scene: the game's name at the bottom left and the
+// clock at the bottom right, both ending 2 pixels above the bottom edge.
+
+#include <QPoint>
+#include <QSize>
+#include <string>
+
+class QImage;
+
+// Top-left corners for texts of the given extents on the 400 x 400 picture.
+QPoint nameTextOrigin(QSize extent);   // 5 from the left edge
+QPoint clockTextOrigin(QSize extent);  // ends 5 from the right edge
+
+// Pale yellow (255, 255, 128) in colour mode, white in black-and-white mode.
+unsigned textColor(bool blackAndWhite);
+
+// Draws both texts with the picture's default font and a transparent background. An empty
+// name draws nothing at the left.
+void drawSceneTexts(QImage& picture, const std::string& gameName, const std::string& clock,
+                    bool blackAndWhite);

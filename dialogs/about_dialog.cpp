@@ -1,0 +1,8 @@
+#include "dialogs/about_dialog.h"
+
+#include "dialogs/template_widgets.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent ? parent : mainWindowOwner())
+{
+    buildDialog(*this, aboutBoxTemplate());
+}

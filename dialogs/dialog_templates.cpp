@@ -1,0 +1,56 @@
+#include "dialogs/dialog_templates.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr DialogControl aboutControls[] = {
+    {IDC_STATIC, ControlKind::Icon, 10, 7, 20, 20, ""},
+    {IDC_STATIC, ControlKind::Static, 37, 6, 64, 8, "Tevrin v.1.1"},
+    {IDC_STATIC, ControlKind::Static, 38, 28, 91, 19, "Roll the color balls\ninto the corresponding slots!"},
+    {IDC_STATIC, ControlKind::Static, 12, 48, 119, 18, "Please visit the program's homepage\nfor the latest updates."},
+    {IDOK, ControlKind::DefaultButton, 45, 69, 50, 14, "OK"},
+};
+
+// Each edit box lies over the name part of its row, so that the row's time stays visible.
+// The texts of the five replaced statics are never seen: the dialog fills them first.
+constexpr DialogControl winControls[] = {
+    {IDC_WIN_TIME, ControlKind::Static, 7, 19, 80, 8, "Your score: 0.000000"},
+    {IDC_BEST1, ControlKind::Static, 7, 46, 84, 8, "0.000000   ..."},
+    {IDC_BEST2, ControlKind::Static, 7, 61, 84, 8, "0.000000   ..."},
+    {IDC_BEST3, ControlKind::Static, 7, 75, 84, 8, "0.000000   ..."},
+    {IDC_STATIC, ControlKind::Static, 7, 32, 35, 8, "Best times:"},
+    {IDC_NAME1, ControlKind::Edit, 41, 44, 50, 12, ""},
+    {IDC_NAME2, ControlKind::Edit, 41, 59, 50, 12, ""},
+    {IDC_NAME3, ControlKind::Edit, 41, 74, 50, 12, ""},
+    {IDC_WIN_GAME, ControlKind::Static, 7, 7, 49, 8, "You have won!"},
+};
+
+const DialogTemplate aboutBox{IDD_ABOUTBOX, "About", 141, 90, aboutControls};
+const DialogTemplate win{IDD_WIN, "Congratulations!", 98, 95, winControls};
+// No controls: the dialog replaces its size at start by the 542 x 407 pixels of its grid.
+const DialogTemplate selectGame{IDD_SELECT_GAME, "Select game", 186, 95, {}};
+
+}  // namespace
+
+const DialogTemplate& aboutBoxTemplate() { return aboutBox; }
+const DialogTemplate& winTemplate() { return win; }
+const DialogTemplate& selectGameTemplate() { return selectGame; }
+
+const DialogControl* findControl(const DialogTemplate& dialog, int id)
+{
+    for (const DialogControl& control : dialog.controls)
+        if (control.id == id)
+            return &control;
+    return nullptr;
+}
+
+QFont dialogFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    font.setWeight(QFont::Normal);
+    return font;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The layouts of the game's dialogs, in dialog units (platform/dialog_units.h): one table per
+// dialog, its size, its caption and its controls in template order. The dialogs build their
+// widgets from these tables and nothing else places a control.
+
+#include <QFont>
+#include <span>
+
+enum DialogId {
+    IDD_ABOUTBOX = 100,
+    IDD_SELECT_GAME = 131,
+    IDD_WIN = 132,
+};
+
+enum ControlId {
+    IDC_STATIC = -1,
+    IDOK = 1,
+    IDC_WIN_GAME = 1000,
+    IDC_WIN_TIME = 1001,
+    IDC_BEST1 = 1003,
+    IDC_BEST2 = 1004,
+    IDC_BEST3 = 1005,
+    IDC_NAME1 = 1006,
+    IDC_NAME2 = 1007,
+    IDC_NAME3 = 1008,
+};
+
+enum class ControlKind {
+    Static,         // left-aligned text; "\n" breaks a line
+    Edit,           // one line with a border, scrolling sideways as it fills
+    Icon,           // the application's icon
+    DefaultButton,  // the push button that Enter presses
+};
+
+struct DialogControl {
+    int id;
+    ControlKind kind;
+    int x, y, width, height;  // dialog units
+    const char* text;         // UTF-8; the first text the control shows
+};
+
+struct DialogTemplate {
+    int id;
+    const char* caption;
+    int width, height;  // the client area, dialog units
+    std::span<const DialogControl> controls;
+};
+
+const DialogTemplate& aboutBoxTemplate();
+const DialogTemplate& winTemplate();
+const DialogTemplate& selectGameTemplate();
+
+// The control of a template with the given id, or null.
+const DialogControl* findControl(const DialogTemplate& dialog, int id);
+
+// The font of every dialog: "MS Sans Serif", 8 points; the system's sans-serif face stands in
+// where that face is missing.
+QFont dialogFont();

@@ -1,0 +1,63 @@
+#pragma once
+// The Select game dialog: the offered games as thumbnails, four to a row and three rows at a
+// time in a client area of 542 x 407 pixels beside a vertical scroll bar. It ends accepted with
+// Enter or a double click on a game, rejected with Esc or the close box; selected() is then the
+// chosen index into the game list.
+
+#include <QDialog>
+#include <QFont>
+#include <QImage>
+
+#include "dialogs/select_game_navigation.h"
+
+class QScrollBar;
+
+class CSelectGameDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int clientWidth = 542;
+    static constexpr int clientHeight = 407;
+
+    // Without a parent the dialog belongs to the main window, over which it is centred.
+    explicit CSelectGameDlg(QWidget* parent = nullptr);
+
+    // Offers the games up to the first unsolved one of the game list (its best times must have
+    // been read), selects that one, sizes the window around the client area and the bar,
+    // centres it on its owner and sets the bar. Returns true.
+    bool OnInitDialog();
+    // OnInitDialog, then the modal run; the main frame's timer keeps ticking meanwhile.
+    int DoModal();
+
+    int selected() const { return m_navigation.selected(); }
+    const SelectGameNavigation& navigation() const { return m_navigation; }
+    QScrollBar* scrollBar() const { return m_scrollBar; }
+
+    // Draws the whole client area into m_memDC: the background, the selected tile sunk in, and
+    // the thumbnails of the games shown, no other. Painting copies it to the window in one block.
+    const QImage& paintPicture();
+
+    void updateScrollBar();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnVScroll(int action);
+    void apply(const NavigationChange& change);
+
+    SelectGameNavigation m_navigation;  // m_itemCount, m_selected, m_topRow
+    QImage m_memDC;                     // the client area, off-screen
+    QFont m_listFont;
+    QScrollBar* m_scrollBar = nullptr;
+};
+
+// Game > New up to the choice: the dialog, the best times read afresh, the modal run. Returns
+// the index of the chosen game in the game list, or -1 when the dialog was cancelled (or the
+// list was empty); the caller then starts that game.
+int chooseNewGame();

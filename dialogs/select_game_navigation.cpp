@@ -1,0 +1,206 @@
+#include "dialogs/select_game_navigation.h"
+
+#include <algorithm>
+
+int wheelDeltaSum = 0;
+
+namespace {
+constexpr int wheelStep = 120;
+constexpr NavigationChange repaintOnly{true, false};
+constexpr NavigationChange repaintAndScrollBar{true, true};
+}  // namespace
+
+void SelectGameNavigation::start(const GameList& games)
+{
+    int firstUnsolved = -1;
+    for (std::size_t i = 0; i < games.size(); ++i)
+        if (games[i]->bestTime == 0) {
+            firstUnsolved = static_cast<int>(i);
+            break;
+        }
+    start(static_cast<int>(games.size()), firstUnsolved);
+}
+
+void SelectGameNavigation::start(int gameCount, int firstUnsolved)
+{
+    if (firstUnsolved >= 0) {
+        m_selected = firstUnsolved;
+        m_itemCount = firstUnsolved + 1;
+        m_topRow = std::max(0, firstUnsolved / columns - 2);
+    } else {
+        m_selected = 0;
+        m_itemCount = std::max(0, gameCount);
+        m_topRow = 0;
+    }
+}
+
+void SelectGameNavigation::keepSelectedInList()
+{
+    if (m_selected >= m_itemCount)
+        m_selected = m_itemCount - 1;
+}
+
+void SelectGameNavigation::clampTopRow()
+{
+    if (m_topRow > maxTop())
+        m_topRow = maxTop();
+    if (m_topRow < 0)
+        m_topRow = 0;
+}
+
+NavigationChange SelectGameNavigation::key(int virtualKey)
+{
+    if (m_itemCount <= 0)
+        return {};
+    const int row = m_selected / columns;
+    switch (virtualKey) {
+    case VK_PRIOR:
+        if (m_selected < columns)
+            return {};
+        if (row < 3) {
+            m_selected %= columns;
+            m_topRow = 0;
+        } else {
+            m_selected -= 12;
+            m_topRow -= 3;
+        }
+        if (m_topRow < 0)
+            m_topRow = 0;
+        return repaintAndScrollBar;
+    case VK_NEXT:
+        if (row >= lastRow())
+            return {};
+        if (lastRow() - row < 3) {
+            m_selected = lastRow() * columns + m_selected % columns;
+            m_topRow = maxTop();
+        } else {
+            m_selected += 12;
+            m_topRow += 3;
+        }
+        keepSelectedInList();
+        clampTopRow();
+        return repaintAndScrollBar;
+    case VK_END:
+        m_selected = m_itemCount - 1;
+        if (m_topRow < maxTop())
+            m_topRow = maxTop();
+        return repaintAndScrollBar;
+    case VK_HOME:
+        m_selected = 0;
+        m_topRow = 0;
+        return repaintAndScrollBar;
+    case VK_LEFT:
+        if (m_selected % columns == 0)
+            return {};
+        --m_selected;
+        return repaintOnly;
+    case VK_UP:
+        if (m_selected < columns)
+            return {};
+        m_selected -= columns;
+        if (m_selected / columns < m_topRow) {
+            m_topRow = m_selected / columns;
+            return repaintAndScrollBar;
+        }
+        return repaintOnly;
+    case VK_RIGHT:
+        if ((m_selected + 1) % columns == 0 || m_selected >= m_itemCount - 1)
+            return {};
+        ++m_selected;
+        return repaintOnly;
+    case VK_DOWN:
+        if (row >= lastRow())
+            return {};
+        m_selected += columns;
+        keepSelectedInList();
+        if (m_selected / columns >= m_topRow + rowsShown) {
+            ++m_topRow;
+            return repaintAndScrollBar;
+        }
+        return repaintOnly;
+    default:
+        return {};
+    }
+}
+
+NavigationChange SelectGameNavigation::scroll(int code, int position)
+{
+    if (m_itemCount <= 0)
+        return {};
+    // The selection moves with the rows, so it stays at the same place on the screen.
+    int rows = 0;
+    switch (code) {
+    case SB_LINEUP:
+        rows = m_topRow == 0 ? 0 : -1;
+        break;
+    case SB_LINEDOWN:
+        rows = m_topRow > lastRow() - 3 ? 0 : 1;
+        break;
+    case SB_PAGEUP:
+        rows = -std::min(m_topRow, 3);
+        break;
+    case SB_PAGEDOWN:
+        rows = m_topRow > lastRow() - 3 ? 0 : std::min(lastRow() - m_topRow - 2, 3);
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        // A position outside the bar's range (which the bar itself never reports) would take the
+        // selection off the list.
+        rows = std::clamp(position, 0, std::max(0, maxTop())) - m_topRow;
+        break;
+    default:
+        break;
+    }
+    if (rows == 0)
+        return {};
+    m_topRow += rows;
+    m_selected += columns * rows;
+    keepSelectedInList();
+    return repaintAndScrollBar;
+}
+
+NavigationChange SelectGameNavigation::wheel(int delta)
+{
+    if (m_itemCount <= 0)
+        return {};
+    wheelDeltaSum += delta;
+    const int steps = wheelDeltaSum / wheelStep;  // truncated toward zero
+    if (steps == 0)
+        return {};
+    int n = m_selected - columns * steps;
+    if (n < 0)
+        n = m_selected % columns;
+    if (n >= m_itemCount)
+        n -= (n - m_itemCount + columns) / columns * columns;  // the fewest whole rows up
+    m_selected = n;
+    m_topRow -= steps;
+    clampTopRow();
+    // A remainder beyond the whole steps is dropped.
+    wheelDeltaSum = 0;
+    return repaintAndScrollBar;
+}
+
+int SelectGameNavigation::gameAt(int x, int y) const
+{
+    // Truncated toward zero, so pixel row 0 and pixel column 0 belong to the first cell; a
+    // pixel left of or above the client area (a press held while the mouse left it) is in none.
+    if (x < 0 || y < 0)
+        return -1;
+    const int row = (y - 1) / cellPixels;
+    const int column = (x - 1) / cellPixels;
+    if (row >= rowsShown || column >= columns)
+        return -1;
+    const int index = (m_topRow + row) * columns + column;
+    return index < m_itemCount ? index : -1;
+}
+
+NavigationChange SelectGameNavigation::click(int x, int y)
+{
+    const int index = gameAt(x, y);
+    if (index < 0)
+        return {};
+    m_selected = index;
+    return repaintOnly;
+}
+
+bool SelectGameNavigation::doubleClickChooses(int x, int y) const { return gameAt(x, y) >= 0; }

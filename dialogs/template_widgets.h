@@ -1,0 +1,26 @@
+#pragma once
+// Builds a dialog from its layout table: the caption, the font, the client size and one child
+// widget per control, placed by converting its dialog units with the dialog font's base units.
+
+#include <vector>
+
+#include "dialogs/dialog_templates.h"
+
+class QDialog;
+class QWidget;
+
+struct BuiltControl {
+    int id;
+    QWidget* widget;  // QLabel for statics and the icon, QLineEdit, QPushButton
+};
+
+// The controls in template order. Texts are plain text: a player's name such as "<b>" shows as
+// typed. The default button accepts the dialog.
+std::vector<BuiltControl> buildDialog(QDialog& dialog, const DialogTemplate& layout);
+
+// The widget of the control with this id, or null.
+QWidget* controlById(const std::vector<BuiltControl>& controls, int id);
+
+// The window that owns a dialog opened without a parent: the program's main window when one is
+// shown, else the active window, else none.
+QWidget* mainWindowOwner();

@@ -1,0 +1,127 @@
+#include "dialogs/thumbnail.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+#include "dialogs/ball_sprites.h"
+#include "dialogs/display_text.h"
+#include "dialogs/line_cursor.h"
+#include "render/render_state.h"
+
+ThumbnailScale thumbnailScale(int boardSize)
+{
+    switch (boardSize) {
+    case 3:
+        return {35, &ballSpritesLarge, 27, 4};
+    case 5:
+        return {21, &ballSpritesMedium, 17, 2};
+    default:
+        return {15, &ballSpritesSmall, 11, 2};
+    }
+}
+
+ThumbnailColors thumbnailColors(bool blackAndWhite)
+{
+    if (blackAndWhite)
+        return {QColor(230, 230, 230), {QColor(255, 255, 255), QColor(192, 192, 192), QColor(128, 128, 128)}};
+    return {QColor(255, 255, 230), {QColor(255, 190, 190), QColor(180, 255, 180), QColor(200, 200, 255)}};
+}
+
+namespace {
+
+void drawWalls(const Game& game, LineCursor& line, int bx, int by, int s)
+{
+    const int n = game.size;
+    // Each wall lies on the inner edge of its own cell; the overhangs of one or two pixels
+    // close the corners where walls of neighbouring cells meet.
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const int px = bx + i * s;
+            const int py = by + j * s;
+            const std::uint8_t b = game.board[static_cast<std::size_t>(i + j * n)];
+            if (!(b & PassLeft)) {
+                line.moveTo(px, py - 1);
+                line.lineTo(px, py + s + 1);
+            }
+            if (!(b & PassDown)) {
+                line.moveTo(px - 1, py + s - 1);
+                line.lineTo(px + s + 1, py + s - 1);
+            }
+            if (!(b & PassRight)) {
+                line.moveTo(px + s - 1, py + s);
+                line.lineTo(px + s - 1, py - 2);
+            }
+            if (!(b & PassUp)) {
+                line.moveTo(px + s, py);
+                line.lineTo(px - 2, py);
+            }
+        }
+}
+
+void drawBalls(const Game& game, QPainter& dc, int bx, int by, const ThumbnailScale& scale)
+{
+    const QImage& sheet = *scale.sprites;
+    const int f = scale.frame;
+    const QRect mask(ballMaskFrame * f, 0, f, f);
+    for (int c = 0; c < 3; ++c) {
+        const QPoint at(bx + game.startX[c] * scale.cell + scale.offset, by + game.startY[c] * scale.cell + scale.offset);
+        // The OR whitens the disc; the AND then keeps the ball's own pixels inside it and, the
+        // ball frames being white around the disc, leaves the picture alone outside.
+        dc.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        dc.drawImage(at, sheet, mask);
+        dc.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        dc.drawImage(at, sheet, QRect(ballFrame(c, blackAndWhite) * f, 0, f, f));
+    }
+    dc.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Text with its top-left corner at (x, y), as a text call that places text by its cell.
+void drawTextAt(QPainter& dc, int x, int y, const QString& text)
+{
+    dc.drawText(x, y + QFontMetrics(dc.font()).ascent(), text);
+}
+
+}  // namespace
+
+void drawThumbnail(const Game& game, QPainter& dc, int x, int y)
+{
+    // A record whose board does not hold size * size cells is not drawn at all rather than read
+    // out of bounds; every maker of Games fills it, so this guards only against misuse.
+    if (game.size <= 0 || game.board.size() != static_cast<std::size_t>(game.size) * game.size)
+        return;
+    dc.save();
+    const ThumbnailScale scale = thumbnailScale(game.size);
+    const ThumbnailColors colors = thumbnailColors(blackAndWhite);
+    const int s = scale.cell;
+    const int bx = x + thumbnailMargin;
+    const int by = y + thumbnailMargin;
+    const int w = game.size * s;
+
+    dc.fillRect(bx, by, w, w, colors.background);
+    for (int c = 0; c < 3; ++c)
+        dc.fillRect(bx + game.goalX[c] * s, by + game.goalY[c] * s, s, s, colors.goalSlots[c]);
+
+    dc.setPen(QPen(Qt::black, 1));
+    LineCursor line(dc);
+    line.moveTo(bx - 1, by - 1);
+    line.lineTo(bx - 1, by + w);
+    line.lineTo(bx + w, by + w);
+    line.lineTo(bx + w, by - 1);
+    line.lineTo(bx - 1, by - 1);
+    drawWalls(game, line, bx, by, s);
+
+    drawBalls(game, dc, bx, by, scale);
+
+    const QFontMetrics metrics(dc.font());
+    if (!game.name.empty())
+        drawTextAt(dc, bx - 2, by - metrics.height(), displayText(game.name));
+    if (game.bestTime != 0) {
+        const int t = game.bestTime;
+        char time[48];
+        std::snprintf(time, sizeof time, "%02d:%02d:%02d - ", t / 3600, (t / 60) % 60, t % 60);
+        drawTextAt(dc, bx - 2, by + w, QString::fromLatin1(time) + displayText(game.bestName));
+    }
+    dc.restore();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One game drawn as a tile of the Select game dialog: its name above the board, the board as
+// stored with its walls and coloured goal slots, the three balls on their start cells, and the
+// first-place time with its player below. A thumbnail shows the Game record, never the play
+// in progress: no variant, mirror or turn of the game being played enters it.
+
+#include <QColor>
+
+#include "core/board.h"
+
+class QImage;
+class QPainter;
+
+inline constexpr int thumbnailTile = 135;    // pixels, a square cell of the dialog's grid
+inline constexpr int thumbnailMargin = 15;   // from the tile's corner to the board's, both axes
+inline constexpr int thumbnailBoard = 105;   // pixels across, whatever the board size
+
+// How a board size is drawn: cell pixels, sprite sheet, and the ball's offset in its cell.
+struct ThumbnailScale {
+    int cell = 0;
+    const QImage* sprites = nullptr;
+    int frame = 0;   // pixels of one sprite frame
+    int offset = 0;  // from the cell's corner to the sprite's, both axes
+};
+// For 3, 5 and 7; any other size is drawn like 7, whose cells are the smallest.
+ThumbnailScale thumbnailScale(int boardSize);
+
+struct ThumbnailColors {
+    QColor background;
+    QColor goalSlots[3];  // by colour index
+};
+ThumbnailColors thumbnailColors(bool blackAndWhite);
+
+// Draws the game with the tile's top-left corner at (x, y), in the mode of blackAndWhite.
+// The painter must paint on an RGB32 QImage: the balls are laid in with a bitwise OR of the
+// mask and an AND of the ball. Text uses the painter's font in black over what is there; the
+// name is drawn with its top-left corner at (bx - 2, by - text height) and the time line at
+// (bx - 2, by + 105), where (bx, by) is the board's corner. Nothing is clipped to the tile.
+// The painter's pen, brush and composition mode are restored afterwards.
+void drawThumbnail(const Game& game, QPainter& dc, int x, int y);

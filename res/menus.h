@@ -1,0 +1,54 @@
+#pragma once
+// The main frame's resources as data: the command identifiers, the main menu and the
+// accelerator table of IDR_MAINFRAME. The numbers of the identifiers are part of the program's
+// interface (a command can be sent by its number), so they never change.
+
+#include <cstddef>
+#include <span>
+
+inline constexpr int IDR_MAINFRAME = 128;  // menu, accelerators, icon and title "Tevrin"
+
+enum CommandId : int {
+    ID_HELP_HOMEPAGE = 32771,
+    ID_MAKER_SITE = 32772,
+    ID_MOVE_UP = 32773,
+    ID_MOVE_DOWN = 32774,
+    ID_MOVE_LEFT = 32775,
+    ID_MOVE_RIGHT = 32776,
+    ID_GAME_UNDO = 32777,
+    ID_GAME_NEW = 32778,
+    ID_GAME_RESTART = 32779,
+    ID_VIEW_TURN = 32780,  // no menu item and no key: reached only by its number
+    ID_OPTIONS_COLOR = 32781,
+    ID_OPTIONS_BW = 32782,
+    ID_GAME_LOAD = 32783,
+    ID_OPTIONS_XFLIP = 32784,
+    ID_OPTIONS_YFLIP = 32785,
+    ID_OPTIONS_ROTATE = 32786,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+};
+
+enum class MenuEntryKind {
+    Popup,       // opens a drop-down on the menu bar; the items up to the next Popup or BarCommand are its own
+    Item,        // a command in the drop-down opened last
+    Separator,   // a line in the drop-down opened last
+    BarCommand,  // a command on the menu bar itself, without a drop-down
+};
+
+struct MenuEntry {
+    MenuEntryKind kind;
+    const char* text;  // "&" marks the mnemonic letter, "&&" shows one "&"; null for a separator
+    int command;       // 0 for a Popup or a Separator
+};
+
+// The main menu, top to bottom and left to right. The labels carry no key names.
+std::span<const MenuEntry> mainMenu();
+
+// One accelerator: a key without Shift, Ctrl or Alt (a Qt::Key value) and the command it sends.
+struct Accelerator {
+    int key;
+    int command;
+};
+
+std::span<const Accelerator> mainAccelerators();

@@ -1,0 +1,238 @@
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "app/web_links.h"
+#include "core/play_state.h"
+#include "render/render_state.h"
+#include "res/menus.h"
+#include "tests/app/window_fixture.h"
+#include "tests/support/boards.h"
+
+namespace {
+
+QMenu* menuTitled(CMainFrame& frame, const QString& title)
+{
+    for (QAction* action : frame.menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+QAction* itemOf(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+QStringList textsOf(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (QAction* action : actions)
+        texts << action->text();
+    return texts;
+}
+
+void finishMove(CGameView& view)
+{
+    for (int i = 0; i < 8 && playState.moveDirection != MoveNone; ++i)
+        view.OnAnimationTick();
+}
+
+using FrameTest = WindowTest;
+
+TEST_F(FrameTest, TheViewHasA400By400ClientAreaInsideASunkenEdge)
+{
+    CMainFrame& f = makeFrame();
+    f.show();
+    EXPECT_EQ(view().size(), QSize(400, 400));
+    EXPECT_EQ(view().contentsRect(), QRect(0, 0, 400, 400));
+    const QWidget* edge = f.centralWidget();
+    EXPECT_EQ(edge->size(), QSize(404, 404));
+    EXPECT_EQ(view().geometry(), QRect(2, 2, 400, 400));
+    EXPECT_EQ(f.windowTitle(), "Tevrin");
+    EXPECT_FALSE(f.windowIcon().isNull());
+}
+
+TEST_F(FrameTest, CannotBeResizedOrMaximisedButMinimised)
+{
+    CMainFrame& f = makeFrame();
+    f.show();
+    const QSize size = f.size();
+    EXPECT_EQ(f.minimumSize(), size);
+    EXPECT_EQ(f.maximumSize(), size);
+    f.resize(size + QSize(100, 50));
+    EXPECT_EQ(f.size(), size);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(view().size(), QSize(400, 400));
+}
+
+TEST_F(FrameTest, TheAnimationTimerStopsOnlyWhileMinimised)
+{
+    CMainFrame& f = makeFrame();
+    EXPECT_FALSE(f.animationTimerRunning()) << "no timer before the first showing";
+    f.show();
+    EXPECT_TRUE(f.animationTimerRunning());
+    f.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(f.animationTimerRunning());
+    f.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(f.animationTimerRunning());
+
+    // Another window in front does not stop it.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.animationTimerRunning());
+}
+
+TEST_F(FrameTest, TheTimerDrivesAMoveToItsEnd)
+{
+    makeFrame(openFieldLine);
+    frame->show();
+    frame->sendCommand(ID_MOVE_RIGHT);
+    ASSERT_EQ(playState.moveDirection, MoveRight);
+    // Eight ticks of 100 ms; the deadline only keeps a broken timer from hanging the test.
+    QDeadlineTimer deadline(10'000);
+    while (playState.moveDirection != MoveNone && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(playState.moveDirection, MoveNone);
+    EXPECT_EQ(cellsOf(playState.liveBalls), "1,0 2,1 2,2");
+}
+
+struct KeyCase {
+    Qt::Key key;
+    MoveDirection move;
+};
+
+class ArrowKeyTest : public WindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ArrowKeyTest, ReachesItsMoveThroughTheFramesShortcuts)
+{
+    makeFrame(openFieldLine);
+    showActive();
+    QTest::keyClick(frame.get(), GetParam().key);
+    EXPECT_EQ(playState.moveDirection, GetParam().move);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ArrowKeyTest,
+                         ::testing::Values(KeyCase{Qt::Key_Up, MoveUp}, KeyCase{Qt::Key_Down, MoveDown},
+                                           KeyCase{Qt::Key_Left, MoveLeft},
+                                           KeyCase{Qt::Key_Right, MoveRight}));
+
+TEST_F(FrameTest, EscUndoesOnlyWhileUndoIsEnabled)
+{
+    makeFrame(openFieldLine);
+    showActive();
+
+    QTest::keyClick(frame.get(), Qt::Key_Escape);
+    EXPECT_EQ(playState.history.size(), 1u);
+    EXPECT_FALSE(frame->commandState(ID_GAME_UNDO).enabled());
+    EXPECT_FALSE(frame->sendCommand(ID_GAME_UNDO));
+
+    QTest::keyClick(frame.get(), Qt::Key_Right);
+    finishMove(view());
+    ASSERT_EQ(cellsOf(playState.liveBalls), "1,0 2,1 2,2");
+    ASSERT_TRUE(frame->commandState(ID_GAME_UNDO).enabled());
+
+    QTest::keyClick(frame.get(), Qt::Key_Escape);
+    EXPECT_EQ(cellsOf(playState.liveBalls), "0,0 1,1 2,2");
+    EXPECT_EQ(playState.history.size(), 1u);
+}
+
+TEST_F(FrameTest, TheMenuBarHoldsTheGamesMenus)
+{
+    CMainFrame& f = makeFrame();
+    EXPECT_EQ(textsOf(f.menuBar()->actions()),
+              QStringList({"&Game", "&Options", "&Help", "&Marloq"}));
+    EXPECT_EQ(textsOf(menuTitled(f, "&Game")->actions()),
+              QStringList({"&New", "", "&Undo", "&Restart", "", "&Load", "", "E&xit"}));
+    EXPECT_EQ(textsOf(menuTitled(f, "&Options")->actions()),
+              QStringList({"&X-flip", "&Y-flip", "&Rotate", "", "&Color", "&Black && white"}));
+    EXPECT_EQ(textsOf(menuTitled(f, "&Help")->actions()), QStringList({"&About", "&Homepage"}));
+    EXPECT_EQ(menuTitled(f, "&Marloq"), nullptr) << "a command on the bar, no drop-down";
+}
+
+TEST_F(FrameTest, MenusShowTheStateOfTheirCommands)
+{
+    CMainFrame& f = makeFrame(openFieldLine);
+    QMenu* game = menuTitled(f, "&Game");
+    QMenu* options = menuTitled(f, "&Options");
+    emit game->aboutToShow();
+    emit options->aboutToShow();
+    EXPECT_FALSE(itemOf(game, "&Undo")->isEnabled());
+    EXPECT_FALSE(itemOf(game, "&Restart")->isEnabled());
+    EXPECT_TRUE(itemOf(game, "&New")->isEnabled());
+    EXPECT_TRUE(itemOf(game, "E&xit")->isEnabled());
+    EXPECT_TRUE(itemOf(options, "&Color")->isChecked());
+    EXPECT_FALSE(itemOf(options, "&Black && white")->isChecked());
+    EXPECT_FALSE(itemOf(options, "&X-flip")->isCheckable());
+
+    f.sendCommand(ID_MOVE_RIGHT);
+    finishMove(view());
+    f.sendCommand(ID_OPTIONS_BW);
+    emit game->aboutToShow();
+    emit options->aboutToShow();
+    EXPECT_TRUE(itemOf(game, "&Undo")->isEnabled());
+    EXPECT_TRUE(itemOf(game, "&Restart")->isEnabled());
+    EXPECT_FALSE(itemOf(options, "&Color")->isChecked());
+    EXPECT_TRUE(itemOf(options, "&Black && white")->isChecked());
+}
+
+TEST_F(FrameTest, TheTurnCommandIsReachedByItsNumber)
+{
+    CMainFrame& f = makeFrame();
+    const int repaints = view().repaintRequests();
+    EXPECT_TRUE(f.sendCommand(ID_VIEW_TURN));
+    EXPECT_TRUE(f.sendCommand(ID_VIEW_TURN));
+    EXPECT_FLOAT_EQ(viewAngle, 30.0f);
+    EXPECT_EQ(view().repaintRequests(), repaints + 2);
+}
+
+TEST_F(FrameTest, CommandsTheViewDoesNotTakeGoToTheApplication)
+{
+    CMainFrame& f = makeFrame();
+    EXPECT_TRUE(f.sendCommand(ID_APP_ABOUT));
+    EXPECT_EQ(dialogs, std::vector<QString>{"About"}) << "the application's About box";
+    EXPECT_FALSE(f.sendCommand(12345)) << "nobody knows this number";
+    frame.reset();
+
+    CMainFrame alone(std::string(openFieldLine), nullptr);
+    EXPECT_FALSE(alone.sendCommand(ID_APP_ABOUT)) << "without an application nobody takes it";
+}
+
+TEST_F(FrameTest, ExitClosesTheFrame)
+{
+    CMainFrame& f = makeFrame();
+    f.show();
+    ASSERT_TRUE(f.isVisible());
+    itemOf(menuTitled(f, "&Game"), "E&xit")->trigger();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(FrameTest, TheWebCommandsOpenTheirPageOncePerChoice)
+{
+    CMainFrame& f = makeFrame();
+    const QString host = QStringLiteral(TEVRIN_MAKER_HOST);
+    itemOf(menuTitled(f, "&Help"), "&Homepage")->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "http://" + host + "/eng/pc/tevrin.html");
+
+    for (QAction* action : f.menuBar()->actions())
+        if (action->text() == "&Marloq")
+            action->trigger();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], "http://" + host + "/eng");
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The program as a whole, started as a separate process: its command line, the screenshot and
+// the refusal to start without a graphical session.
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/profile.h"
+#include "tests/support/temp_profile.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class StartTest : public TempProfileTest {
+protected:
+    // Runs the program without any display, on the test's own profile.
+    ProgramRun run(const QStringList& arguments, bool platformSet = false)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        if (platformSet)
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // The profile folder of TempProfileTest holds Marloq/Tevrin.conf, where the program
+        // looks for it below XDG_CONFIG_HOME.
+        environment.insert("XDG_CONFIG_HOME", profileFolder());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TEVRIN_EXECUTABLE), arguments);
+        ProgramRun result;
+        if (!process.waitForFinished(60'000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QString profileFolder() const
+    {
+        const std::string file = profileFilePath();
+        return QString::fromStdString(file.substr(0, file.size() - std::string("/Marloq/Tevrin.conf").size()));
+    }
+
+    QString shot(const char* name) const { return pictures.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir pictures;
+};
+
+TEST_F(StartTest, HelpAndVersionNeedNoDisplay)
+{
+    const ProgramRun help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--screenshot")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("game line")) << help.out.toStdString();
+
+    const ProgramRun version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.trimmed(), "Tevrin 1.1");
+}
+
+TEST_F(StartTest, WithoutAGraphicalSessionItSaysSoInOneLine)
+{
+    const ProgramRun plain = run({});
+    EXPECT_NE(plain.exitCode, 0);
+    EXPECT_TRUE(plain.err.contains("graphical session")) << plain.err.toStdString();
+    EXPECT_EQ(plain.err.trimmed().count('\n'), 0) << plain.err.toStdString();
+}
+
+TEST_F(StartTest, AnUnknownOptionIsRefused)
+{
+    const ProgramRun bad = run({"--no-such-option"});
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_FALSE(bad.err.isEmpty());
+}
+
+TEST_F(StartTest, TheScreenshotIsTheFirstFrameWithoutADisplay)
+{
+    const ProgramRun result = run({"--screenshot", shot("first.png")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QImage picture(shot("first.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(400, 400));
+    // The dark blue background of the colour mode in the corner.
+    const QRgb corner = picture.pixel(3, 3);
+    EXPECT_EQ(qRed(corner), 0);
+    EXPECT_EQ(qGreen(corner), 0);
+    EXPECT_NEAR(qBlue(corner), 77, 1);
+}
+
+TEST_F(StartTest, TheScreenshotFollowsTheStoredColourMode)
+{
+    profileWriteInt("game", "bw", 1);
+    ASSERT_EQ(run({"--screenshot", shot("bw.png")}).exitCode, 0);
+    EXPECT_EQ(QImage(shot("bw.png")).pixel(3, 3) & 0xFFFFFF, 0u);
+}
+
+TEST_F(StartTest, TheGameLineMayComeInWordsOrInOne)
+{
+    ASSERT_EQ(run({"--screenshot", shot("words.png"), "3001122221100fbe5", "Open", "field"}).exitCode, 0);
+    ASSERT_EQ(run({"--screenshot", shot("one.png"), "3001122221100fbe5 Open field"}).exitCode, 0);
+    ASSERT_EQ(run({"--screenshot", shot("other.png"), "3001122221100fbe5 Open meadow"}).exitCode, 0);
+    ASSERT_EQ(run({"--screenshot", shot("level.png")}).exitCode, 0);
+    const QImage words(shot("words.png"));
+    EXPECT_TRUE(words == QImage(shot("one.png")));
+    EXPECT_FALSE(words == QImage(shot("other.png"))) << "the name is drawn";
+    EXPECT_FALSE(words == QImage(shot("level.png"))) << "the game line was played";
+}
+
+TEST_F(StartTest, AScreenshotThatCannotBeWrittenFails)
+{
+    const ProgramRun result = run({"--screenshot", shot("no/such/folder/x.png")});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_FALSE(result.err.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "core/levels.h"
+#include "dialogs/select_game_dialog.h"
+#include "dialogs/thumbnail.h"
+#include "library/best_times.h"
+#include "library/game_key.h"
+#include "platform/profile.h"
+#include "tests/dialogs/modal.h"
+#include "tests/support/temp_profile.h"
+
+namespace {
+
+class SelectGameDialogTest : public TempProfileTest {
+protected:
+    void SetUp() override
+    {
+        TempProfileTest::SetUp();
+        freeGameList();
+        buildLevelList();
+        wheelDeltaSum = 0;
+    }
+    void TearDown() override
+    {
+        freeGameList();
+        wheelDeltaSum = 0;
+        TempProfileTest::TearDown();
+    }
+    // Best times in the profile for the first `count` built-in levels.
+    void solveFirst(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const std::string key = buildGameKey(*gameList[static_cast<std::size_t>(i)]);
+            profileWriteInt("score", key + "s0", 60 + i);
+            profileWriteString("score", key + "n0", "p" + std::to_string(i));
+        }
+    }
+    // A dialog opened on the list as its best times stand in the profile, shown without a loop.
+    std::unique_ptr<CSelectGameDlg> opened()
+    {
+        readBestTimes();
+        auto dialog = std::make_unique<CSelectGameDlg>();
+        dialog->OnInitDialog();
+        dialog->show();
+        return dialog;
+    }
+};
+
+void wheel(QWidget* target, int delta)
+{
+    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+TEST_F(SelectGameDialogTest, OpensOnTheFirstUnsolvedGameWithTheBarSet)
+{
+    solveFirst(13);
+    auto dialog = opened();
+    EXPECT_EQ(dialog->selected(), 13);
+    EXPECT_EQ(dialog->navigation().topRow(), 1);
+    EXPECT_EQ(dialog->navigation().itemCount(), 14);
+    // Rows 0 to 3 with a page of 3: the thumb goes from 0 to 1.
+    QScrollBar* bar = dialog->scrollBar();
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 1);
+    EXPECT_EQ(bar->pageStep(), 3);
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_TRUE(bar->isEnabled());
+}
+
+TEST_F(SelectGameDialogTest, TheClientAreaIs542By407BesideTheBar)
+{
+    auto dialog = opened();
+    const QRect bar = dialog->scrollBar()->geometry();
+    EXPECT_EQ(bar.left(), CSelectGameDlg::clientWidth);
+    EXPECT_EQ(bar.height(), CSelectGameDlg::clientHeight);
+    EXPECT_EQ(dialog->width(), CSelectGameDlg::clientWidth + bar.width());
+    EXPECT_EQ(dialog->height(), CSelectGameDlg::clientHeight);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select game"));
+}
+
+TEST_F(SelectGameDialogTest, AFreshProfileOffersOneGameAndDisablesTheBar)
+{
+    auto dialog = opened();
+    EXPECT_EQ(dialog->navigation().itemCount(), 1);
+    EXPECT_FALSE(dialog->scrollBar()->isEnabled());
+    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up,
+                        Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyClick(dialog.get(), key);
+        EXPECT_EQ(dialog->selected(), 0);
+        EXPECT_TRUE(dialog->isVisible()) << "a grid key must not end the dialog";
+    }
+}
+
+TEST_F(SelectGameDialogTest, EndAndHomeMoveTheSelectionAndTheBar)
+{
+    solveFirst(13);
+    auto dialog = opened();
+    QTest::keyClick(dialog.get(), Qt::Key_Home);
+    EXPECT_EQ(dialog->selected(), 0);
+    EXPECT_EQ(dialog->scrollBar()->value(), 0);
+    QTest::keyClick(dialog.get(), Qt::Key_End);
+    EXPECT_EQ(dialog->selected(), 13);
+    EXPECT_EQ(dialog->scrollBar()->value(), 1);
+    QTest::keyClick(dialog.get(), Qt::Key_Up);
+    QTest::keyClick(dialog.get(), Qt::Key_Up);
+    QTest::keyClick(dialog.get(), Qt::Key_Up);
+    EXPECT_EQ(dialog->selected(), 1);
+    EXPECT_EQ(dialog->scrollBar()->value(), 0);
+}
+
+TEST_F(SelectGameDialogTest, TheBarScrollsTheRowsWithTheSelection)
+{
+    solveFirst(19);  // all 20 offered, rows 0 to 4
+    auto dialog = opened();
+    QScrollBar* bar = dialog->scrollBar();
+    ASSERT_EQ(dialog->selected(), 19);
+    ASSERT_EQ(bar->value(), 2);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(dialog->navigation().topRow(), 1);
+    EXPECT_EQ(dialog->selected(), 15);
+    EXPECT_EQ(bar->value(), 1);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(dialog->navigation().topRow(), 0);
+    EXPECT_EQ(dialog->selected(), 11);
+    EXPECT_EQ(bar->value(), 0);
+    // Up against the top: the bar stays where the grid is.
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(bar->value(), 0);
+    bar->setSliderPosition(2);  // a drag of the thumb
+    EXPECT_EQ(dialog->navigation().topRow(), 2);
+    EXPECT_EQ(dialog->selected(), 19);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);  // not a scroll code of the grid
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_EQ(dialog->selected(), 19);
+}
+
+TEST_F(SelectGameDialogTest, TheWheelStepsByWholeNotchesAlsoOverTheBar)
+{
+    solveFirst(13);
+    auto dialog = opened();
+    wheel(dialog.get(), 60);
+    EXPECT_EQ(dialog->selected(), 13);
+    wheel(dialog->scrollBar(), 60);
+    EXPECT_EQ(dialog->selected(), 9);
+    EXPECT_EQ(dialog->scrollBar()->value(), 0);
+    wheel(dialog.get(), -150);
+    EXPECT_EQ(dialog->selected(), 13);
+    EXPECT_EQ(wheelDeltaSum, 0);
+}
+
+TEST_F(SelectGameDialogTest, AClickSelectsAndADoubleClickChooses)
+{
+    solveFirst(13);
+    auto dialog = opened();
+    // QTest takes the point (0, 0) for the widget's centre, so this press is sent by hand.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(dialog.get(), &press);
+    EXPECT_EQ(dialog->selected(), 4);  // the top row shows list row 1
+    QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, QPoint(400, 300));  // empty cell
+    EXPECT_EQ(dialog->selected(), 4);
+    QTest::mouseClick(dialog.get(), Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_EQ(dialog->selected(), 4);
+    QTest::mouseDClick(dialog.get(), Qt::LeftButton, {}, QPoint(400, 300));
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTest::mouseDClick(dialog.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->selected(), 9);
+}
+
+// --- the picture -------------------------------------------------------------------------
+
+TEST_F(SelectGameDialogTest, TheSelectedTileLooksSunkIn)
+{
+    solveFirst(13);
+    auto dialog = opened();
+    const QImage& picture = dialog->paintPicture();
+    // Game 13: list row 3, shown in row 2, column 1; its tile's corner is at (136, 271).
+    const int x = 136, y = 271;
+    EXPECT_EQ(picture.pixel(x, y + 60), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(x + 60, y), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(x, y + 134), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(x + 134, y), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(x + 134, y + 60), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(x + 60, y + 134), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(x + 134, y + 134), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(x + 3, y + 3), qRgb(225, 225, 225));
+    EXPECT_EQ(picture.pixel(x + 135, y + 60), qRgb(192, 192, 192));
+}
+
+TEST_F(SelectGameDialogTest, EmptyCellsKeepThePlainBackground)
+{
+    solveFirst(13);
+    auto dialog = opened();
+    const QImage& picture = dialog->paintPicture();
+    // Row 2 on screen holds games 12 and 13; its columns 2 and 3 are empty, as is the last row
+    // of pixels below the grid.
+    const QImage empty = picture.copy(271, 271, 271, 136);
+    QImage plain(empty.size(), QImage::Format_RGB32);
+    plain.fill(qRgb(192, 192, 192));
+    EXPECT_EQ(empty, plain);
+}
+
+TEST_F(SelectGameDialogTest, EachShownCellHoldsTheThumbnailOfItsGame)
+{
+    solveFirst(13);
+    auto dialog = opened();
+    const QImage& picture = dialog->paintPicture();
+    // The top-left cell shows game 4; drawn alone on the same grey with the list font, its
+    // board and balls are the same pixels.
+    QImage alone(CSelectGameDlg::clientWidth, CSelectGameDlg::clientHeight, QImage::Format_RGB32);
+    alone.fill(qRgb(192, 192, 192));
+    {
+        QPainter dc(&alone);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(10);
+        dc.setFont(font);
+        drawThumbnail(*gameList[4], dc, 1, 1);
+    }
+    EXPECT_EQ(picture.copy(15, 15, 107, 107), alone.copy(15, 15, 107, 107));
+    EXPECT_NE(picture.copy(15, 15, 107, 107), picture.copy(150, 15, 107, 107)) << "game 5 looks like game 4";
+}
+
+// --- the modal run and New -----------------------------------------------------------------
+
+TEST_F(SelectGameDialogTest, EnterChoosesTheSelectedGame)
+{
+    whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    EXPECT_EQ(chooseNewGame(), 0);
+}
+
+TEST_F(SelectGameDialogTest, EscCancels)
+{
+    solveFirst(5);
+    whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_EQ(chooseNewGame(), -1);
+}
+
+TEST_F(SelectGameDialogTest, NewReadsTheBestTimesAfresh)
+{
+    // The records of the list still read 0; only the profile knows of the 13 solved levels.
+    solveFirst(13);
+    ASSERT_EQ(gameList[0]->bestTime, 0);
+    int offered = 0;
+    whenModal([&offered](QWidget* modal) {
+        offered = static_cast<CSelectGameDlg*>(modal)->navigation().itemCount();
+        QTest::keyClick(modal, Qt::Key_Up);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    EXPECT_EQ(chooseNewGame(), 9);
+    EXPECT_EQ(offered, 14);
+    EXPECT_EQ(gameList[12]->bestTime, 72);
+    EXPECT_EQ(gameList[12]->bestName, "p12");
+}
+
+}  // namespace

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "core/levels.h"
+#include "dialogs/select_game_navigation.h"
+
+namespace {
+
+struct Grid {
+    int itemCount;
+    int selected;
+    int topRow;
+    bool operator==(const Grid&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Grid& g)
+{
+    return out << "{items " << g.itemCount << ", selected " << g.selected << ", top " << g.topRow << "}";
+}
+
+Grid gridOf(const SelectGameNavigation& n) { return {n.itemCount(), n.selected(), n.topRow()}; }
+
+SelectGameNavigation at(const Grid& g)
+{
+    SelectGameNavigation navigation;
+    navigation.setState(g.itemCount, g.selected, g.topRow);
+    return navigation;
+}
+
+constexpr NavigationChange none{false, false};
+constexpr NavigationChange repaint{true, false};
+constexpr NavigationChange both{true, true};
+
+// --- opening -------------------------------------------------------------------------------
+
+struct StartCase {
+    const char* what;
+    int gameCount;
+    int firstUnsolved;  // -1: every game has a time
+    Grid opened;
+};
+
+class NavigationStartTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(NavigationStartTest, OffersTheGamesUpToTheFirstUnsolvedOne)
+{
+    SelectGameNavigation navigation;
+    navigation.start(GetParam().gameCount, GetParam().firstUnsolved);
+    EXPECT_EQ(gridOf(navigation), GetParam().opened) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opening, NavigationStartTest,
+    ::testing::Values(StartCase{"fresh profile", 20, 0, {1, 0, 0}},
+                      StartCase{"first 13 solved: shown in the bottom row", 20, 13, {14, 13, 1}},
+                      StartCase{"within the first three rows", 20, 11, {12, 11, 0}},
+                      StartCase{"row 4", 20, 16, {17, 16, 2}},
+                      StartCase{"the last game unsolved", 20, 19, {20, 19, 2}},
+                      StartCase{"all solved: the first selected", 20, -1, {20, 0, 0}},
+                      StartCase{"empty list", 0, -1, {0, 0, 0}}));
+
+TEST(NavigationStart, ReadsTheBestTimesOfTheGameList)
+{
+    freeGameList();
+    buildLevelList();
+    for (int i = 0; i < 13; ++i)
+        gameList[static_cast<std::size_t>(i)]->bestTime = 30 + i;
+    gameList[15]->bestTime = 99;  // beyond the first unsolved game: not offered
+    SelectGameNavigation navigation;
+    navigation.start(gameList);
+    EXPECT_EQ(gridOf(navigation), (Grid{14, 13, 1}));
+    freeGameList();
+}
+
+struct ScrollInfoCase {
+    int itemCount;
+    int topRow;
+    int maximum;
+    int position;
+    bool disabled;
+};
+
+class NavigationScrollInfoTest : public ::testing::TestWithParam<ScrollInfoCase> {};
+
+TEST_P(NavigationScrollInfoTest, RangeRunsOverAllRowsWithAPageOfThree)
+{
+    const ScrollInfoCase& c = GetParam();
+    const ScrollInfo info = at({c.itemCount, 0, c.topRow}).scrollInfo();
+    EXPECT_EQ(info.minimum, 0);
+    EXPECT_EQ(info.maximum, c.maximum);
+    EXPECT_EQ(info.page, 3);
+    EXPECT_EQ(info.position, c.position);
+    EXPECT_EQ(info.disabled(), c.disabled) << "items " << c.itemCount;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, NavigationScrollInfoTest,
+                         ::testing::Values(ScrollInfoCase{14, 1, 3, 1, false}, ScrollInfoCase{1, 0, 0, 0, true},
+                                           ScrollInfoCase{12, 0, 2, 0, true}, ScrollInfoCase{13, 0, 3, 0, false},
+                                           ScrollInfoCase{20, 2, 4, 2, false}));
+
+// --- keys ----------------------------------------------------------------------------------
+
+struct KeyCase {
+    const char* what;
+    Grid before;
+    int key;
+    Grid after;
+    NavigationChange change;
+};
+std::ostream& operator<<(std::ostream& out, const KeyCase& c) { return out << c.what; }
+
+class NavigationKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(NavigationKeyTest, MovesTheSelectionAsTheTableSays)
+{
+    SelectGameNavigation navigation = at(GetParam().before);
+    EXPECT_EQ(navigation.key(GetParam().key), GetParam().change);
+    EXPECT_EQ(gridOf(navigation), GetParam().after);
+}
+
+// 14 games: rows 0 to 3, the last row holding games 12 and 13; maxTop 1.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, NavigationKeyTest,
+    ::testing::Values(
+        KeyCase{"Down from 9 to the last game", {14, 9, 1}, VK_DOWN, {14, 13, 1}, repaint},
+        KeyCase{"Down from 11: the last row is short", {14, 11, 1}, VK_DOWN, {14, 13, 1}, repaint},
+        KeyCase{"Down in the last row", {14, 13, 1}, VK_DOWN, {14, 13, 1}, none},
+        KeyCase{"Down out of the bottom row scrolls", {14, 10, 0}, VK_DOWN, {14, 13, 1}, both},
+        KeyCase{"Down inside the rows shown", {14, 1, 0}, VK_DOWN, {14, 5, 0}, repaint},
+        KeyCase{"End", {14, 0, 0}, VK_END, {14, 13, 1}, both},
+        KeyCase{"End with the last row shown", {14, 12, 1}, VK_END, {14, 13, 1}, both},
+        KeyCase{"End on few rows", {6, 0, 0}, VK_END, {6, 5, 0}, both},
+        KeyCase{"Home", {14, 13, 1}, VK_HOME, {14, 0, 0}, both},
+        KeyCase{"Left in column 0", {14, 4, 0}, VK_LEFT, {14, 4, 0}, none},
+        KeyCase{"Left", {14, 5, 0}, VK_LEFT, {14, 4, 0}, repaint},
+        KeyCase{"Right in column 3", {14, 7, 0}, VK_RIGHT, {14, 7, 0}, none},
+        KeyCase{"Right at the last game", {14, 13, 1}, VK_RIGHT, {14, 13, 1}, none},
+        KeyCase{"Right", {14, 12, 1}, VK_RIGHT, {14, 13, 1}, repaint},
+        KeyCase{"Up in row 0", {14, 2, 0}, VK_UP, {14, 2, 0}, none},
+        KeyCase{"Up out of the top row scrolls", {14, 6, 1}, VK_UP, {14, 2, 0}, both},
+        KeyCase{"Up inside the rows shown", {14, 9, 1}, VK_UP, {14, 5, 1}, repaint},
+        KeyCase{"Page Up in row 0", {14, 3, 0}, VK_PRIOR, {14, 3, 0}, none},
+        KeyCase{"Page Up from row 2 goes to row 0", {14, 9, 1}, VK_PRIOR, {14, 1, 0}, both},
+        KeyCase{"Page Up by three rows", {40, 30, 6}, VK_PRIOR, {40, 18, 3}, both},
+        KeyCase{"Page Up: the top row stops at 0", {40, 14, 2}, VK_PRIOR, {40, 2, 0}, both},
+        KeyCase{"Page Down in the last row", {14, 13, 1}, VK_NEXT, {14, 13, 1}, none},
+        KeyCase{"Page Down near the end: last row", {14, 5, 0}, VK_NEXT, {14, 13, 1}, both},
+        KeyCase{"Page Down near the end: short last row", {14, 6, 0}, VK_NEXT, {14, 13, 1}, both},
+        KeyCase{"Page Down by twelve, top row at maxTop", {14, 2, 0}, VK_NEXT, {14, 13, 1}, both},
+        KeyCase{"Page Down by three rows", {40, 1, 0}, VK_NEXT, {40, 13, 3}, both},
+        KeyCase{"Page Down on two rows", {6, 3, 0}, VK_NEXT, {6, 5, 0}, both},
+        KeyCase{"another key", {14, 9, 1}, 41, {14, 9, 1}, none}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(NavigationKeys, WithOneGameEveryKeyLeavesTheSelection)
+{
+    for (int key = VK_PRIOR; key <= VK_DOWN; ++key) {
+        SelectGameNavigation navigation;
+        navigation.start(20, 0);
+        navigation.key(key);
+        EXPECT_EQ(gridOf(navigation), (Grid{1, 0, 0})) << "key " << key;
+    }
+}
+
+TEST(NavigationKeys, NothingMovesWithoutGames)
+{
+    for (int key = VK_PRIOR; key <= VK_DOWN; ++key) {
+        SelectGameNavigation navigation;
+        navigation.start(0, -1);
+        EXPECT_EQ(navigation.key(key), none);
+        EXPECT_EQ(navigation.wheel(-240), none);
+        EXPECT_EQ(navigation.scroll(SB_LINEDOWN), none);
+        EXPECT_EQ(gridOf(navigation), (Grid{0, 0, 0})) << "key " << key;
+    }
+}
+
+// Every key from every reachable place keeps the selection on the list and on the screen.
+TEST(NavigationKeys, KeepTheInvariantsEverywhere)
+{
+    for (int items : {1, 3, 5, 12, 13, 14, 16, 40, 41}) {
+        const int lastRow = (items - 1) / 4;
+        for (int selected = 0; selected < items; ++selected)
+            for (int top = std::max(0, selected / 4 - 2); top <= std::min(selected / 4, std::max(0, lastRow - 2)); ++top)
+                for (int key = VK_PRIOR; key <= VK_DOWN; ++key) {
+                    SelectGameNavigation navigation = at({items, selected, top});
+                    navigation.key(key);
+                    const Grid g = gridOf(navigation);
+                    ASSERT_TRUE(g.selected >= 0 && g.selected < items) << items << " " << selected << " " << top << " key " << key;
+                    ASSERT_TRUE(g.topRow >= 0 && g.topRow <= std::max(0, lastRow - 2)) << items << " " << selected << " key " << key;
+                    ASSERT_TRUE(g.selected / 4 >= g.topRow && g.selected / 4 < g.topRow + 3) << items << " " << selected << " key " << key;
+                }
+    }
+}
+
+// --- scroll bar ----------------------------------------------------------------------------
+
+struct ScrollCase {
+    const char* what;
+    Grid before;
+    int code;
+    int position;
+    Grid after;
+};
+std::ostream& operator<<(std::ostream& out, const ScrollCase& c) { return out << c.what; }
+
+class NavigationScrollTest : public ::testing::TestWithParam<ScrollCase> {};
+
+TEST_P(NavigationScrollTest, MovesTheRowsAndTheSelectionWithThem)
+{
+    const ScrollCase& c = GetParam();
+    SelectGameNavigation navigation = at(c.before);
+    const NavigationChange change = navigation.scroll(c.code, c.position);
+    EXPECT_EQ(gridOf(navigation), c.after);
+    EXPECT_EQ(change, c.before == c.after ? none : both);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, NavigationScrollTest,
+    ::testing::Values(ScrollCase{"line up at the top", {14, 1, 0}, SB_LINEUP, 0, {14, 1, 0}},
+                      ScrollCase{"line up", {14, 13, 1}, SB_LINEUP, 0, {14, 9, 0}},
+                      ScrollCase{"line down at the end", {14, 5, 1}, SB_LINEDOWN, 0, {14, 5, 1}},
+                      ScrollCase{"line down onto the short row", {14, 10, 0}, SB_LINEDOWN, 0, {14, 13, 1}},
+                      ScrollCase{"line down on three rows", {12, 1, 0}, SB_LINEDOWN, 0, {12, 1, 0}},
+                      ScrollCase{"page up at the top", {14, 7, 0}, SB_PAGEUP, 0, {14, 7, 0}},
+                      ScrollCase{"page up by what there is", {40, 9, 2}, SB_PAGEUP, 0, {40, 1, 0}},
+                      ScrollCase{"page up by three", {40, 30, 6}, SB_PAGEUP, 0, {40, 18, 3}},
+                      ScrollCase{"page down by what there is", {14, 2, 0}, SB_PAGEDOWN, 0, {14, 6, 1}},
+                      ScrollCase{"page down by three", {40, 5, 0}, SB_PAGEDOWN, 0, {40, 17, 3}},
+                      ScrollCase{"page down near the end", {40, 25, 6}, SB_PAGEDOWN, 0, {40, 29, 7}},
+                      ScrollCase{"page down at the end", {40, 29, 7}, SB_PAGEDOWN, 0, {40, 29, 7}},
+                      ScrollCase{"thumb down", {14, 8, 0}, SB_THUMBTRACK, 1, {14, 12, 1}},
+                      ScrollCase{"thumb up", {14, 13, 1}, SB_THUMBPOSITION, 0, {14, 9, 0}},
+                      ScrollCase{"thumb to the end of a short last row", {39, 11, 0}, SB_THUMBTRACK, 7, {39, 38, 7}},
+                      ScrollCase{"thumb where it is", {14, 13, 1}, SB_THUMBTRACK, 1, {14, 13, 1}},
+                      ScrollCase{"thumb beyond the range", {14, 8, 0}, SB_THUMBTRACK, 5, {14, 12, 1}},
+                      ScrollCase{"thumb before the range", {14, 13, 1}, SB_THUMBTRACK, -3, {14, 9, 0}},
+                      ScrollCase{"end of scrolling", {14, 13, 1}, 8, 0, {14, 13, 1}},
+                      ScrollCase{"to the top", {14, 13, 1}, 6, 0, {14, 13, 1}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// --- wheel ---------------------------------------------------------------------------------
+
+struct WheelCase {
+    const char* what;
+    Grid before;
+    std::vector<int> deltas;
+    Grid after;
+    int sumAfter;
+};
+std::ostream& operator<<(std::ostream& out, const WheelCase& c) { return out << c.what; }
+
+class NavigationWheelTest : public ::testing::TestWithParam<WheelCase> {
+protected:
+    void SetUp() override { wheelDeltaSum = 0; }
+    void TearDown() override { wheelDeltaSum = 0; }
+};
+
+TEST_P(NavigationWheelTest, StepsByWholeNotches)
+{
+    const WheelCase& c = GetParam();
+    SelectGameNavigation navigation = at(c.before);
+    for (int delta : c.deltas)
+        navigation.wheel(delta);
+    EXPECT_EQ(gridOf(navigation), c.after);
+    EXPECT_EQ(wheelDeltaSum, c.sumAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deltas, NavigationWheelTest,
+    ::testing::Values(WheelCase{"half a notch waits", {14, 13, 1}, {60}, {14, 13, 1}, 60},
+                      WheelCase{"two halves make a step up", {14, 13, 1}, {60, 60}, {14, 9, 0}, 0},
+                      WheelCase{"150 is one step, 30 dropped", {14, 13, 1}, {150}, {14, 9, 0}, 0},
+                      WheelCase{"down toward the user", {14, 1, 0}, {-120}, {14, 5, 1}, 0},
+                      WheelCase{"just short of a step down", {14, 1, 0}, {-119}, {14, 1, 0}, -119},
+                      WheelCase{"halves that cancel", {14, 1, 0}, {-60, 60}, {14, 1, 0}, 0},
+                      WheelCase{"down past the list: the fewest rows back", {14, 3, 0}, {-360}, {14, 11, 1}, 0},
+                      WheelCase{"down to the last game", {14, 1, 0}, {-360}, {14, 13, 1}, 0},
+                      WheelCase{"up past the top: the same column in row 0", {14, 13, 1}, {600}, {14, 1, 0}, 0},
+                      WheelCase{"up three rows", {14, 13, 1}, {360}, {14, 1, 0}, 0},
+                      WheelCase{"down on one row", {3, 2, 0}, {-240}, {3, 2, 0}, 0},
+                      WheelCase{"two notches down", {40, 6, 0}, {-240}, {40, 14, 2}, 0}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(NavigationWheel, TheSumOutlivesTheDialog)
+{
+    wheelDeltaSum = 0;
+    {
+        SelectGameNavigation first = at({14, 13, 1});
+        first.wheel(60);
+    }
+    SelectGameNavigation second = at({14, 13, 1});
+    EXPECT_EQ(second.wheel(60), both);
+    EXPECT_EQ(second.selected(), 9);
+    wheelDeltaSum = 0;
+}
+
+// --- mouse ---------------------------------------------------------------------------------
+
+struct ClickCase {
+    const char* what;
+    Grid before;
+    int x, y;
+    int selected;  // after the click; also whether a double click chooses (differs or hits)
+    bool hits;
+};
+std::ostream& operator<<(std::ostream& out, const ClickCase& c) { return out << c.what; }
+
+class NavigationClickTest : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(NavigationClickTest, SelectsTheGameUnderThePointer)
+{
+    const ClickCase& c = GetParam();
+    SelectGameNavigation navigation = at(c.before);
+    EXPECT_EQ(navigation.doubleClickChooses(c.x, c.y), c.hits);
+    EXPECT_EQ(navigation.click(c.x, c.y), c.hits ? repaint : none);
+    EXPECT_EQ(gridOf(navigation), (Grid{c.before.itemCount, c.selected, c.before.topRow}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pixels, NavigationClickTest,
+    ::testing::Values(ClickCase{"pixel (0, 0) is the top-left cell", {14, 13, 1}, 0, 0, 4, true},
+                      ClickCase{"last pixel of the first cell", {14, 13, 1}, 135, 135, 4, true},
+                      ClickCase{"first pixel of the next cell", {14, 13, 1}, 136, 136, 9, true},
+                      ClickCase{"an empty cell after the last game", {14, 13, 1}, 300, 300, 13, false},
+                      ClickCase{"the column right of the grid", {14, 13, 1}, 541, 10, 13, false},
+                      ClickCase{"the pixel row below the grid", {14, 13, 1}, 10, 406, 13, false},
+                      ClickCase{"left of the client area", {14, 13, 1}, -200, 10, 13, false},
+                      ClickCase{"above the client area", {14, 13, 1}, 10, -200, 13, false},
+                      ClickCase{"the game in the bottom row", {14, 5, 1}, 150, 280, 13, true},
+                      ClickCase{"a cell of a game not offered", {1, 0, 0}, 140, 10, 0, false}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace

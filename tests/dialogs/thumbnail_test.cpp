@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "dialogs/ball_sprites.h"
+#include "dialogs/thumbnail.h"
+#include "library/game_line.h"
+#include "render/render_state.h"
+
+namespace {
+
+const QRgb grey = qRgb(192, 192, 192);
+const QRgb black = qRgb(0, 0, 0);
+
+QFont listFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    return font;
+}
+
+// A tile drawn at (0, 0) on the dialog's grey: the board's corner is at (15, 15).
+QImage drawn(const Game& game, bool bw = false)
+{
+    QImage picture(200, 200, QImage::Format_RGB32);
+    picture.fill(grey);
+    blackAndWhite = bw;
+    QPainter dc(&picture);
+    dc.setFont(listFont());
+    drawThumbnail(game, dc, 0, 0);
+    dc.end();
+    blackAndWhite = false;
+    return picture;
+}
+
+std::unique_ptr<Game> line(const std::string& text)
+{
+    auto game = parseGameLine(text);
+    EXPECT_TRUE(game) << text;
+    return game;
+}
+
+// A board of n with every inner passage open and the given start and goal cells.
+std::unique_ptr<Game> openGame(int n)
+{
+    auto game = std::make_unique<Game>(n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            std::uint8_t& cell = game->board[static_cast<std::size_t>(x + y * n)];
+            if (x < n - 1) cell |= PassRight;
+            if (x > 0) cell |= PassLeft;
+            if (y < n - 1) cell |= PassDown;
+            if (y > 0) cell |= PassUp;
+        }
+    for (int c = 0; c < 3; ++c) {
+        game->startX[c] = game->startY[c] = c;
+        game->goalX[c] = game->goalY[c] = n - 1 - c;
+    }
+    return game;
+}
+
+// The text a tile shows at (x, y) by its top-left corner, drawn alone on a copy of `base`.
+QImage withText(QImage base, int x, int y, const QString& text)
+{
+    QPainter dc(&base);
+    dc.setFont(listFont());
+    dc.setPen(Qt::black);
+    dc.drawText(x, y + dc.fontMetrics().ascent(), text);
+    return base;
+}
+
+QImage band(const QImage& picture, int top, int height) { return picture.copy(0, top, picture.width(), height); }
+
+int textHeight() { return QFontMetrics(listFont()).height(); }
+
+// --- the frame and the board's size --------------------------------------------------------
+
+class ThumbnailSizeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ThumbnailSizeTest, EveryBoardIs105PixelsInsideItsFrame)
+{
+    const QImage picture = drawn(*openGame(GetParam()));
+    // The frame runs one pixel outside the board on every side: x and y from 14 to 120.
+    for (int i = 14; i <= 120; ++i) {
+        EXPECT_EQ(picture.pixel(14, i), black) << "left, y " << i;
+        EXPECT_EQ(picture.pixel(120, i), black) << "right, y " << i;
+        EXPECT_EQ(picture.pixel(i, 14), black) << "top, x " << i;
+        EXPECT_EQ(picture.pixel(i, 120), black) << "bottom, x " << i;
+    }
+    for (int i = 30; i <= 100; i += 10) {
+        EXPECT_EQ(picture.pixel(13, i), grey) << "outside left";
+        EXPECT_EQ(picture.pixel(121, i), grey) << "outside right";
+        EXPECT_EQ(picture.pixel(i, 121), grey) << "outside bottom";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ThumbnailSizeTest, ::testing::Values(3, 5, 7));
+
+struct ScaleCase {
+    int n;
+    int cell;
+    const QImage* sheet;
+    int frame;
+    int offset;
+};
+
+class ThumbnailScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ThumbnailScaleTest, BallsComeFromTheSheetOfTheBoardSize)
+{
+    const ScaleCase& c = GetParam();
+    const ThumbnailScale scale = thumbnailScale(c.n);
+    EXPECT_EQ(scale.cell * c.n, thumbnailBoard);
+    EXPECT_EQ(scale.cell, c.cell);
+    EXPECT_EQ(scale.frame, c.frame);
+    EXPECT_EQ(scale.sprites, c.sheet);
+
+    // The red ball starts on cell (0, 0), the green on (1, 1): each frame lands at the cell's
+    // corner plus the offset, pixel for pixel as in the sheet within the disc.
+    const QImage picture = drawn(*openGame(c.n));
+    const QImage& sheet = *c.sheet;
+    for (int color = 0; color < 2; ++color) {
+        const int left = 15 + color * c.cell + c.offset;
+        for (int y = 0; y < c.frame; ++y)
+            for (int x = 0; x < c.frame; ++x) {
+                if (sheet.pixel(ballMaskFrame * c.frame + x, y) != qRgb(255, 255, 255))
+                    continue;
+                ASSERT_EQ(picture.pixel(left + x, left + y), sheet.pixel(color * c.frame + x, y))
+                    << "n " << c.n << " colour " << color << " at " << x << "," << y;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ThumbnailScaleTest,
+                         ::testing::Values(ScaleCase{3, 35, &ballSpritesLarge, 27, 4},
+                                           ScaleCase{5, 21, &ballSpritesMedium, 17, 2},
+                                           ScaleCase{7, 15, &ballSpritesSmall, 11, 2}));
+
+// --- walls ---------------------------------------------------------------------------------
+
+struct WallCase {
+    const char* what;
+    std::string line;
+    std::vector<QPoint> black;    // wall pixels, overhangs included
+    std::vector<QPoint> notWall;  // just beyond the overhangs
+};
+
+class ThumbnailWallTest : public ::testing::TestWithParam<WallCase> {};
+
+TEST_P(ThumbnailWallTest, LiesOnTheInnerEdgesOfBothCellsWithItsOverhangs)
+{
+    const QImage picture = drawn(*line(GetParam().line));
+    for (const QPoint& p : GetParam().black)
+        EXPECT_EQ(picture.pixel(p), black) << GetParam().what << " at " << p.x() << "," << p.y();
+    for (const QPoint& p : GetParam().notWall)
+        EXPECT_NE(picture.pixel(p), black) << GetParam().what << " at " << p.x() << "," << p.y();
+}
+
+std::vector<QPoint> column(int x, int from, int to)
+{
+    std::vector<QPoint> points;
+    for (int y = from; y <= to; ++y)
+        points.emplace_back(x, y);
+    return points;
+}
+std::vector<QPoint> row(int y, int from, int to)
+{
+    std::vector<QPoint> points;
+    for (int x = from; x <= to; ++x)
+        points.emplace_back(x, y);
+    return points;
+}
+std::vector<QPoint> joined(std::vector<QPoint> a, const std::vector<QPoint>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, ThumbnailWallTest,
+    ::testing::Values(
+        // Cells (1, 1) and (2, 1) closed to each other: the right wall of (1, 1) at x 84 and the
+        // left wall of (2, 1) at x 85, each from one pixel above the cell row to one below it.
+        WallCase{"vertical", "3001122221100fba5 W", joined(column(84, 49, 85), column(85, 49, 85)),
+                 {{84, 48}, {85, 48}, {84, 86}, {85, 86}, {83, 60}, {86, 60}}},
+        // Cells (1, 0) and (1, 1): the bottom wall of (1, 0) at y 49, the top wall of (1, 1) at
+        // y 50, each one pixel wider than the cell on both sides.
+        WallCase{"horizontal", "3001122221100dbe5 W", joined(row(49, 49, 85), row(50, 49, 85)),
+                 {{48, 49}, {48, 50}, {86, 49}, {86, 50}, {60, 48}, {60, 51}}},
+        // Every passage open: nothing inside the frame but the balls.
+        WallCase{"none", "3001122221100fbe5 W", {}, joined(column(50, 16, 118), row(50, 16, 118))}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// --- colours -------------------------------------------------------------------------------
+
+struct ColorCase {
+    const char* what;
+    bool bw;
+    QPoint at;
+    QRgb color;
+};
+
+class ThumbnailColorTest : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(ThumbnailColorTest, FollowsTheDisplayMode)
+{
+    // Balls on the diagonal, the red slot at (2, 2), the green at (1, 1), the blue at (0, 0);
+    // the points lie inside their cells, clear of walls and balls.
+    const QImage picture = drawn(*line("3001122221100fbe5 W"), GetParam().bw);
+    EXPECT_EQ(picture.pixel(GetParam().at), GetParam().color) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ThumbnailColorTest,
+    ::testing::Values(ColorCase{"red slot", false, {87, 87}, qRgb(255, 190, 190)},
+                      ColorCase{"green slot", false, {52, 52}, qRgb(180, 255, 180)},
+                      ColorCase{"blue slot", false, {17, 17}, qRgb(200, 200, 255)},
+                      ColorCase{"background", false, {52, 17}, qRgb(255, 255, 230)},
+                      ColorCase{"red slot bw", true, {87, 87}, qRgb(255, 255, 255)},
+                      ColorCase{"green slot bw", true, {52, 52}, qRgb(192, 192, 192)},
+                      ColorCase{"blue slot bw", true, {17, 17}, qRgb(128, 128, 128)},
+                      ColorCase{"background bw", true, {52, 17}, qRgb(230, 230, 230)}));
+
+struct BallCase {
+    bool bw;
+    int frame;  // of the green ball
+};
+
+class ThumbnailBallTest : public ::testing::TestWithParam<BallCase> {};
+
+TEST_P(ThumbnailBallTest, ABallOverASlotShowsTheBallInItsDiscAndTheSlotAroundIt)
+{
+    // The green ball starts on its own slot (1, 1); its sprite covers 54 .. 80 on both axes.
+    const QImage picture = drawn(*line("3001122221100fbe5 On its slot"), GetParam().bw);
+    const QRgb slot = GetParam().bw ? qRgb(192, 192, 192) : qRgb(180, 255, 180);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 27; ++y)
+        for (int x = 0; x < 27; ++x) {
+            const bool disc = ballSpritesLarge.pixel(ballMaskFrame * 27 + x, y) == qRgb(255, 255, 255);
+            const QRgb expected = disc ? ballSpritesLarge.pixel(GetParam().frame * 27 + x, y) : slot;
+            ASSERT_EQ(picture.pixel(54 + x, 54 + y), expected) << x << "," << y;
+            ++(disc ? inside : outside);
+        }
+    EXPECT_GT(inside, 400);
+    EXPECT_GT(outside, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ThumbnailBallTest, ::testing::Values(BallCase{false, 1}, BallCase{true, 4}));
+
+// --- texts ---------------------------------------------------------------------------------
+
+TEST(ThumbnailText, NoTimeLineForAnUnsolvedGame)
+{
+    const QImage picture = drawn(*line("3001122221100fbe5 W"));
+    const QImage below = band(picture, 121, textHeight() + 2);
+    QImage clear(below.size(), QImage::Format_RGB32);
+    clear.fill(grey);
+    EXPECT_EQ(below, clear);
+}
+
+TEST(ThumbnailText, TheFirstPlaceShowsItsTimeAndPlayer)
+{
+    auto game = line("3001122221100fbe5 W");
+    const QImage unsolved = drawn(*game);
+    game->bestTime = 75;
+    game->bestName = "abc";
+    const QImage solved = drawn(*game);
+    // The line's top-left corner is at (bx - 2, by + 105).
+    EXPECT_EQ(solved, withText(unsolved, 13, 120, QStringLiteral("00:01:15 - abc")));
+    EXPECT_NE(band(solved, 121, textHeight()), band(unsolved, 121, textHeight()));
+}
+
+TEST(ThumbnailText, HoursAreNotLimited)
+{
+    auto game = line("3001122221100fbe5 W");
+    const QImage unsolved = drawn(*game);
+    game->bestTime = 100 * 3600 + 61;
+    game->bestName = "Zoë";
+    EXPECT_EQ(drawn(*game), withText(unsolved, 13, 120, QStringLiteral("100:01:01 - Zoë")));
+}
+
+TEST(ThumbnailText, TheNameStandsJustAboveTheBoard)
+{
+    auto game = line("3001122221100fbe5 Open field");
+    const QImage named = drawn(*game);
+    game->name.clear();
+    const QImage nameless = drawn(*game);
+    EXPECT_EQ(named, withText(nameless, 13, 15 - textHeight(), QStringLiteral("Open field")));
+}
+
+TEST(ThumbnailText, AnEmptyNameShowsNoText)
+{
+    auto game = line("3001122221100fbe5");
+    ASSERT_TRUE(game->name.empty());
+    const QImage picture = drawn(*game);
+    QImage clear(picture.width(), 14, QImage::Format_RGB32);
+    clear.fill(grey);
+    EXPECT_EQ(band(picture, 0, 14), clear);
+}
+
+TEST(ThumbnailText, ThePaintersStateIsLeftAsItWas)
+{
+    QImage picture(200, 200, QImage::Format_RGB32);
+    picture.fill(grey);
+    QPainter dc(&picture);
+    dc.setPen(Qt::red);
+    dc.setFont(listFont());
+    drawThumbnail(*line("3001122221100fbe5 W"), dc, 0, 0);
+    EXPECT_EQ(dc.pen().color(), QColor(Qt::red));
+    EXPECT_EQ(dc.compositionMode(), QPainter::CompositionMode_SourceOver);
+}
+
+TEST(ThumbnailPlacement, ATileAtAnotherCornerIsTheSamePictureMoved)
+{
+    auto game = line("7001122334455" + std::string(24, 'f') + " Seven");
+    game->bestTime = 3661;
+    game->bestName = "kim";
+    QImage picture(500, 500, QImage::Format_RGB32);
+    picture.fill(grey);
+    QPainter dc(&picture);
+    dc.setFont(listFont());
+    drawThumbnail(*game, dc, 136, 271);
+    dc.end();
+    EXPECT_EQ(picture.copy(136, 271, 135, 135), drawn(*game).copy(0, 0, 135, 135));
+}
+
+}  // namespace

@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <climits>
+
+#include "core/levels.h"
+#include "core/play_state.h"
+#include "dialogs/win_dialog.h"
+#include "library/best_times.h"
+#include "library/game_key.h"
+#include "platform/dialog_units.h"
+#include "platform/profile.h"
+#include "tests/dialogs/modal.h"
+#include "tests/support/temp_profile.h"
+
+namespace {
+
+const std::string key = "3001122221100fbe5";
+
+// What the dialog showed when it came up.
+struct Shown {
+    QString game;
+    QString time;
+    QString rows[3];
+    int editRow = 0;  // the visible edit box, 0 for none
+    QString editText;
+    QString selectedText;
+    bool editFocused = false;
+};
+
+class WinDialogTest : public TempProfileTest {
+protected:
+    void SetUp() override
+    {
+        TempProfileTest::SetUp();
+        playState.gameKey = key;
+        playState.gameName = "Open field";
+        playState.startTime = 1'000'000;
+        playState.playing = false;
+    }
+
+    void store(int place, int seconds, const std::string& name)
+    {
+        profileWriteInt("score", key + "s" + std::to_string(place), seconds);
+        profileWriteString("score", key + "n" + std::to_string(place), name);
+    }
+    bool stored(int place) const
+    {
+        return profileReadInt("score", key + "s" + std::to_string(place), -1) != -1;
+    }
+    int timeAt(int place) const { return profileReadInt("score", key + "s" + std::to_string(place), 0); }
+    std::string nameAt(int place) const { return profileReadString("score", key + "n" + std::to_string(place), "(none)"); }
+    QByteArray profileBytes() const
+    {
+        QFile file(QString::fromStdString(profileFilePath()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Reads the profile file afresh, as the next run of the program would.
+    void reopenProfile()
+    {
+        const std::string path = profileFilePath();
+        setProfileFolder(path.substr(0, path.size() - std::string("/Marloq/Tevrin.conf").size()));
+    }
+
+    // A win after `seconds`, with `act` typed into the dialog; returns what it showed.
+    Shown win(int seconds, std::function<void(CWinDlg&)> act)
+    {
+        playState.clockTime = playState.startTime + seconds;
+        Shown shown;
+        whenModal([&shown, act](QWidget* modal) {
+            auto* dialog = qobject_cast<CWinDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = look(*dialog);
+            act(*dialog);
+        });
+        handleWin();
+        return shown;
+    }
+
+    static Shown look(CWinDlg& dialog)
+    {
+        Shown shown;
+        const auto text = [&dialog](int id) { return dialog.controlText(id); };
+        shown.game = text(IDC_WIN_GAME);
+        shown.time = text(IDC_WIN_TIME);
+        shown.rows[0] = text(IDC_BEST1);
+        shown.rows[1] = text(IDC_BEST2);
+        shown.rows[2] = text(IDC_BEST3);
+        QLineEdit* edits[3] = {dialog.m_editName1, dialog.m_editName2, dialog.m_editName3};
+        for (int row = 1; row <= 3; ++row) {
+            QLineEdit* edit = edits[row - 1];
+            if (edit->isVisible()) {
+                EXPECT_EQ(shown.editRow, 0) << "two edit boxes visible";
+                shown.editRow = row;
+                shown.editText = edit->text();
+                shown.selectedText = edit->selectedText();
+                shown.editFocused = dialog.focusWidget() == edit;
+            }
+        }
+        return shown;
+    }
+};
+
+// Types text as a keyboard would, one character per key press (a character beyond 16 bits is
+// one press with both halves); QTest::keyClicks takes only ASCII, and the names here hold any
+// letter.
+void typeText(QWidget* target, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void typeName(CWinDlg& dialog, const QString& name)
+{
+    QWidget* edit = dialog.focusWidget();
+    ASSERT_NE(edit, nullptr);
+    typeText(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+void pressEnter(CWinDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); }
+void pressEsc(CWinDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }
+
+TEST_F(WinDialogTest, FirstWinTakesTheNameOnRowOne)
+{
+    const Shown shown = win(75, [](CWinDlg& d) { typeName(d, QStringLiteral("abc")); });
+    EXPECT_EQ(shown.game, QStringLiteral("Game: Open field"));
+    EXPECT_EQ(shown.time, QStringLiteral("Your time: 00:01:15"));
+    EXPECT_EQ(shown.rows[0], QStringLiteral("00:01:15    ..."));
+    EXPECT_EQ(shown.rows[1], QStringLiteral("00:00:00    ..."));
+    EXPECT_EQ(shown.rows[2], QStringLiteral("00:00:00    ..."));
+    EXPECT_EQ(shown.editRow, 1);
+    EXPECT_EQ(shown.editText, QStringLiteral("..."));
+    EXPECT_EQ(shown.selectedText, QStringLiteral("..."));
+    EXPECT_TRUE(shown.editFocused);
+    EXPECT_EQ(timeAt(0), 75);
+    EXPECT_EQ(nameAt(0), "abc");
+    EXPECT_FALSE(stored(1));
+}
+
+TEST_F(WinDialogTest, ATieWithTheFirstPlaceGoesBelowIt)
+{
+    store(0, 75, "abc");
+    const QByteArray before = profileBytes();
+    const Shown shown = win(75, [](CWinDlg& d) { typeName(d, QStringLiteral("kim")); });
+    EXPECT_EQ(shown.editRow, 2);
+    EXPECT_EQ(shown.rows[0], QStringLiteral("00:01:15    abc"));
+    EXPECT_EQ(timeAt(0), 75);
+    EXPECT_EQ(nameAt(0), "abc");
+    EXPECT_EQ(timeAt(1), 75);
+    EXPECT_EQ(nameAt(1), "kim");
+    EXPECT_FALSE(stored(2));
+    EXPECT_NE(profileBytes(), before);
+}
+
+TEST_F(WinDialogTest, ANewBestMovesTheOthersDown)
+{
+    store(0, 65, "ann");
+    store(1, 90, "bob");
+    store(2, 120, "cy");
+    const Shown shown = win(70, [](CWinDlg& d) { typeName(d, QStringLiteral("dee")); });
+    EXPECT_EQ(shown.editRow, 2);
+    EXPECT_EQ(shown.rows[2], QStringLiteral("00:01:30    bob"));
+    EXPECT_EQ(timeAt(0), 65);
+    EXPECT_EQ(nameAt(1), "dee");
+    EXPECT_EQ(timeAt(2), 90);
+    EXPECT_EQ(nameAt(2), "bob");
+}
+
+class WinDialogWorseTest : public WinDialogTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WinDialogWorseTest, ATimeWorseThanThreeStoredShowsNoEditAndWritesNothing)
+{
+    store(0, 65, "ann");
+    store(1, 90, "bob");
+    store(2, 120, "cy");
+    const QByteArray before = profileBytes();
+    const bool esc = GetParam();
+    const Shown shown = win(121, [esc](CWinDlg& d) { esc ? pressEsc(d) : pressEnter(d); });
+    EXPECT_EQ(shown.editRow, 0);
+    EXPECT_EQ(shown.time, QStringLiteral("Your time: 00:02:01"));
+    EXPECT_EQ(shown.rows[2], QStringLiteral("00:02:00    cy"));
+    EXPECT_EQ(profileBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterOrEsc, WinDialogWorseTest, ::testing::Values(false, true));
+
+TEST_F(WinDialogTest, EscStoresThePlacedTimeWithDots)
+{
+    store(0, 65, "ann");
+    const Shown shown = win(40, [](CWinDlg& d) {
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("never stored"));
+        pressEsc(d);
+    });
+    EXPECT_EQ(shown.editRow, 1);
+    EXPECT_EQ(timeAt(0), 40);
+    EXPECT_EQ(nameAt(0), "...");
+    EXPECT_EQ(timeAt(1), 65);
+    EXPECT_EQ(nameAt(1), "ann");
+}
+
+TEST_F(WinDialogTest, AnEmptyNameIsStoredAndShownAsNothing)
+{
+    win(75, [](CWinDlg& d) {
+        QTest::keyClick(d.focusWidget(), Qt::Key_Backspace);  // the selected dots
+        pressEnter(d);
+    });
+    EXPECT_EQ(nameAt(0), "");
+    reopenProfile();
+    const Shown next = win(80, [](CWinDlg& d) { pressEsc(d); });
+    EXPECT_EQ(next.rows[0], QStringLiteral("00:01:15    "));
+    EXPECT_EQ(next.editRow, 2);
+}
+
+TEST_F(WinDialogTest, ATimeOfZeroIsShownButNeverStored)
+{
+    store(0, 65, "ann");
+    const QByteArray before = profileBytes();
+    const Shown shown = win(0, [](CWinDlg& d) { typeName(d, QStringLiteral("zero")); });
+    EXPECT_EQ(shown.time, QStringLiteral("Your time: 00:00:00"));
+    EXPECT_EQ(shown.editRow, 1);
+    EXPECT_EQ(shown.rows[1], QStringLiteral("00:01:05    ann"));
+    EXPECT_EQ(profileBytes(), before);
+}
+
+TEST_F(WinDialogTest, AClockSetBackCountsAsZero)
+{
+    const QByteArray before = profileBytes();
+    const Shown shown = win(-30, [](CWinDlg& d) { pressEnter(d); });
+    EXPECT_EQ(shown.time, QStringLiteral("Your time: 00:00:00"));
+    EXPECT_EQ(profileBytes(), before);
+    EXPECT_FALSE(stored(0));
+}
+
+TEST_F(WinDialogTest, TheTimeIsTheLastClockReadingLessTheStart)
+{
+    const Shown shown = win(83, [](CWinDlg& d) { pressEsc(d); });
+    EXPECT_EQ(shown.time, QStringLiteral("Your time: 00:01:23"));
+    EXPECT_EQ(timeAt(0), 83);
+}
+
+TEST_F(WinDialogTest, TheWinDoesNotTouchTheGameRecords)
+{
+    freeGameList();
+    buildLevelList();
+    readBestTimes();
+    playState.gameKey = buildGameKey(*gameList[0]);
+    win(50, [](CWinDlg& d) { pressEnter(d); });
+    EXPECT_EQ(gameList[0]->bestTime, 0);
+    readBestTimes();
+    EXPECT_EQ(gameList[0]->bestTime, 50);
+    freeGameList();
+}
+
+// Names are the player's own text: every character must come back as typed, from the profile
+// file as the next run reads it.
+class WinDialogNameTest : public WinDialogTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(WinDialogNameTest, IsStoredAndReadBackUnchanged)
+{
+    const QString name = GetParam();
+    win(75, [name](CWinDlg& d) { typeName(d, name); });
+    reopenProfile();
+    EXPECT_EQ(QString::fromStdString(nameAt(0)), name);
+    EXPECT_EQ(timeAt(0), 75);
+    const Shown next = win(76, [](CWinDlg& d) { pressEsc(d); });
+    EXPECT_EQ(next.rows[0], QStringLiteral("00:01:15    ") + name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, WinDialogNameTest,
+    ::testing::Values(QStringLiteral("a=b"), QStringLiteral("x;y"), QStringLiteral("a/b"), QStringLiteral("back\\slash"),
+                      QStringLiteral("a,b"), QStringLiteral("a, b,"), QStringLiteral("\"quoted\""),
+                      QStringLiteral(" blanks around "), QStringLiteral("@at"), QStringLiteral("#hash"),
+                      QStringLiteral("[score]"), QStringLiteral("100%"), QStringLiteral("Zoë"),
+                      QStringLiteral("名前"), QStringLiteral("Ёлка"), QStringLiteral("<b>bold</b>"),
+                      QStringLiteral("&amp"), QStringLiteral("🎲 dice")),
+    [](const auto& info) { return "name" + std::to_string(info.index); });
+
+struct SecondsCase {
+    long long start;
+    long long clock;
+    int seconds;
+};
+
+class WinSecondsTest : public ::testing::TestWithParam<SecondsCase> {};
+
+TEST_P(WinSecondsTest, IsTheDifferenceOfTheTwoReadings)
+{
+    EXPECT_EQ(winSeconds(GetParam().start, GetParam().clock), GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, WinSecondsTest,
+                         ::testing::Values(SecondsCase{1000, 1075, 75}, SecondsCase{1000, 1000, 0},
+                                           SecondsCase{1000, 990, 0}, SecondsCase{0, 360000, 360000},
+                                           SecondsCase{0, 1LL << 40, INT_MAX}));
+
+// --- the dialog's own layout ---------------------------------------------------------------
+
+TEST(WinDialogLayout, EveryTimeStaysVisibleLeftOfItsEditBox)
+{
+    CWinDlg dialog;
+    const QFontMetrics metrics(dialog.font());
+    const int timeWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00"));
+    for (QLineEdit* edit : {dialog.m_editName1, dialog.m_editName2, dialog.m_editName3}) {
+        EXPECT_GT(edit->x(), dialogUnitsToPixelsX(dialogBaseUnits(dialog.font()), 7) + timeWidth);
+        EXPECT_LE(edit->geometry().right(), dialog.width());
+    }
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Congratulations!"));
+}
+
+TEST(WinDialogLayout, TheTimesFitTheirControls)
+{
+    // The longest times below 100 hours on every row, and the empty places' dots.
+    CWinDlg dialog;
+    dialog.m_yourTime = 99 * 3600 + 59 * 60 + 59;
+    dialog.m_times = {359999, 359999, 359999};
+    dialog.m_names = {"...", "...", "..."};
+    dialog.OnInitDialog();
+    for (int id : {IDC_WIN_TIME, IDC_BEST1, IDC_BEST2, IDC_BEST3}) {
+        const QLabel* label = nullptr;
+        for (const QLabel* candidate : dialog.findChildren<QLabel*>())
+            if (candidate->text() == dialog.controlText(id))
+                label = candidate;
+        ASSERT_NE(label, nullptr) << id;
+        // The ink of the glyphs, which is what a clipped control would cut.
+        const int needed = label->fontMetrics().tightBoundingRect(label->text()).right() + 1;
+        EXPECT_LE(needed, label->width()) << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().height(), label->height()) << label->text().toStdString();
+    }
+}
+
+TEST(WinDialogLayout, OnlyTheEditBoxOfTheNewRowIsShown)
+{
+    for (int row = 0; row <= 3; ++row) {
+        CWinDlg dialog;
+        dialog.m_newRow = row;
+        dialog.OnInitDialog();
+        dialog.show();
+        EXPECT_EQ(dialog.m_editName1->isVisible(), row == 1) << row;
+        EXPECT_EQ(dialog.m_editName2->isVisible(), row == 2) << row;
+        EXPECT_EQ(dialog.m_editName3->isVisible(), row == 3) << row;
+        dialog.reject();
+    }
+}
+
+}  // namespace

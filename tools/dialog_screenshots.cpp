@@ -1,0 +1,119 @@
+// Renders each of the game's dialogs to a PNG file, without a screen, for a look at their
+// layout:
+//   QT_QPA_PLATFORM=offscreen dialog_screenshots <folder> [icon.png]
+// The best times shown come from a profile of its own in a temporary folder; the user's own
+// profile is never read.
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "core/levels.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/ball_sprites.h"
+#include "dialogs/select_game_dialog.h"
+#include "dialogs/win_dialog.h"
+#include "library/best_times.h"
+#include "library/game_key.h"
+#include "library/game_line.h"
+#include "platform/profile.h"
+#include "render/render_state.h"
+
+namespace {
+
+bool save(QWidget& widget, const QDir& folder, const char* name)
+{
+    widget.show();
+    QApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    const bool saved = widget.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    widget.hide();
+    return saved;
+}
+
+void storeBest(const Game& game, int seconds, const char* name)
+{
+    const std::string key = buildGameKey(game);
+    profileWriteInt("score", key + "s0", seconds);
+    profileWriteString("score", key + "n0", name);
+}
+
+void selectGame(const QDir& folder, const char* file)
+{
+    readBestTimes();
+    CSelectGameDlg dialog;
+    dialog.OnInitDialog();
+    save(dialog, folder, file);
+}
+
+void win(const QDir& folder, const char* file, int newRow, std::array<int, 3> times, std::array<std::string, 3> names,
+         int yourTime)
+{
+    CWinDlg dialog;
+    dialog.m_strGame = QStringLiteral("Game: Level 7");
+    dialog.m_newRow = newRow;
+    dialog.m_yourTime = yourTime;
+    dialog.m_times = times;
+    dialog.m_names = names;
+    dialog.OnInitDialog();
+    save(dialog, folder, file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder> [icon.png]\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (argc > 2)
+        QApplication::setWindowIcon(QIcon(QString::fromLocal8Bit(argv[2])));
+    QTemporaryDir profile;
+    setProfileFolder(profile.path().toStdString());
+    loadBallSprites();
+
+    buildLevelList();
+    const char* players[] = {"ann", "bob", "Zoë", "kim", "名前"};
+    for (int i = 0; i < 13; ++i)
+        storeBest(*gameList[static_cast<std::size_t>(i)], 40 + 17 * i, players[i % 5]);
+    selectGame(folder, "select_game.png");
+    blackAndWhite = true;
+    selectGame(folder, "select_game_bw.png");
+    blackAndWhite = false;
+
+    // Games of every size, as a file would give them.
+    freeGameList();
+    const char* lines[] = {
+        "3001122221100fbe5 Open field",
+        "5001122334400fa5fa5fa5fa5 Five",
+        "7001122334455fa5fa5fa5fa5fa5fa5fa5fa5 Seven",
+        "5040302010043" "fffaaa555fff First of a long name that runs on",
+        "7665544332211" "f5f5f5f5f5f5f5f5f5f5f5f5",
+    };
+    for (const char* line : lines)
+        if (auto game = parseGameLine(line))
+            gameList.push_back(std::move(game));
+    storeBest(*gameList[0], 3661, "abc");
+    storeBest(*gameList[1], 75, "");
+    selectGame(folder, "select_game_sizes.png");
+
+    win(folder, "win_first.png", 1, {75, 0, 0}, {"...", "...", "..."}, 75);
+    win(folder, "win_second.png", 2, {65, 83, 120}, {"ann", "...", "bob"}, 83);
+    win(folder, "win_not_placed.png", 0, {65, 90, 120}, {"ann", "Zoë", "名前"}, 121);
+
+    CAboutDlg about;
+    save(about, folder, "about.png");
+
+    QMessageBox bad(QMessageBox::NoIcon, QStringLiteral("Tevrin"), QStringLiteral("Bad file!"), QMessageBox::Ok);
+    save(bad, folder, "bad_file.png");
+    freeGameList();
+    return 0;
+}
