@@ -1,5 +1,9 @@
 #include "library/best_times.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/levels.h"
 #include "library/game_key.h"
 #include "platform/profile.h"
@@ -16,8 +20,15 @@ std::string playerName(const std::string& key, int place) { return key + "n" + s
 
 void readBestTimes()
 {
-    for (auto& game : gameList) {
-        const std::string key = buildGameKey(*game);
+    // Looked up in the order of their keys: the profile keeps its values sorted by name, so
+    // neighbouring look-ups then touch neighbouring memory, which keeps a list of 100,000 games
+    // from paying a cache miss on every value.
+    std::vector<std::pair<std::string, Game*>> byKey;
+    byKey.reserve(gameList.size());
+    for (auto& game : gameList)
+        byKey.emplace_back(buildGameKey(*game), game.get());
+    std::sort(byKey.begin(), byKey.end());
+    for (const auto& [key, game] : byKey) {
         game->bestTime = profileReadInt(scoreSection, timeName(key, 0), 0);
         game->bestName = profileReadString(scoreSection, playerName(key, 0), emptyName);
     }
