@@ -3,11 +3,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <cstdio>
 
 #include "dialogs/ball_sprites.h"
 #include "dialogs/display_text.h"
 #include "dialogs/line_cursor.h"
+#include "library/time_text.h"
 #include "render/render_state.h"
 
 ThumbnailScale thumbnailScale(int boardSize)
@@ -118,10 +118,8 @@ void drawThumbnail(const Game& game, QPainter& dc, int x, int y)
     if (!game.name.empty())
         drawTextAt(dc, bx - 2, by - metrics.height(), displayText(game.name));
     if (game.bestTime != 0) {
-        const int t = game.bestTime;
-        char time[48];
-        std::snprintf(time, sizeof time, "%02d:%02d:%02d - ", t / 3600, (t / 60) % 60, t % 60);
-        drawTextAt(dc, bx - 2, by + w, QString::fromLatin1(time) + displayText(game.bestName));
+        const QString time = QString::fromStdString(formatTime(game.bestTime)) + QStringLiteral(" - ");
+        drawTextAt(dc, bx - 2, by + w, time + displayText(game.bestName));
     }
     dc.restore();
 }

@@ -5,21 +5,15 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 #include "core/play_state.h"
 #include "dialogs/display_text.h"
 #include "library/best_times.h"
+#include "library/time_text.h"
 
 namespace {
 
-// "%02d:%02d:%02d" of a time in seconds, hours not limited.
-QString timeText(int seconds)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60);
-    return QString::fromLatin1(text);
-}
+QString timeText(int seconds) { return QString::fromStdString(formatTime(seconds)); }
 
 QString bestRow(int seconds, const std::string& name)
 {
