@@ -45,12 +45,18 @@ const DialogControl* findControl(const DialogTemplate& dialog, int id)
     return nullptr;
 }
 
-QFont dialogFont()
+QFont plainSansFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
     font.setWeight(QFont::Normal);
+    return font;
+}
+
+QFont dialogFont()
+{
+    QFont font = plainSansFont();
+    font.setPointSize(8);
     return font;
 }

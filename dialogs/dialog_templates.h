@@ -53,6 +53,9 @@ const DialogTemplate& selectGameTemplate();
 // The control of a template with the given id, or null.
 const DialogControl* findControl(const DialogTemplate& dialog, int id);
 
-// The font of every dialog: "MS Sans Serif", 8 points; the system's sans-serif face stands in
-// where that face is missing.
+// "MS Sans Serif" of normal weight, before its size is set; the system's sans-serif face stands
+// in where that face is missing.
+QFont plainSansFont();
+
+// The font of every dialog: that face at 8 points.
 QFont dialogFont();

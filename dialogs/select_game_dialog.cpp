@@ -24,11 +24,8 @@ const QColor selectedTile(225, 225, 225);
 // sans-serif face.
 QFont listFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = plainSansFont();
     font.setPixelSize(10);
-    font.setWeight(QFont::Normal);
     return font;
 }
 
