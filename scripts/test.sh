@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: once as it ships, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the game-line fuzzer for a bounded time. Fails on any failure
-# or finding.
+# UndefinedBehaviorSanitizer, then the game-line and game-file fuzzers for a bounded time.
+# Fails on any failure or finding.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -40,17 +40,23 @@ export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite "$top/build-asan" -DTEVRIN_SANITIZE=ON -DTEVRIN_BENCHMARKS=OFF
 
-echo "== Fuzzing game lines for $fuzz_seconds s"
+fuzz() {  # target, corpus folder under fuzz/corpus, seconds
+  local target=$1 seeds=$2 seconds=$3 status=0
+  echo "== Fuzzing $seeds for $seconds s"
+  local corpus="$top/build-fuzz/corpus-$seeds"
+  mkdir -p "$corpus"
+  "$top/build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$top/build-fuzz/$seeds-" "$corpus" "$top/fuzz/corpus/$seeds" 2>&1 | tail -n 12 \
+      || status=$?
+  [[ $status -eq 0 ]] || { echo "The fuzzer found a fault (see build-fuzz/$seeds-crash-*)"; return 1; }
+  summary+=("fuzzer $seeds: no finding in $seconds s")
+}
+
 cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTEVRIN_FUZZ=ON \
       -DTEVRIN_TESTS=OFF -DTEVRIN_BENCHMARKS=OFF > /dev/null
-cmake --build "$top/build-fuzz" -j "$jobs" --target tevrin_fuzz_game_line
-corpus="$top/build-fuzz/corpus-game-line"
-mkdir -p "$corpus"
-"$top/build-fuzz/fuzz/tevrin_fuzz_game_line" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
-    -artifact_prefix="$top/build-fuzz/" "$corpus" "$top/fuzz/corpus/game_line" 2>&1 | tail -n 12
-fuzz_status=${PIPESTATUS[0]}
-[[ $fuzz_status -eq 0 ]] || { echo "The fuzzer found a fault (see build-fuzz/crash-*)"; exit 1; }
-summary+=("fuzzer: no finding in $fuzz_seconds s")
+cmake --build "$top/build-fuzz" -j "$jobs" --target tevrin_fuzz_game_line tevrin_fuzz_game_file
+fuzz tevrin_fuzz_game_line game_line "$fuzz_seconds"
+fuzz tevrin_fuzz_game_file game_file "$(( (fuzz_seconds + 1) / 2 ))"
 
 echo "== Summary"
 printf '%s\n' "${summary[@]}"
