@@ -10,8 +10,6 @@ const Game& chooseFirstGame(std::string_view commandLine, std::unique_ptr<Game>&
     if (lineGame)
         return *lineGame;
     readBestTimes();
-    for (const auto& game : gameList)
-        if (game->bestTime == 0)
-            return *game;
-    return *gameList.back();
+    const int first = firstUnsolvedGame();
+    return first >= 0 ? *gameList[static_cast<std::size_t>(first)] : *gameList.back();
 }

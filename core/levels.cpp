@@ -106,6 +106,14 @@ void buildLevelList()
 
 void freeGameList() { gameList.clear(); }
 
+int firstUnsolvedGame()
+{
+    for (std::size_t i = 0; i < gameList.size(); ++i)
+        if (gameList[i]->bestTime == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
 void startLevelLayout(int mask)
 {
     freeBoard();

@@ -33,6 +33,10 @@ std::unique_ptr<Game> makeLevelGame(int mask);
 void buildLevelList();
 void freeGameList();
 
+// Index of the first game of the list whose bestTime is 0 (not solved yet), or -1 when every
+// game has a time.
+int firstUnsolvedGame();
+
 // Makes the game the one being played: with a mask, a random variant of the level; otherwise
 // a copy of its board and positions. Fills board, boardSize, the three ball sets and both codes.
 void startGame(const Game& game);

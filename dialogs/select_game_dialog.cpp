@@ -70,7 +70,7 @@ CSelectGameDlg::CSelectGameDlg(QWidget* parent)
 
 bool CSelectGameDlg::OnInitDialog()
 {
-    m_navigation.start(gameList);
+    m_navigation.start();
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBar);
     setFixedSize(clientWidth + barWidth, clientHeight);
     m_scrollBar->setGeometry(clientWidth, 0, barWidth, clientHeight);

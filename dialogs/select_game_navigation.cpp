@@ -10,16 +10,7 @@ constexpr NavigationChange repaintOnly{true, false};
 constexpr NavigationChange repaintAndScrollBar{true, true};
 }  // namespace
 
-void SelectGameNavigation::start(const GameList& games)
-{
-    int firstUnsolved = -1;
-    for (std::size_t i = 0; i < games.size(); ++i)
-        if (games[i]->bestTime == 0) {
-            firstUnsolved = static_cast<int>(i);
-            break;
-        }
-    start(static_cast<int>(games.size()), firstUnsolved);
-}
+void SelectGameNavigation::start() { start(static_cast<int>(gameList.size()), firstUnsolvedGame()); }
 
 void SelectGameNavigation::start(int gameCount, int firstUnsolved)
 {

@@ -59,10 +59,10 @@ public:
     static constexpr int rowsShown = 3;
     static constexpr int cellPixels = 135;
 
-    // Offers the games up to and including the first one without a best time, selects that one
-    // and shows it in the bottom row (or higher, near the top of the list). When every game has a
-    // time, all are offered and the first is selected.
-    void start(const GameList& games);
+    // Offers the games of the game list up to and including the first one without a best time,
+    // selects that one and shows it in the bottom row (or higher, near the top of the list).
+    // When every game has a time, all are offered and the first is selected.
+    void start();
     // The same from the count of games and the index of the first unsolved one (-1: none).
     void start(int gameCount, int firstUnsolved);
 

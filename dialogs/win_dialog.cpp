@@ -116,9 +116,9 @@ void CWinDlg::keyPressEvent(QKeyEvent* event)
 
 int winSeconds(std::int64_t startTime, std::int64_t clockTime)
 {
-    // A negative time would be stored ahead of every real one and never leave the first place.
-    const std::int64_t seconds = clockTime - startTime;
-    return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, INT_MAX));
+    // Never negative: such a time would be stored ahead of every real one and never leave the
+    // first place.
+    return static_cast<int>(std::min<std::int64_t>(elapsedSeconds(startTime, clockTime), INT_MAX));
 }
 
 void handleWin()

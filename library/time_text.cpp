@@ -1,5 +1,6 @@
 #include "library/time_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string formatTime(std::int64_t seconds)
@@ -11,4 +12,9 @@ std::string formatTime(std::int64_t seconds)
     char text[64];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", hours, minutes, secs);
     return text;
+}
+
+std::int64_t elapsedSeconds(std::int64_t startTime, std::int64_t clockTime)
+{
+    return std::max<std::int64_t>(0, clockTime - startTime);
 }

@@ -6,3 +6,8 @@
 #include <string>
 
 std::string formatTime(std::int64_t seconds);
+
+// Seconds from the start of a play to a clock reading, both UTC in whole seconds: what the clock
+// shows and what a win records. A clock that was set back before the start reads 0 rather than
+// a negative time.
+std::int64_t elapsedSeconds(std::int64_t startTime, std::int64_t clockTime);

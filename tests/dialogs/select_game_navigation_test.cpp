@@ -67,7 +67,7 @@ TEST(NavigationStart, ReadsTheBestTimesOfTheGameList)
         gameList[static_cast<std::size_t>(i)]->bestTime = 30 + i;
     gameList[15]->bestTime = 99;  // beyond the first unsolved game: not offered
     SelectGameNavigation navigation;
-    navigation.start(gameList);
+    navigation.start();
     EXPECT_EQ(gridOf(navigation), (Grid{14, 13, 1}));
     freeGameList();
 }
