@@ -7,10 +7,7 @@
 
 #include "core/board.h"
 #include "core/moves.h"
-
-// Ticks of the 100 ms animation timer per move; the eighth tick after the move command
-// applies it.
-inline constexpr int moveTicks = 8;
+#include "core/play_state.h"
 
 class PlayController {
 public:
