@@ -1,35 +1,43 @@
 #include "render/ball_motion.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/moves.h"
-#include "core/play_state.h"
+#include "render/board_space.h"
 
-const float moveEase[8] = {0.0f, 0.03f, 0.08f, 0.2f, 0.5f, 0.8f, 0.92f, 0.97f};
-const float tiltProfile[8] = {0.0f, 0.15f, 0.5f, 0.85f, 1.0f, 0.85f, 0.5f, 0.15f};
-const float bounceBack[4] = {0.02f, 0.05f, 0.1f, 0.25f};
+// std::to_array gives each table the length of its values: a table that no longer matches
+// moveTicks does not compile, rather than being padded with zeros.
+const std::array<float, moveTicks> moveEase = std::to_array({0.0f, 0.03f, 0.08f, 0.2f, 0.5f, 0.8f, 0.92f, 0.97f});
+const std::array<float, moveTicks> tiltProfile = std::to_array({0.0f, 0.15f, 0.5f, 0.85f, 1.0f, 0.85f, 0.5f, 0.15f});
+const std::array<float, moveTicks - bounceFrom> bounceBack = std::to_array({0.02f, 0.05f, 0.1f, 0.25f});
 
 namespace {
 
-constexpr float cellWidth = 0.25f;
+// The offsets are worked out in float, as the tables are.
+constexpr float cellWidthF = static_cast<float>(cellWidth);
 constexpr float wallGap = 0.007f;  // from a resting ball to the face of its cell's wall
 constexpr float ballGap = 0.034f;  // between two resting balls in neighbouring cells
 constexpr float fullTilt = 10.0f;  // degrees
 
-// The controller keeps moveFrame in 0 ... 7; anything else must not index past the tables.
-int frameIndex(int moveFrame) { return moveFrame >= 0 && moveFrame < 8 ? moveFrame : 0; }
+// The controller keeps moveFrame in 0 ... moveTicks - 1; anything else must not index past the
+// tables.
+std::size_t frameIndex(int moveFrame)
+{
+    return moveFrame >= 0 && moveFrame < moveTicks ? static_cast<std::size_t>(moveFrame) : 0;
+}
 
 }  // namespace
 
 float ballOffset(int moveFrame, int blockValue)
 {
-    const int frame = frameIndex(moveFrame);
-    float d = cellWidth * moveEase[frame];
+    const std::size_t frame = frameIndex(moveFrame);
+    float d = cellWidthF * moveEase[frame];
     if (blockValue != 0) {
         const float limit = wallGap + ballGap * static_cast<float>(blockValue - 1);
         d = std::min(d, limit);
-        if (frame >= 4)
-            d = std::max(0.0f, d - cellWidth * bounceBack[frame - 4]);
+        if (frame >= bounceFrom)
+            d = std::max(0.0f, d - cellWidthF * bounceBack[frame - bounceFrom]);
     }
     return d;
 }
@@ -37,7 +45,7 @@ float ballOffset(int moveFrame, int blockValue)
 BallCentre ballCentre(const Ball& ball)
 {
     const int half = playState.boardSize / 2;
-    BallCentre centre{(ball.x - half) * 0.25, (half - ball.y) * 0.25, ballRadius};
+    BallCentre centre{(ball.x - half) * cellWidth, (half - ball.y) * cellWidth, ballRadius};
     const MoveDirection direction = playState.moveDirection;
     if (direction < MoveUp || direction > MoveRight)
         return centre;

@@ -2,18 +2,25 @@
 // Where the animation puts the board and the balls: pure functions of the PlayState, so that
 // the drawing only replays what they say.
 
-#include "core/board.h"
+#include <array>
 
-// Indexed by moveFrame 0 ... 7.
-extern const float moveEase[8];     // fraction of a cell travelled by a free ball
-extern const float tiltProfile[8];  // fraction of the full tilt of 10 degrees
-extern const float bounceBack[4];   // fraction of a cell drawn back, frames 4 ... 7
+#include "core/board.h"
+#include "core/play_state.h"
+
+// Indexed by moveFrame 0 ... moveTicks - 1.
+extern const std::array<float, moveTicks> moveEase;     // fraction of a cell travelled by a free ball
+extern const std::array<float, moveTicks> tiltProfile;  // fraction of the full tilt of 10 degrees
+
+// A held ball springs back over the second half of the move, from this frame on.
+inline constexpr int bounceFrom = moveTicks / 2;
+// Indexed by moveFrame - bounceFrom: fraction of a cell drawn back.
+extern const std::array<float, moveTicks - bounceFrom> bounceBack;
 
 // How far a ball has rolled along the move, board units, at a frame of the move. blockValue is
 // the ball's moveBlock: 0 the ball steps; 1 a wall holds it; k + 1 the ball ahead (value k)
 // holds it. A held ball rolls up to its obstacle (0.007 to a wall, 0.034 more per ball in the
-// queue), then springs back from frame 4 on, never past its cell centre. Frames outside
-// 0 ... 7 count as frame 0.
+// queue), then springs back from frame bounceFrom on, never past its cell centre. Frames
+// outside 0 ... moveTicks - 1 count as frame 0.
 float ballOffset(int moveFrame, int blockValue);
 
 inline constexpr double ballRadius = 0.108;

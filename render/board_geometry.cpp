@@ -8,12 +8,9 @@
 
 namespace {
 
-constexpr double cellWidth = 0.25;
-constexpr double topZ = 0.15;         // frame and wall tops
-constexpr double pitZ = -0.025;       // pit bottoms
+constexpr double pitZ = -pitDepth;    // the z of every pit bottom
 constexpr double halfWall = 0.01;     // walls are 0.02 thick, the frame's inner face 0.01 off h
 constexpr double frameWidth = 0.05;   // frame's outer edge beyond h
-constexpr double slopeRun = 0.0825;   // across a pit slope, from mouth to floor
 constexpr double halfStrip = 0.01;    // floor strips are 0.02 wide
 
 constexpr Vec3 up{0, 0, 1};
@@ -41,12 +38,12 @@ public:
         quad(kind, up, at(x0, y0, z), at(x1, y0, z), at(x1, y1, z), at(x0, y1, z));
     }
 
-    // A face standing from z = 0 to z = 0.15 on the floor line from (x0, y0) to (x1, y1),
+    // A face standing from the floor to the wall tops on the floor line from (x0, y0) to (x1, y1),
     // given so that its outside lies to the right of that line: counter-clockwise seen from
     // outside, like the flat faces seen from above.
     void upright(FaceKind kind, Vec3 normal, double x0, double y0, double x1, double y1)
     {
-        quad(kind, normal, at(x0, y0, 0), at(x1, y1, 0), at(x1, y1, topZ), at(x0, y0, topZ));
+        quad(kind, normal, at(x0, y0, 0), at(x1, y1, 0), at(x1, y1, wallTop), at(x0, y0, wallTop));
     }
 
 private:
@@ -84,10 +81,10 @@ void frameOutside(GeometryWriter& out, double inner, double outer)
     out.beginGroup();
     const double i = inner, o = outer;
     // Bottom, right, top and left band of the ring, each outer edge first.
-    out.quad(FaceKind::FrameTop, up, at(-o, -o, topZ), at(o, -o, topZ), at(i, -i, topZ), at(-i, -i, topZ));
-    out.quad(FaceKind::FrameTop, up, at(o, -o, topZ), at(o, o, topZ), at(i, i, topZ), at(i, -i, topZ));
-    out.quad(FaceKind::FrameTop, up, at(o, o, topZ), at(-o, o, topZ), at(-i, i, topZ), at(i, i, topZ));
-    out.quad(FaceKind::FrameTop, up, at(-o, o, topZ), at(-o, -o, topZ), at(-i, -i, topZ), at(-i, i, topZ));
+    out.quad(FaceKind::FrameTop, up, at(-o, -o, wallTop), at(o, -o, wallTop), at(i, -i, wallTop), at(-i, -i, wallTop));
+    out.quad(FaceKind::FrameTop, up, at(o, -o, wallTop), at(o, o, wallTop), at(i, i, wallTop), at(i, -i, wallTop));
+    out.quad(FaceKind::FrameTop, up, at(o, o, wallTop), at(-o, o, wallTop), at(-i, i, wallTop), at(i, i, wallTop));
+    out.quad(FaceKind::FrameTop, up, at(-o, o, wallTop), at(-o, -o, wallTop), at(-i, -i, wallTop), at(-i, i, wallTop));
     out.upright(FaceKind::FrameOuterSide, {0, -1, 0}, -o, -o, o, -o);
     out.upright(FaceKind::FrameOuterSide, {1, 0, 0}, o, -o, o, o);
     out.upright(FaceKind::FrameOuterSide, {0, 1, 0}, o, o, -o, o);
@@ -98,7 +95,7 @@ void interiorWalls(GeometryWriter& out, const std::vector<WallBox>& walls)
 {
     out.beginGroup();
     for (const WallBox& w : walls)
-        out.flat(FaceKind::WallTop, w.x0, w.y0, w.x1, w.y1, topZ);
+        out.flat(FaceKind::WallTop, w.x0, w.y0, w.x1, w.y1, wallTop);
     for (const WallBox& w : walls) {
         out.upright(FaceKind::WallSide, {-1, 0, 0}, w.x0, w.y1, w.x0, w.y0);
         out.upright(FaceKind::WallSide, {0, -1, 0}, w.x0, w.y0, w.x1, w.y0);
@@ -138,7 +135,7 @@ void pit(GeometryWriter& out, int x, int y, double h, bool greys)
     const double b = cellWidth * (x + 1) - h - halfWall;
     const double t = h - cellWidth * y - halfWall;
     const double u = h - cellWidth * (y + 1) + halfWall;
-    const double r = slopeRun;
+    const double r = pitSlopeRun;
     const float p = pitSlopeNormal.horizontal;
     const float q = pitSlopeNormal.vertical;
     out.quad(FaceKind::PitSlope, {p, 0, q}, at(a, t, 0), at(a, u, 0), at(a + r, u + r, pitZ), at(a + r, t - r, pitZ));

@@ -1,14 +1,12 @@
 #pragma once
-// The board being played as plain data, before it is compiled into display list 1: every face
-// a quadrilateral with its normal and colour, in the order the list draws them.
-//
-// Board space: x to the right, y up the screen, z toward the viewer, in board units; one cell
-// is 0.25 wide and the field of N x N cells is centred on the origin. The floor lies at z = 0,
-// the tops of the frame and the walls at z = 0.15, the pit bottoms at z = -0.025.
+// The board being played as plain data, before it is compiled into the board's display list
+// (boardDisplayList): every face a quadrilateral with its normal and colour, in the order the
+// list draws them, in board space (render/board_space.h).
 
 #include <array>
 #include <vector>
 
+#include "render/board_space.h"
 #include "render/palette.h"
 
 struct Vec3 {

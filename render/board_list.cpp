@@ -1,12 +1,10 @@
 #include <GL/gl.h>
 
 #include "render/board_geometry.h"
+#include "render/board_space.h"
 #include "render/renderer.h"
 
 namespace {
-
-// The list's number is fixed, not generated: every compile replaces its contents.
-constexpr GLuint boardList = 1;
 
 void sendColor(const Rgb& color)
 {
@@ -19,7 +17,7 @@ void sendColor(const Rgb& color)
 void buildBoardList()
 {
     const BoardGeometry geometry = buildBoardGeometry();
-    glNewList(boardList, GL_COMPILE);
+    glNewList(boardDisplayList, GL_COMPILE);
     int group = -1;
     bool colorSent = false;
     Rgb color;

@@ -5,14 +5,15 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "render/board_space.h"
 #include "render/renderer.h"
 
 GLUquadric* ballQuadric = nullptr;
 
 PitSlopeNormal computePitSlopeNormal()
 {
-    const double run = 0.0825;
-    const double drop = 0.025;
+    const double run = pitSlopeRun;
+    const double drop = pitDepth;
     const double length = std::sqrt(run * run + drop * drop);
     return {static_cast<float>(drop / length), static_cast<float>(run / length)};
 }

@@ -7,8 +7,9 @@ class GLUquadric;
 // outward. Null before setupLights and after deleteBallQuadric.
 extern GLUquadric* ballQuadric;
 
-// Unit normal of a pit slope, which drops 0.025 over a run of 0.0825 board units: the part
-// across the slope toward the pit's middle, and the part up out of the board.
+// Unit normal of a pit slope, which drops pitDepth over a run of pitSlopeRun board units
+// (render/board_space.h): the part across the slope toward the pit's middle, and the part up
+// out of the board.
 struct PitSlopeNormal {
     float horizontal = 0;
     float vertical = 0;

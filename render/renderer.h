@@ -7,7 +7,7 @@
 void setupLights();
 
 // Compiles the board being played (walls, frame, pits, slots in the current colour mode) into
-// display list 1, replacing what it held.
+// display list boardDisplayList (render/board_space.h), replacing what it held.
 void buildBoardList();
 
 // One whole frame into the framebuffer: background, camera, view turn, move tilt, the board

@@ -4,6 +4,7 @@
 #include "core/play_state.h"
 #include "platform/scene_context.h"
 #include "render/ball_motion.h"
+#include "render/board_space.h"
 #include "render/lights.h"
 #include "render/palette.h"
 #include "render/render_state.h"
@@ -46,7 +47,7 @@ void drawScene()
     if (tilt.axisX != 0 || tilt.axisY != 0)
         glRotatef(tilt.degrees, tilt.axisX, tilt.axisY, 0);
 
-    glCallList(1);
+    glCallList(boardDisplayList);
     // Without a quadric (setupLights not run) there is nothing to draw the balls with.
     if (ballQuadric)
         for (const Ball& ball : playState.liveBalls)

@@ -15,6 +15,7 @@
 #include "core/play_state.h"
 #include "platform/scene_context.h"
 #include "render/ball_motion.h"
+#include "render/board_space.h"
 #include "render/lights.h"
 #include "render/palette.h"
 #include "render/render_state.h"
@@ -155,6 +156,7 @@ TEST_F(SceneTest, LightsAndColourMaterialAreSetUp)
 
 TEST_F(SceneTest, BoardIsDisplayListOne)
 {
+    EXPECT_EQ(boardDisplayList, 1u);
     startLevelOne();
     SceneBracket bracket;
     EXPECT_TRUE(glIsList(1));
