@@ -1,9 +1,18 @@
 #include "app/mouse_rule.h"
 
+#include "platform/scene_context.h"
+
+namespace {
+
+// The view shows the scene's picture pixel for pixel, so its centre is the picture's.
+constexpr int viewCentre = scenePixels / 2;
+
+}  // namespace
+
 MoveDirection moveForClick(int x, int y)
 {
-    const int dx = x - 200;
-    const int dy = y - 200;
+    const int dx = x - viewCentre;
+    const int dy = y - viewCentre;
     // Strict comparisons: at most one holds, and none on a diagonal.
     if (dy < dx && dy < -dx)
         return MoveUp;

@@ -1,6 +1,7 @@
 #pragma once
 // Which move a left click on the board asks for. The diagonals through the centre of the
-// 400 x 400 view cut it into four triangles, one per direction.
+// view, which is as large as the scene's picture (scenePixels square), cut it into four
+// triangles, one per direction.
 
 #include "core/moves.h"
 

@@ -17,7 +17,7 @@ void SelectGameNavigation::start(int gameCount, int firstUnsolved)
     if (firstUnsolved >= 0) {
         m_selected = firstUnsolved;
         m_itemCount = firstUnsolved + 1;
-        m_topRow = std::max(0, firstUnsolved / columns - 2);
+        m_topRow = std::max(0, firstUnsolved / selectGameColumns - (selectGameRowsShown - 1));
     } else {
         m_selected = 0;
         m_itemCount = std::max(0, gameCount);
@@ -43,17 +43,17 @@ NavigationChange SelectGameNavigation::key(int virtualKey)
 {
     if (m_itemCount <= 0)
         return {};
-    const int row = m_selected / columns;
+    const int row = m_selected / selectGameColumns;
     switch (virtualKey) {
     case VK_PRIOR:
-        if (m_selected < columns)
+        if (m_selected < selectGameColumns)
             return {};
-        if (row < 3) {
-            m_selected %= columns;
+        if (row < selectGameRowsShown) {
+            m_selected %= selectGameColumns;
             m_topRow = 0;
         } else {
-            m_selected -= 12;
-            m_topRow -= 3;
+            m_selected -= selectGamePage;
+            m_topRow -= selectGameRowsShown;
         }
         if (m_topRow < 0)
             m_topRow = 0;
@@ -61,12 +61,12 @@ NavigationChange SelectGameNavigation::key(int virtualKey)
     case VK_NEXT:
         if (row >= lastRow())
             return {};
-        if (lastRow() - row < 3) {
-            m_selected = lastRow() * columns + m_selected % columns;
+        if (lastRow() - row < selectGameRowsShown) {
+            m_selected = lastRow() * selectGameColumns + m_selected % selectGameColumns;
             m_topRow = maxTop();
         } else {
-            m_selected += 12;
-            m_topRow += 3;
+            m_selected += selectGamePage;
+            m_topRow += selectGameRowsShown;
         }
         keepSelectedInList();
         clampTopRow();
@@ -81,30 +81,30 @@ NavigationChange SelectGameNavigation::key(int virtualKey)
         m_topRow = 0;
         return repaintAndScrollBar;
     case VK_LEFT:
-        if (m_selected % columns == 0)
+        if (m_selected % selectGameColumns == 0)
             return {};
         --m_selected;
         return repaintOnly;
     case VK_UP:
-        if (m_selected < columns)
+        if (m_selected < selectGameColumns)
             return {};
-        m_selected -= columns;
-        if (m_selected / columns < m_topRow) {
-            m_topRow = m_selected / columns;
+        m_selected -= selectGameColumns;
+        if (m_selected / selectGameColumns < m_topRow) {
+            m_topRow = m_selected / selectGameColumns;
             return repaintAndScrollBar;
         }
         return repaintOnly;
     case VK_RIGHT:
-        if ((m_selected + 1) % columns == 0 || m_selected >= m_itemCount - 1)
+        if ((m_selected + 1) % selectGameColumns == 0 || m_selected >= m_itemCount - 1)
             return {};
         ++m_selected;
         return repaintOnly;
     case VK_DOWN:
         if (row >= lastRow())
             return {};
-        m_selected += columns;
+        m_selected += selectGameColumns;
         keepSelectedInList();
-        if (m_selected / columns >= m_topRow + rowsShown) {
+        if (m_selected / selectGameColumns >= m_topRow + selectGameRowsShown) {
             ++m_topRow;
             return repaintAndScrollBar;
         }
@@ -125,13 +125,13 @@ NavigationChange SelectGameNavigation::scroll(int code, int position)
         rows = m_topRow == 0 ? 0 : -1;
         break;
     case SB_LINEDOWN:
-        rows = m_topRow > lastRow() - 3 ? 0 : 1;
+        rows = m_topRow >= maxTop() ? 0 : 1;
         break;
     case SB_PAGEUP:
-        rows = -std::min(m_topRow, 3);
+        rows = -std::min(m_topRow, selectGameRowsShown);
         break;
     case SB_PAGEDOWN:
-        rows = m_topRow > lastRow() - 3 ? 0 : std::min(lastRow() - m_topRow - 2, 3);
+        rows = m_topRow >= maxTop() ? 0 : std::min(maxTop() - m_topRow, selectGameRowsShown);
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
@@ -145,7 +145,7 @@ NavigationChange SelectGameNavigation::scroll(int code, int position)
     if (rows == 0)
         return {};
     m_topRow += rows;
-    m_selected += columns * rows;
+    m_selected += selectGameColumns * rows;
     keepSelectedInList();
     return repaintAndScrollBar;
 }
@@ -158,11 +158,12 @@ NavigationChange SelectGameNavigation::wheel(int delta)
     const int steps = wheelDeltaSum / wheelStep;  // truncated toward zero
     if (steps == 0)
         return {};
-    int n = m_selected - columns * steps;
+    int n = m_selected - selectGameColumns * steps;
     if (n < 0)
-        n = m_selected % columns;
+        n = m_selected % selectGameColumns;
+    // Past the last game: back up by the fewest whole rows that land on one.
     if (n >= m_itemCount)
-        n -= (n - m_itemCount + columns) / columns * columns;  // the fewest whole rows up
+        n -= (n - m_itemCount + selectGameColumns) / selectGameColumns * selectGameColumns;
     m_selected = n;
     m_topRow -= steps;
     clampTopRow();
@@ -177,11 +178,11 @@ int SelectGameNavigation::gameAt(int x, int y) const
     // pixel left of or above the client area (a press held while the mouse left it) is in none.
     if (x < 0 || y < 0)
         return -1;
-    const int row = (y - 1) / cellPixels;
-    const int column = (x - 1) / cellPixels;
-    if (row >= rowsShown || column >= columns)
+    const int row = (y - selectGameGridOrigin) / selectGameCellPixels;
+    const int column = (x - selectGameGridOrigin) / selectGameCellPixels;
+    if (row >= selectGameRowsShown || column >= selectGameColumns)
         return -1;
-    const int index = (m_topRow + row) * columns + column;
+    const int index = (m_topRow + row) * selectGameColumns + column;
     return index < m_itemCount ? index : -1;
 }
 

@@ -1,19 +1,30 @@
 #pragma once
 // Where the keys, the scroll bar, the wheel and the mouse move the selection of the Select game
-// dialog. The games stand in a grid of four columns, game k in list row k / 4 and column
-// k mod 4; the dialog shows three list rows at a time from topRow on, each cell 135 pixels
-// square with the top-left cell's corner at (1, 1).
+// dialog. The games stand in a grid of selectGameColumns columns, game k in list row
+// k / selectGameColumns and column k mod selectGameColumns; the dialog shows selectGameRowsShown
+// list rows at a time from topRow on.
 // Invariants after every operation, while at least one game is offered: 0 <= selected <
 // itemCount; 0 <= topRow <= maxTop whenever maxTop >= 0 (else topRow is 0); the selected game
-// lies in one of the three rows shown. With no game offered nothing moves.
+// lies in one of the rows shown. With no game offered nothing moves.
 
 #include "core/levels.h"
 
-// Wheel deltas gathered across wheel messages until they make a whole step of 120; kept for the
+// The grid of the dialog, the one place these measures are given: the dialog paints its cells
+// and its thumbnails by them, and the navigation finds the game under the pointer by them.
+inline constexpr int selectGameColumns = 4;
+inline constexpr int selectGameRowsShown = 3;
+inline constexpr int selectGameCellPixels = 135;  // a cell's side, pixels
+// Pixels from the left and the top edge of the client area to the first cell's corner.
+inline constexpr int selectGameGridOrigin = 1;
+// The games one page key moves the selection by: the rows shown, whole.
+inline constexpr int selectGamePage = selectGameColumns * selectGameRowsShown;
+
+// Wheel deltas gathered across wheel events until they make a whole step of 120; kept for the
 // whole run, also from one opening of the dialog to the next.
 extern int wheelDeltaSum;
 
-// The keys the dialog takes for itself, by their virtual-key codes.
+// The keys the dialog takes for itself. The dialog's key handler turns Qt's keys into these
+// numbers; Page Up to Down form one run, so a test can walk every key in a loop.
 enum NavigationKey {
     VK_PRIOR = 33,  // Page Up
     VK_NEXT = 34,   // Page Down
@@ -25,7 +36,8 @@ enum NavigationKey {
     VK_DOWN = 40,
 };
 
-// Scroll-bar codes as a vertical scroll bar reports them.
+// What the dialog's scroll bar asks for: a row or a page up or down, or the thumb dragged
+// (THUMBTRACK, while it moves) or let go (THUMBPOSITION) at a row.
 enum ScrollCode {
     SB_LINEUP = 0,
     SB_LINEDOWN = 1,
@@ -35,12 +47,12 @@ enum ScrollCode {
     SB_THUMBTRACK = 5,
 };
 
-// The scroll bar as a window's own bar takes it: the range runs over all list rows and the page
-// is the three rows shown, so the position goes from minimum to maximum - page + 1.
+// The scroll bar in list rows: the range runs over all list rows and the page is the rows
+// shown, so the position goes from minimum to maximum - page + 1.
 struct ScrollInfo {
     int minimum = 0;
     int maximum = 0;  // the last list row
-    int page = 3;
+    int page = selectGameRowsShown;
     int position = 0;  // topRow
     // All rows fit: the bar is shown disabled rather than hidden.
     bool disabled() const { return maximum - minimum + 1 <= page; }
@@ -55,10 +67,6 @@ struct NavigationChange {
 
 class SelectGameNavigation {
 public:
-    static constexpr int columns = 4;
-    static constexpr int rowsShown = 3;
-    static constexpr int cellPixels = 135;
-
     // Offers the games of the game list up to and including the first one without a best time,
     // selects that one and shows it in the bottom row (or higher, near the top of the list).
     // When every game has a time, all are offered and the first is selected.
@@ -78,15 +86,15 @@ public:
     int itemCount() const { return m_itemCount; }
     int selected() const { return m_selected; }
     int topRow() const { return m_topRow; }
-    int lastRow() const { return m_itemCount > 0 ? (m_itemCount - 1) / columns : 0; }
-    int maxTop() const { return lastRow() - (rowsShown - 1); }
-    ScrollInfo scrollInfo() const { return ScrollInfo{0, lastRow(), rowsShown, m_topRow}; }
+    int lastRow() const { return m_itemCount > 0 ? (m_itemCount - 1) / selectGameColumns : 0; }
+    int maxTop() const { return lastRow() - (selectGameRowsShown - 1); }
+    ScrollInfo scrollInfo() const { return ScrollInfo{0, lastRow(), selectGameRowsShown, m_topRow}; }
 
     // One of VK_PRIOR to VK_DOWN; any other code changes nothing.
     NavigationChange key(int virtualKey);
     // A scroll code with the new thumb position for the two thumb codes.
     NavigationChange scroll(int code, int position = 0);
-    // A wheel message's signed delta, 120 to a notch; positive scrolls up.
+    // A wheel event's signed angle delta, 120 to a notch; positive scrolls up.
     NavigationChange wheel(int delta);
     // A press of the left button at a client pixel: selects the game under it.
     NavigationChange click(int x, int y);
