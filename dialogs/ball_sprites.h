@@ -9,18 +9,12 @@
 
 #include <QImage>
 
-enum BallSpriteResource {
-    IDB_BALLS_LARGE = 134,   // 27-pixel frames, boards of 3
-    IDB_BALLS_MEDIUM = 135,  // 17-pixel frames, boards of 5
-    IDB_BALLS_SMALL = 136,   // 11-pixel frames, boards of 7
-};
-
 inline constexpr int ballSpriteFrames = 7;
 inline constexpr int ballMaskFrame = 6;
 
-extern QImage ballSpritesLarge;
-extern QImage ballSpritesMedium;
-extern QImage ballSpritesSmall;
+extern QImage ballSpritesLarge;   // 27-pixel frames, boards of 3
+extern QImage ballSpritesMedium;  // 17-pixel frames, boards of 5
+extern QImage ballSpritesSmall;   // 11-pixel frames, boards of 7
 
 // Fills the three sheets, large, medium and small. A sheet whose resource cannot be read is
 // made so that it changes nothing: thumbnails then show no balls rather than squares.

@@ -9,7 +9,7 @@ constexpr DialogControl aboutControls[] = {
     {IDC_STATIC, ControlKind::Static, 37, 6, 64, 8, "Tevrin v.1.1"},
     {IDC_STATIC, ControlKind::Static, 38, 28, 91, 19, "Roll the color balls\ninto the corresponding slots!"},
     {IDC_STATIC, ControlKind::Static, 12, 48, 119, 18, "Please visit the program's homepage\nfor the latest updates."},
-    {IDOK, ControlKind::DefaultButton, 45, 69, 50, 14, "OK"},
+    {IDC_STATIC, ControlKind::DefaultButton, 45, 69, 50, 14, "OK"},
 };
 
 // Each edit box lies over the name part of its row, so that the row's time stays visible.
@@ -26,24 +26,16 @@ constexpr DialogControl winControls[] = {
     {IDC_WIN_GAME, ControlKind::Static, 7, 7, 49, 8, "You have won!"},
 };
 
-const DialogTemplate aboutBox{IDD_ABOUTBOX, "About", 141, 90, aboutControls};
-const DialogTemplate win{IDD_WIN, "Congratulations!", 98, 95, winControls};
+const DialogTemplate aboutBox{"About", 141, 90, aboutControls};
+const DialogTemplate win{"Congratulations!", 98, 95, winControls};
 // No controls: the dialog replaces its size at start by the 542 x 407 pixels of its grid.
-const DialogTemplate selectGame{IDD_SELECT_GAME, "Select game", 186, 95, {}};
+const DialogTemplate selectGame{"Select game", 186, 95, {}};
 
 }  // namespace
 
 const DialogTemplate& aboutBoxTemplate() { return aboutBox; }
 const DialogTemplate& winTemplate() { return win; }
 const DialogTemplate& selectGameTemplate() { return selectGame; }
-
-const DialogControl* findControl(const DialogTemplate& dialog, int id)
-{
-    for (const DialogControl& control : dialog.controls)
-        if (control.id == id)
-            return &control;
-    return nullptr;
-}
 
 QFont plainSansFont()
 {

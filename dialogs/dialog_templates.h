@@ -6,15 +6,10 @@
 #include <QFont>
 #include <span>
 
-enum DialogId {
-    IDD_ABOUTBOX = 100,
-    IDD_SELECT_GAME = 131,
-    IDD_WIN = 132,
-};
-
+// The ids by which a dialog finds the controls it fills (controlById in
+// dialogs/template_widgets.h).
 enum ControlId {
-    IDC_STATIC = -1,
-    IDOK = 1,
+    IDC_STATIC = -1,  // a control that no code looks up
     IDC_WIN_GAME = 1000,
     IDC_WIN_TIME = 1001,
     IDC_BEST1 = 1003,
@@ -40,7 +35,6 @@ struct DialogControl {
 };
 
 struct DialogTemplate {
-    int id;
     const char* caption;
     int width, height;  // the client area, dialog units
     std::span<const DialogControl> controls;
@@ -49,9 +43,6 @@ struct DialogTemplate {
 const DialogTemplate& aboutBoxTemplate();
 const DialogTemplate& winTemplate();
 const DialogTemplate& selectGameTemplate();
-
-// The control of a template with the given id, or null.
-const DialogControl* findControl(const DialogTemplate& dialog, int id);
 
 // "MS Sans Serif" of normal weight, before its size is set; the system's sans-serif face stands
 // in where that face is missing.

@@ -1,12 +1,9 @@
 #pragma once
-// The main frame's resources as data: the command identifiers, the main menu and the
-// accelerator table of IDR_MAINFRAME. The numbers of the identifiers are part of the program's
-// interface (a command can be sent by its number), so they never change.
+// The main frame's tables: the command identifiers, the main menu and the keys that send
+// commands. The numbers of the identifiers are part of the program's interface (a command can
+// be sent by its number), so they never change.
 
-#include <cstddef>
 #include <span>
-
-inline constexpr int IDR_MAINFRAME = 128;  // menu, accelerators, icon and title "Tevrin"
 
 enum CommandId : int {
     ID_HELP_HOMEPAGE = 32771,
