@@ -40,7 +40,6 @@ bool CGameApp::InitInstance()
     CMainFrame* frame = createMainFrame(true);
     if (!frame)
         return false;
-    mainFrame_ = frame;
     // Closing the frame destroys it and its view; the program ends with its last window.
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
@@ -82,5 +81,3 @@ bool CGameApp::onCommand(int id)
     default: return false;
     }
 }
-
-CMainFrame* CGameApp::mainFrame() const { return mainFrame_; }

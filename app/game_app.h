@@ -4,7 +4,6 @@
 // that neither the view nor the frame handles: About and Exit.
 
 #include <QApplication>
-#include <QPointer>
 #include <QString>
 #include <string>
 
@@ -27,8 +26,6 @@ public:
     // and returns the program's exit code; no window is shown.
     int writeScreenshot(const QString& file);
 
-    CMainFrame* mainFrame() const;
-
     void OnAppAbout();
     // Game > Exit: closes the main window, which ends the program.
     void OnAppExit();
@@ -40,5 +37,4 @@ private:
     CMainFrame* createMainFrame(bool messageBox);
 
     std::string commandLine_;
-    QPointer<CMainFrame> mainFrame_;
 };

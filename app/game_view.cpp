@@ -6,17 +6,16 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/clock_text.h"
+#include "app/desktop_front_end.h"
 #include "app/display_options.h"
-#include "app/first_game.h"
 #include "app/mouse_rule.h"
 #include "app/scene_texts.h"
 #include "app/web_links.h"
 #include "core/levels.h"
 #include "core/play_state.h"
-#include "core/transforms.h"
+#include "dialogs/ball_sprites.h"
+#include "library/time_text.h"
 #include "platform/scene_context.h"
-#include "platform/utc_clock.h"
 #include "render/render_state.h"
 #include "render/renderer.h"
 #include "res/menus.h"
@@ -62,7 +61,9 @@ constexpr UpdateHandler updateHandlers[] = {
 
 }  // namespace
 
-CGameView::CGameView(const std::string& commandLine)
+CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd)
+    : frontEnd_(makeFrontEnd ? makeFrontEnd(*this) : std::make_unique<DesktopFrontEnd>(*this)),
+      controller_(*frontEnd_)
 {
     setFixedSize(scenePixels, scenePixels);
     // Every paint covers the whole view with the picture, so nothing is ever erased first.
@@ -70,17 +71,14 @@ CGameView::CGameView(const std::string& commandLine)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
 
-    controller_.repaint = [this] { requestRepaint(); };
-    controller_.win = [this] { announceWin(); };
-
     // The off-screen picture exists before any window: every frame and its texts go into it.
     sceneDC();
-    loadSprites();
+    loadBallSprites();
     // The built-in levels draw their variant from rand.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     blackAndWhite = storedBlackAndWhite();
     buildLevelList();
-    playGame(chooseFirstGame(commandLine, lineGame_));
+    controller_.startFirstGame(commandLine);
 }
 
 CGameView::~CGameView()
@@ -101,20 +99,13 @@ bool CGameView::create()
         buildBoardList();
     }
     lightsReady_ = true;
-    playState.startTime = utcSeconds();
+    controller_.startClock();
     return true;
 }
 
-void CGameView::playGame(const Game& game) { controller_.playGame(game); }
+void CGameView::OnGameNew() { controller_.newGame(); }
 
-void CGameView::startNewGame(const Game& game)
-{
-    playGame(game);
-    recompile();
-    playState.startTime = utcSeconds();
-    playState.playing = true;
-    requestRepaint();
-}
+void CGameView::OnGameLoad() { controller_.load(); }
 
 void CGameView::OnGameUndo() { controller_.undo(); }
 
@@ -160,26 +151,24 @@ void CGameView::OnUpdateOptionsBw(CommandState& state)
     state.SetCheck(blackAndWhite);
 }
 
-void CGameView::OnOptionsXflip() { transform(flipX, flipBallsX); }
+void CGameView::OnOptionsXflip() { controller_.transform(PlayTransform::FlipX); }
 
-void CGameView::OnOptionsYflip() { transform(flipY, flipBallsY); }
+void CGameView::OnOptionsYflip() { controller_.transform(PlayTransform::FlipY); }
 
-void CGameView::OnOptionsRotate() { transform(rotate, rotateBalls); }
+void CGameView::OnOptionsRotate() { controller_.transform(PlayTransform::Rotate); }
 
-void CGameView::OnHelpHomepage() { openWebAddress(homepageAddress()); }
+void CGameView::OnHelpHomepage() { frontEnd_->openWebAddress(homepageAddress()); }
 
-void CGameView::OnMakerSite() { openWebAddress(makerSiteAddress()); }
+void CGameView::OnMakerSite() { frontEnd_->openWebAddress(makerSiteAddress()); }
 
 void CGameView::OnAnimationTick() { controller_.tick(); }
 
 QImage& CGameView::paintPicture()
 {
     renderSceneFrame();
-    if (playState.playing)
-        playState.clockTime = utcSeconds();
+    const std::string clock = formatTime(controller_.readClock());
     QImage& picture = sceneDC();
-    drawSceneTexts(picture, playState.gameName, clockText(playState.startTime, playState.clockTime),
-                   blackAndWhite);
+    drawSceneTexts(picture, playState.gameName, clock, blackAndWhite);
     return picture;
 }
 
@@ -237,14 +226,8 @@ void CGameView::requestRepaint()
 
 void CGameView::recompile()
 {
+    if (!lightsReady_)
+        return;
     SceneBracket bracket;
     buildBoardList();
-}
-
-void CGameView::transform(void (*boardTransform)(), void (*ballTransform)(BallSet&))
-{
-    if (!transformPlay(boardTransform, ballTransform))
-        return;
-    recompile();
-    requestRepaint();
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The game view: the 400 x 400 client area of the main frame. It owns the play controller,
-// takes the commands of the play, the options and the web links, turns left clicks into moves
-// and paints the scene with the game's name and clock. The game itself is playState.
+// The game view: the 400 x 400 client area of the main frame. It holds the play controller and
+// its front end, wires the commands of the play, the options and the web links to them, turns
+// left clicks into moves and paints the scene with the game's name and clock. The view writes
+// nothing of the play: every change of it is the controller's.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,10 @@
 #include "platform/command_state.h"
 
 class QImage;
+class CGameView;
+
+// Makes the front end of a view's controller; the desktop's own (DesktopFrontEnd) when empty.
+using FrontEndMaker = std::function<std::unique_ptr<PlayFrontEnd>(CGameView& view)>;
 
 class CGameView : public QWidget, public CommandTarget {
     Q_OBJECT
@@ -20,7 +26,7 @@ public:
     // Prepares the run before any window exists: the picture, the random generator, the stored
     // colour mode, the 20 built-in levels, and the first game, which it starts. commandLine is
     // the program's positional words joined by single blanks.
-    explicit CGameView(const std::string& commandLine);
+    explicit CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd = {});
     ~CGameView() override;
 
     // The view window's creation: the scene context, the lights, the first board list, and the
@@ -28,10 +34,7 @@ public:
     // sceneContextError() says why and nothing else was done.
     bool create();
 
-    void playGame(const Game& game);
-    // A game chosen with New: started, its board list compiled, its clock from 00:00:00 and
-    // armed for the win, even when the previous game was won.
-    void startNewGame(const Game& game);
+    PlayController& controller() { return controller_; }
 
     void OnGameNew();
     void OnGameLoad();
@@ -63,8 +66,13 @@ public:
     bool onCommand(int id) override;
     bool onUpdateCommand(CommandState& state) override;
 
-    // Repaints requested since construction; a repaint is an update of the whole view.
+    // An update of the whole view, counted.
+    void requestRepaint();
+    // Repaints requested since construction.
     int repaintRequests() const { return repaintRequests_; }
+    // Compiles the board being played into its display list again; nothing before the scene
+    // context exists (create() compiles the first board).
+    void recompile();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,14 +80,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void requestRepaint();
-    void recompile();
-    void transform(void (*boardTransform)(), void (*ballTransform)(BallSet&));
-    void loadSprites();
-    void announceWin();
-
-    PlayController controller_;
-    std::unique_ptr<Game> lineGame_;  // the command line's game; not in the game list
-    bool lightsReady_ = false;        // set up by create(); the quadric is released with the view
+    std::unique_ptr<PlayFrontEnd> frontEnd_;
+    PlayController controller_;  // after its front end, which it uses from its construction on
+    bool lightsReady_ = false;   // set up by create(); the quadric is released with the view
     int repaintRequests_ = 0;
 };

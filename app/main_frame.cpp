@@ -21,8 +21,9 @@ constexpr int tickMilliseconds = 100;
 
 static void initResources() { Q_INIT_RESOURCE(tevrin); }
 
-CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* application)
-    : view_(commandLine), commands_{&view_, this, application}
+CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* application,
+                       const FrontEndMaker& makeFrontEnd)
+    : view_(commandLine, makeFrontEnd), commands_{&view_, this, application}
 {
     animationTimer.setInterval(tickMilliseconds);
     connect(&animationTimer, &QTimer::timeout, this, [this] { view_.OnAnimationTick(); });

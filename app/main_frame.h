@@ -17,9 +17,11 @@ class CMainFrame : public QMainWindow, public CommandTarget {
 
 public:
     // Constructs the game view, which prepares the run and starts the first game (see
-    // CGameView). application takes the commands that neither the view nor the frame handles;
-    // it may be null.
-    CMainFrame(const std::string& commandLine, CommandTarget* application);
+    // CGameView), with the front end that makeFrontEnd gives (the desktop's own when empty).
+    // application takes the commands that neither the view nor the frame handles; it may be
+    // null.
+    CMainFrame(const std::string& commandLine, CommandTarget* application,
+               const FrontEndMaker& makeFrontEnd = {});
 
     // Builds the window from IDR_MAINFRAME (menu, accelerators, icon, title) and creates the
     // view window. False when the view's scene context could not be made.

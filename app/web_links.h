@@ -1,15 +1,8 @@
 #pragma once
-// The program's home page and the maker's home page, handed to the user's web browser.
-// The host is fixed when the program is built (TEVRIN_MAKER_HOST).
+// The program's home page and the maker's home page. The host is fixed when the program is
+// built (TEVRIN_MAKER_HOST); the front end hands the address to the player's browser.
 
-#include <QString>
-#include <functional>
+#include <string>
 
-QString homepageAddress();   // http://<host>/eng/pc/tevrin.html
-QString makerSiteAddress();  // http://<host>/eng
-
-// One request to the browser, without a prompt; its result is not looked at.
-void openWebAddress(const QString& address);
-
-// Replaces the browser for the rest of the run (tests); an empty function restores it.
-void setWebOpener(std::function<void(const QString&)> opener);
+std::string homepageAddress();   // http://<host>/eng/pc/tevrin.html
+std::string makerSiteAddress();  // http://<host>/eng

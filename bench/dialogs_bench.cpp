@@ -101,7 +101,7 @@ void bestTimesColdBenchmark(benchmark::State& state)
     loadGameFile(s.file);
     for (auto _ : state) {
         state.PauseTiming();
-        setProfileFolder(s.profileFolder);
+        useProfileFile(s.profileFolder + "/Marloq/Tevrin.conf");
         state.ResumeTiming();
         readBestTimes();
     }
@@ -118,7 +118,7 @@ void bestTimesWarmBenchmark(benchmark::State& state)
     const Sample& s = sample(n);
     freeGameList();
     loadGameFile(s.file);
-    setProfileFolder(s.profileFolder);
+    useProfileFile(s.profileFolder + "/Marloq/Tevrin.conf");
     readBestTimes();
     for (auto _ : state)
         readBestTimes();
@@ -130,7 +130,7 @@ void prepareList(const Sample& s)
 {
     freeGameList();
     loadGameFile(s.file);
-    setProfileFolder(s.profileFolder);
+    useProfileFile(s.profileFolder + "/Marloq/Tevrin.conf");
     readBestTimes();
 }
 
@@ -140,7 +140,7 @@ void firstPictureBenchmark(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     prepareList(sample(n));
     for (auto _ : state) {
-        CSelectGameDlg dialog;
+        CSelectGameDlg dialog(false);
         dialog.OnInitDialog();
         benchmark::DoNotOptimize(dialog.paintPicture().constBits());
     }
@@ -152,7 +152,7 @@ void paintBenchmark(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     prepareList(sample(n));
-    CSelectGameDlg dialog;
+    CSelectGameDlg dialog(false);
     dialog.OnInitDialog();
     if (dialog.navigation().itemCount() != n || dialog.selected() != n - 1)
         state.SkipWithError("the dialog did not open on the last game");
@@ -179,7 +179,7 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     scratch = &folder;
     // Nothing may reach the user's own profile, not even before the first sample is written.
-    setProfileFolder(folder.path().toStdString() + "/no-profile");
+    useProfileFile(folder.path().toStdString() + "/no-profile/Tevrin.conf");
     loadBallSprites();
 
     benchmark::Initialize(&argc, argv);

@@ -6,11 +6,12 @@
 #include <QStringList>
 
 #include "dialogs/template_widgets.h"
-#include "library/game_file.h"
 
 namespace {
 
 const QString appTitle = QStringLiteral("Tevrin");
+
+}  // namespace
 
 std::optional<std::string> chooseGameFile()
 {
@@ -31,39 +32,4 @@ void showBadFileMessage()
 {
     QMessageBox box(QMessageBox::NoIcon, appTitle, QStringLiteral("Bad file!"), QMessageBox::Ok, mainWindowOwner());
     box.exec();
-}
-
-LoadCommandSteps& steps()
-{
-    static LoadCommandSteps current = standardLoadCommandSteps();
-    return current;
-}
-
-}  // namespace
-
-LoadCommandSteps standardLoadCommandSteps() { return {chooseGameFile, showBadFileMessage}; }
-
-void setLoadCommandSteps(LoadCommandSteps replacement)
-{
-    const LoadCommandSteps standard = standardLoadCommandSteps();
-    steps().chooseFile = replacement.chooseFile ? std::move(replacement.chooseFile) : standard.chooseFile;
-    steps().showBadFile = replacement.showBadFile ? std::move(replacement.showBadFile) : standard.showBadFile;
-}
-
-void runLoadCommand(const std::function<void()>& gameNew)
-{
-    const std::optional<std::string> path = steps().chooseFile();
-    if (!path)
-        return;
-    switch (loadGameFile(*path)) {
-    case GameFileStatus::NotRead:
-        break;
-    case GameFileStatus::NoGames:
-        steps().showBadFile();
-        break;
-    case GameFileStatus::Loaded:
-        if (gameNew)
-            gameNew();
-        break;
-    }
 }

@@ -9,11 +9,11 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/levels.h"
 #include "dialogs/dialog_templates.h"
 #include "dialogs/line_cursor.h"
 #include "dialogs/template_widgets.h"
 #include "dialogs/thumbnail.h"
-#include "library/best_times.h"
 
 namespace {
 
@@ -47,11 +47,12 @@ int navigationKey(int qtKey)
 
 }  // namespace
 
-CSelectGameDlg::CSelectGameDlg(QWidget* parent)
+CSelectGameDlg::CSelectGameDlg(bool blackAndWhite, QWidget* parent)
     : QDialog(parent ? parent : mainWindowOwner()),
       m_memDC(clientWidth, clientHeight, QImage::Format_RGB32),
       m_listFont(listFont()),
-      m_scrollBar(new QScrollBar(Qt::Vertical, this))
+      m_scrollBar(new QScrollBar(Qt::Vertical, this)),
+      m_blackAndWhite(blackAndWhite)
 {
     const DialogTemplate& layout = selectGameTemplate();
     setWindowTitle(QString::fromUtf8(layout.caption));
@@ -123,7 +124,7 @@ const QImage& CSelectGameDlg::paintPicture()
         if (index >= m_navigation.itemCount() || index >= static_cast<int>(gameList.size()))
             break;
         drawThumbnail(*gameList[static_cast<std::size_t>(index)], dc, (k % 4) * thumbnailTile + 1,
-                      (k / 4) * thumbnailTile + 1);
+                      (k / 4) * thumbnailTile + 1, m_blackAndWhite);
     }
     return m_memDC;
 }
@@ -205,10 +206,9 @@ bool CSelectGameDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-int chooseNewGame()
+int chooseNewGame(bool blackAndWhite)
 {
-    CSelectGameDlg dialog;
-    readBestTimes();
+    CSelectGameDlg dialog(blackAndWhite);
     if (dialog.DoModal() != QDialog::Accepted)
         return -1;
     const int chosen = dialog.selected();

@@ -19,8 +19,9 @@ public:
     static constexpr int clientWidth = 542;
     static constexpr int clientHeight = 407;
 
-    // Without a parent the dialog belongs to the main window, over which it is centred.
-    explicit CSelectGameDlg(QWidget* parent = nullptr);
+    // The thumbnails are drawn in colour or, with blackAndWhite, in greys. Without a parent the
+    // dialog belongs to the main window, over which it is centred.
+    explicit CSelectGameDlg(bool blackAndWhite, QWidget* parent = nullptr);
 
     // Offers the games up to the first unsolved one of the game list (its best times must have
     // been read), selects that one, sizes the window around the client area and the bar,
@@ -55,9 +56,10 @@ private:
     QImage m_memDC;                     // the client area, off-screen
     QFont m_listFont;
     QScrollBar* m_scrollBar = nullptr;
+    bool m_blackAndWhite;
 };
 
-// Game > New up to the choice: the dialog, the best times read afresh, the modal run. Returns
-// the index of the chosen game in the game list, or -1 when the dialog was cancelled (or the
-// list was empty); the caller then starts that game.
-int chooseNewGame();
+// Game > New's dialog over the game list, whose best times must have been read: the modal run,
+// thumbnails in the given mode. Returns the index of the chosen game in the game list, or -1
+// when the dialog was cancelled (or the list was empty); the caller then starts that game.
+int chooseNewGame(bool blackAndWhite);

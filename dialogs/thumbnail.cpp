@@ -8,7 +8,6 @@
 #include "dialogs/display_text.h"
 #include "dialogs/line_cursor.h"
 #include "library/time_text.h"
-#include "render/render_state.h"
 
 ThumbnailScale thumbnailScale(int boardSize)
 {
@@ -60,7 +59,8 @@ void drawWalls(const Game& game, LineCursor& line, int bx, int by, int s)
         }
 }
 
-void drawBalls(const Game& game, QPainter& dc, int bx, int by, const ThumbnailScale& scale)
+void drawBalls(const Game& game, QPainter& dc, int bx, int by, const ThumbnailScale& scale,
+               bool blackAndWhite)
 {
     const QImage& sheet = *scale.sprites;
     const int f = scale.frame;
@@ -85,7 +85,7 @@ void drawTextAt(QPainter& dc, int x, int y, const QString& text)
 
 }  // namespace
 
-void drawThumbnail(const Game& game, QPainter& dc, int x, int y)
+void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite)
 {
     // A record whose board does not hold size * size cells is not drawn at all rather than read
     // out of bounds; every maker of Games fills it, so this guards only against misuse.
@@ -112,7 +112,7 @@ void drawThumbnail(const Game& game, QPainter& dc, int x, int y)
     line.lineTo(bx - 1, by - 1);
     drawWalls(game, line, bx, by, s);
 
-    drawBalls(game, dc, bx, by, scale);
+    drawBalls(game, dc, bx, by, scale, blackAndWhite);
 
     const QFontMetrics metrics(dc.font());
     if (!game.name.empty())

@@ -31,10 +31,11 @@ struct ThumbnailColors {
 };
 ThumbnailColors thumbnailColors(bool blackAndWhite);
 
-// Draws the game with the tile's top-left corner at (x, y), in the mode of blackAndWhite.
+// Draws the game with the tile's top-left corner at (x, y), in colour or, with blackAndWhite, in
+// greys.
 // The painter must paint on an RGB32 QImage: the balls are laid in with a bitwise OR of the
 // mask and an AND of the ball. Text uses the painter's font in black over what is there; the
 // name is drawn with its top-left corner at (bx - 2, by - text height) and the time line at
 // (bx - 2, by + 105), where (bx, by) is the board's corner. Nothing is clipped to the tile.
 // The painter's pen, brush and composition mode are restored afterwards.
-void drawThumbnail(const Game& game, QPainter& dc, int x, int y);
+void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite);

@@ -3,12 +3,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
 #include <climits>
 
-#include "core/play_state.h"
 #include "dialogs/display_text.h"
-#include "library/best_times.h"
 #include "library/time_text.h"
 
 namespace {
@@ -26,29 +23,33 @@ QString bestRow(int seconds, const std::string& name)
 CWinDlg::CWinDlg(QWidget* parent)
     : QDialog(parent ? parent : mainWindowOwner()), controls_(buildDialog(*this, winTemplate()))
 {
-    m_editName1 = static_cast<QLineEdit*>(controlById(controls_, IDC_NAME1));
-    m_editName2 = static_cast<QLineEdit*>(controlById(controls_, IDC_NAME2));
-    m_editName3 = static_cast<QLineEdit*>(controlById(controls_, IDC_NAME3));
-    // No limit of the game's own on the length of a name.
-    for (QLineEdit* edit : {m_editName1, m_editName2, m_editName3})
-        edit->setMaxLength(INT_MAX);
+    const int nameIds[3] = {IDC_NAME1, IDC_NAME2, IDC_NAME3};
+    for (std::size_t place = 0; place < m_editNames.size(); ++place) {
+        m_editNames[place] = static_cast<QLineEdit*>(controlById(controls_, nameIds[place]));
+        // No limit of the game's own on the length of a name.
+        m_editNames[place]->setMaxLength(INT_MAX);
+    }
+}
+
+void CWinDlg::showReport(const WinReport& report)
+{
+    m_yourTime = report.seconds;
+    m_strGame = QStringLiteral("Game: ") + displayText(report.gameName);
+    m_newRow = report.place + 1;
+    m_times = report.table.times;
+    m_names = report.table.names;
 }
 
 QLineEdit* CWinDlg::nameEdit(int row) const
 {
-    switch (row) {
-    case 1: return m_editName1;
-    case 2: return m_editName2;
-    case 3: return m_editName3;
-    default: return nullptr;
-    }
+    return row >= 1 && row <= 3 ? m_editNames[static_cast<std::size_t>(row - 1)] : nullptr;
 }
 
 void CWinDlg::DoDataExchange(bool saveAndValidate)
 {
     const std::pair<int, QString*> texts[] = {
-        {IDC_WIN_GAME, &m_strGame}, {IDC_WIN_TIME, &m_strYourTime}, {IDC_BEST1, &m_strBest1},
-        {IDC_BEST2, &m_strBest2},   {IDC_BEST3, &m_strBest3},
+        {IDC_WIN_GAME, &m_strGame}, {IDC_WIN_TIME, &m_strYourTime}, {IDC_BEST1, &m_strBest[0]},
+        {IDC_BEST2, &m_strBest[1]}, {IDC_BEST3, &m_strBest[2]},
     };
     for (const auto& [id, text] : texts) {
         auto* label = static_cast<QLabel*>(controlById(controls_, id));
@@ -62,9 +63,8 @@ void CWinDlg::DoDataExchange(bool saveAndValidate)
 bool CWinDlg::OnInitDialog()
 {
     m_strYourTime = QStringLiteral("Your time: ") + timeText(m_yourTime);
-    m_strBest1 = bestRow(m_times[0], m_names[0]);
-    m_strBest2 = bestRow(m_times[1], m_names[1]);
-    m_strBest3 = bestRow(m_times[2], m_names[2]);
+    for (std::size_t place = 0; place < m_strBest.size(); ++place)
+        m_strBest[place] = bestRow(m_times[place], m_names[place]);
     DoDataExchange(false);
     for (int row = 1; row <= 3; ++row) {
         QLineEdit* edit = nameEdit(row);
@@ -114,30 +114,11 @@ void CWinDlg::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-int winSeconds(std::int64_t startTime, std::int64_t clockTime)
-{
-    // Never negative: such a time would be stored ahead of every real one and never leave the
-    // first place.
-    return static_cast<int>(std::min<std::int64_t>(elapsedSeconds(startTime, clockTime), INT_MAX));
-}
-
-void handleWin()
+std::string runWinDialog(const WinReport& report)
 {
     CWinDlg dialog;
-    const int t = winSeconds(playState.startTime, playState.clockTime);
-    dialog.m_yourTime = t;
-    dialog.m_strGame = QStringLiteral("Game: ") + displayText(playState.gameName);
-
-    BestTable table = readBestTable(playState.gameKey);
-    const int place = placeNewTime(table, t);
-    dialog.m_newRow = place + 1;
-    dialog.m_times = table.times;
-    dialog.m_names = table.names;
-
-    // However the dialog ends, a placed time is stored: with the name OK took, else "...".
+    dialog.showReport(report);
+    // Its result is not used: Esc keeps "..." on the new row, and that is the name then.
     dialog.DoModal();
-    if (place >= 0) {
-        table.names = dialog.m_names;
-        writeBestTable(playState.gameKey, table, place);
-    }
+    return report.place >= 0 ? dialog.m_names[static_cast<std::size_t>(report.place)] : "...";
 }

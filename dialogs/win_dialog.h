@@ -1,7 +1,7 @@
 #pragma once
 // The "Congratulations!" dialog of a win: the game's name, the new time and the three best
-// times, with one edit box on the row of the new time when it is among them. The win handler
-// fills its members, runs it and writes the best times back.
+// times, with one edit box on the row of the new time when it is among them. It shows a win's
+// report and gives back the name typed; storing it is the play controller's.
 
 #include <QDialog>
 #include <QString>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogs/template_widgets.h"
+#include "library/win_record.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,18 +23,19 @@ public:
     // Without a parent the dialog belongs to the main window, over which it is centred.
     explicit CWinDlg(QWidget* parent = nullptr);
 
+    // Fills the members from a win's report.
+    void showReport(const WinReport& report);
+
     int m_newRow = 0;    // 1, 2 or 3: the row of the new time; 0 when it is not among the best
     int m_yourTime = 0;  // seconds
     std::array<int, 3> m_times{};  // seconds after the new time was placed, best first; 0 = empty
     std::array<std::string, 3> m_names;  // UTF-8, as the profile keeps them
-    QLineEdit* m_editName3 = nullptr;
-    QLineEdit* m_editName2 = nullptr;
-    QLineEdit* m_editName1 = nullptr;
+    // By place, best first: the edit boxes IDC_NAME1 to IDC_NAME3 and the texts of IDC_BEST1 to
+    // IDC_BEST3.
+    std::array<QLineEdit*, 3> m_editNames{};
+    std::array<QString, 3> m_strBest;
     QString m_strYourTime;
     QString m_strGame;
-    QString m_strBest1;
-    QString m_strBest2;
-    QString m_strBest3;
 
     // Texts to the statics (false) or from them (true).
     void DoDataExchange(bool saveAndValidate);
@@ -59,11 +61,7 @@ private:
     std::vector<BuiltControl> controls_;
 };
 
-// The new time of a win in whole seconds, from the two clock readings of the play. A clock set
-// back before the start gives 0, which is shown but never stored.
-int winSeconds(std::int64_t startTime, std::int64_t clockTime);
-
-// The win of the game being played, after playing became false: the time from the last clock
-// reading, the dialog with the best times of gameKey, and the write-back of the new time with
-// the typed name ("..." when the dialog was cancelled). The Game records are not touched.
-void handleWin();
+// Runs the dialog on a win's report, modally, and returns the name for the row of the new time:
+// what the winner typed and confirmed with Enter, or the report's "..." when the dialog was
+// cancelled. When the time is not among the best, the dialog only shows and "..." comes back.
+std::string runWinDialog(const WinReport& report);

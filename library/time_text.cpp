@@ -1,6 +1,7 @@
 #include "library/time_text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 std::string formatTime(std::int64_t seconds)
@@ -17,4 +18,9 @@ std::string formatTime(std::int64_t seconds)
 std::int64_t elapsedSeconds(std::int64_t startTime, std::int64_t clockTime)
 {
     return std::max<std::int64_t>(0, clockTime - startTime);
+}
+
+int winSeconds(std::int64_t startTime, std::int64_t clockTime)
+{
+    return static_cast<int>(std::min<std::int64_t>(elapsedSeconds(startTime, clockTime), INT_MAX));
 }

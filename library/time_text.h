@@ -11,3 +11,8 @@ std::string formatTime(std::int64_t seconds);
 // shows and what a win records. A clock that was set back before the start reads 0 rather than
 // a negative time.
 std::int64_t elapsedSeconds(std::int64_t startTime, std::int64_t clockTime);
+
+// The time a win records, in whole seconds: elapsedSeconds, held to what an int can store.
+// Never negative, since such a time would stand ahead of every real one and never leave the
+// first place.
+int winSeconds(std::int64_t startTime, std::int64_t clockTime);

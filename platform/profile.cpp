@@ -19,8 +19,7 @@ QSettings& settings()
 {
     auto& slot = settingsSlot();
     if (!slot)
-        slot = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           QStringLiteral("Marloq"), QStringLiteral("Tevrin"));
+        useProfileFile(standardProfileFile());
     return *slot;
 }
 
@@ -71,9 +70,16 @@ void profileWriteString(std::string_view section, std::string_view name, std::st
     settings().sync();
 }
 
-void setProfileFolder(const std::string& folder)
+std::string standardProfileFile()
 {
-    settingsSlot().reset();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder));
+    // On Linux the native format of QSettings is this INI file; asking QSettings for its name
+    // keeps to the place where the user's records have always been.
+    const QSettings standard(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Marloq"),
+                             QStringLiteral("Tevrin"));
+    return standard.fileName().toStdString();
+}
+
+void useProfileFile(const std::string& path)
+{
+    settingsSlot() = std::make_unique<QSettings>(QString::fromStdString(path), QSettings::IniFormat);
 }

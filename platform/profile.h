@@ -13,6 +13,9 @@ std::string profileReadString(std::string_view section, std::string_view name,
 void profileWriteInt(std::string_view section, std::string_view name, int value);
 void profileWriteString(std::string_view section, std::string_view name, std::string_view value);
 
-// Puts the profile file below `folder` for the rest of the run (tests, benchmarks); every later
-// access reads and writes <folder>/Marloq/Tevrin.conf.
-void setProfileFolder(const std::string& folder);
+// The user's own profile file: ~/.config/Marloq/Tevrin.conf, or below $XDG_CONFIG_HOME.
+std::string standardProfileFile();
+
+// Reads and writes the profile in `path` from now on, parsing it afresh (an INI file, the format
+// of the user's own). Until it is called the profile is the standard file.
+void useProfileFile(const std::string& path);

@@ -2,19 +2,4 @@
 
 #include <QDateTime>
 
-namespace {
-std::function<std::int64_t()>& clockOverride()
-{
-    static std::function<std::int64_t()> clock;
-    return clock;
-}
-}  // namespace
-
-std::int64_t utcSeconds()
-{
-    if (clockOverride())
-        return clockOverride()();
-    return QDateTime::currentSecsSinceEpoch();
-}
-
-void setUtcClock(std::function<std::int64_t()> clock) { clockOverride() = std::move(clock); }
+std::int64_t utcSeconds() { return QDateTime::currentSecsSinceEpoch(); }

@@ -3,9 +3,5 @@
 // readings compare to the second as the game clock shows them.
 
 #include <cstdint>
-#include <functional>
 
 std::int64_t utcSeconds();
-
-// Replaces the system time for the rest of the run (tests); an empty function restores it.
-void setUtcClock(std::function<std::int64_t()> clock);

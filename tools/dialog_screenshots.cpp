@@ -21,7 +21,6 @@
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "platform/profile.h"
-#include "render/render_state.h"
 
 namespace {
 
@@ -43,10 +42,10 @@ void storeBest(const Game& game, int seconds, const char* name)
     profileWriteString("score", key + "n0", name);
 }
 
-void selectGame(const QDir& folder, const char* file)
+void selectGame(const QDir& folder, const char* file, bool blackAndWhite = false)
 {
     readBestTimes();
-    CSelectGameDlg dialog;
+    CSelectGameDlg dialog(blackAndWhite);
     dialog.OnInitDialog();
     save(dialog, folder, file);
 }
@@ -77,7 +76,7 @@ int main(int argc, char** argv)
     if (argc > 2)
         QApplication::setWindowIcon(QIcon(QString::fromLocal8Bit(argv[2])));
     QTemporaryDir profile;
-    setProfileFolder(profile.path().toStdString());
+    useProfileFile(profile.path().toStdString() + "/Tevrin.conf");
     loadBallSprites();
 
     buildLevelList();
@@ -85,9 +84,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 13; ++i)
         storeBest(*gameList[static_cast<std::size_t>(i)], 40 + 17 * i, players[i % 5]);
     selectGame(folder, "select_game.png");
-    blackAndWhite = true;
-    selectGame(folder, "select_game_bw.png");
-    blackAndWhite = false;
+    selectGame(folder, "select_game_bw.png", true);
 
     // Games of every size, as a file would give them.
     freeGameList();

@@ -99,7 +99,7 @@ TEST_F(WindowTest, AGameLineStartLeavesTheBestTimesUnread)
 
 TEST_F(WindowTest, TheFirstGamesClockStartsWhenTheWindowIsCreated)
 {
-    CGameView unbuilt{std::string()};
+    CGameView unbuilt{std::string(), testFrontEnd()};
     EXPECT_EQ(playState.startTime, 0) << "not at construction";
     EXPECT_TRUE(unbuilt.create());
     EXPECT_EQ(playState.startTime, now);
@@ -249,7 +249,7 @@ TEST_F(WindowTest, ANewGameStartsItsClockFromZeroAndArmsTheWin)
     now += 500;
     const int repaints = view().repaintRequests();
 
-    view().startNewGame(*gameList[0]);
+    view().controller().startNewGame(*gameList[0]);
 
     EXPECT_TRUE(playState.playing);
     EXPECT_EQ(playState.startTime, now);

@@ -4,11 +4,34 @@
 #include <QDialog>
 #include <QTest>
 
+#include "app/desktop_front_end.h"
 #include "app/game_app.h"
-#include "app/web_links.h"
 #include "core/play_state.h"
-#include "platform/utc_clock.h"
 #include "render/render_state.h"
+
+namespace {
+
+// The desktop's own front end, with the test's clock, browser and profile in place of the
+// system's; the window, its painting and its dialogs are the real ones.
+class WindowTestFrontEnd : public DesktopFrontEnd {
+public:
+    WindowTestFrontEnd(CGameView& view, WindowTest& test, std::string profile)
+        : DesktopFrontEnd(view), test_(test), profile_(std::move(profile))
+    {
+    }
+    std::int64_t now() override { return test_.now; }
+    void openWebAddress(const std::string& address) override
+    {
+        test_.opened.push_back(QString::fromStdString(address));
+    }
+    std::string profileFile() override { return profile_; }
+
+private:
+    WindowTest& test_;
+    std::string profile_;
+};
+
+}  // namespace
 
 void WindowTest::SetUp()
 {
@@ -16,8 +39,6 @@ void WindowTest::SetUp()
     playState = PlayState{};
     blackAndWhite = false;
     viewAngle = 0;
-    setUtcClock([this] { return now; });
-    setWebOpener([this](const QString& address) { opened.push_back(address); });
     dialogCloser_.setInterval(5);
     QObject::connect(&dialogCloser_, &QTimer::timeout, [this] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -32,16 +53,23 @@ void WindowTest::TearDown()
 {
     frame.reset();
     dialogCloser_.stop();
-    setUtcClock({});
-    setWebOpener({});
     TempProfileTest::TearDown();
 }
 
 CMainFrame& WindowTest::makeFrame(const std::string& commandLine)
 {
-    frame = std::make_unique<CMainFrame>(commandLine, static_cast<CGameApp*>(QCoreApplication::instance()));
+    frame = std::make_unique<CMainFrame>(commandLine, static_cast<CGameApp*>(QCoreApplication::instance()),
+                                         testFrontEnd());
     EXPECT_TRUE(frame->LoadFrame());
     return *frame;
+}
+
+FrontEndMaker WindowTest::testFrontEnd()
+{
+    const std::string profile = profileFilePath();
+    return [this, profile](CGameView& gameView) {
+        return std::make_unique<WindowTestFrontEnd>(gameView, *this, profile);
+    };
 }
 
 void WindowTest::ticks(int count)

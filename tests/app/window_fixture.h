@@ -16,6 +16,10 @@
 inline constexpr const char* openFieldLine = "3001122221100fbe5 Open field";
 
 class WindowTest : public TempProfileTest {
+public:
+    std::int64_t now = 1'700'000'000;  // UTC seconds that the front end's clock returns
+    std::vector<QString> opened;       // web addresses handed to the browser
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -23,13 +27,13 @@ protected:
     // The frame with the given command line, its window built (not shown).
     CMainFrame& makeFrame(const std::string& commandLine = {});
     CGameView& view() { return frame->view(); }
+    // The desktop's front end with the test's clock, browser and profile.
+    FrontEndMaker testFrontEnd();
 
     void ticks(int count);
     // Shows the frame and waits until it is the active window, as the shortcuts need.
     void showActive();
 
-    std::int64_t now = 1'700'000'000;  // UTC seconds that utcSeconds() returns
-    std::vector<QString> opened;       // web addresses handed to the browser
     // The titles of the modal dialogs that opened (the win, About, ...), in order. Each one is
     // cancelled as soon as its own event loop runs, so no test waits for a key.
     std::vector<QString> dialogs;

@@ -7,10 +7,9 @@
 #include <fstream>
 
 #include "core/levels.h"
-#include "core/play_state.h"
 #include "dialogs/load_command.h"
 #include "dialogs/select_game_dialog.h"
-#include "library/game_line.h"
+#include "library/game_file.h"
 #include "tests/dialogs/modal.h"
 #include "tests/support/temp_profile.h"
 
@@ -19,6 +18,7 @@ namespace {
 const std::string a = "3001122221100fbe5 A";
 const std::string b = "5001122334400" + std::string(12, '0') + " B";
 
+// The two dialogs of Game > Load, and the Select game dialog that it opens on the games read.
 class LoadCommandTest : public TempProfileTest {
 protected:
     void SetUp() override
@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override
     {
-        setLoadCommandSteps({});
         freeGameList();
         TempProfileTest::TearDown();
     }
@@ -43,13 +42,6 @@ protected:
     }
     std::string folder() const { return folder_.path().toStdString(); }
 
-    // Runs Load on a path as if the player had picked it; counts the messages and the New runs.
-    void load(std::optional<std::string> path)
-    {
-        setLoadCommandSteps({[path] { return path; }, [this] { ++badFileMessages; }});
-        runLoadCommand([this] { ++newRuns; });
-    }
-
     static std::string names()
     {
         std::string text;
@@ -58,106 +50,20 @@ protected:
         return text;
     }
 
-    int badFileMessages = 0;
-    int newRuns = 0;
-
 private:
     QTemporaryDir folder_;
 };
 
-const std::string builtIn = [] {
-    std::string text;
-    for (int i = 1; i <= 20; ++i)
-        text += (i > 1 ? "|Level " : "Level ") + std::to_string(i);
-    return text;
-}();
-
-struct LoadCase {
-    const char* what;
-    std::string bytes;
-    std::string names;  // the game list afterwards, '|' between games
-    int badFile;
-    int newRuns;
-};
-
-class LoadFileTest : public LoadCommandTest, public ::testing::WithParamInterface<LoadCase> {};
-
-TEST_P(LoadFileTest, ReplacesTheListAndRunsNewOrSaysBadFile)
-{
-    const LoadCase& c = GetParam();
-    load(write(c.bytes));
-    EXPECT_EQ(names(), c.names) << c.what;
-    EXPECT_EQ(badFileMessages, c.badFile) << c.what;
-    EXPECT_EQ(newRuns, c.newRuns) << c.what;
-}
-
-// The first 990 characters of a long line are one line; the reading goes on behind them.
-const std::string longFirst = "3001122221100fbe5 " + std::string(990 - 18, 'n');
-const std::string longSecond = "5001122334400" + std::string(12, '0') + " " + std::string(1200 - 990 - 26, 'm');
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, LoadFileTest,
-    ::testing::Values(
-        LoadCase{"two games", a + "\n" + b + "\n", "A|B", 0, 1},
-        LoadCase{"a blank before the first line", " " + a + "\n" + b + "\n", "B", 0, 1},
-        LoadCase{"a blank before a later line", a + "\n " + b + "\n", "A|B", 0, 1},
-        LoadCase{"blank lines between games", "\n\n" + a + "\n\n \n\t\n" + b + "\n\n", "A|B", 0, 1},
-        LoadCase{"all lines bad", "junk\n4001122221100fbe5 X\n3001\n", builtIn, 1, 0},
-        LoadCase{"an empty file", "", builtIn, 1, 0},
-        LoadCase{"one good line among bad ones", "junk\n" + a + "\nmore junk\n", "A", 0, 1},
-        LoadCase{"a line of 1,200 characters", longFirst + longSecond + "\n", std::string(990 - 18, 'n') + "|" + std::string(1200 - 990 - 26, 'm'), 0, 1},
-        LoadCase{"CRLF line ends", a + "\r\n" + b + "\r\n", "A|B", 0, 1},
-        LoadCase{"NUL bytes end a line's text", std::string("3001122221100fbe5 A\0B\n", 22) + b + "\n", "A|B", 0, 1},
-        LoadCase{"NUL bytes inside the digits", std::string("300112\0\0\0\n", 10) + b, "B", 0, 1}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
-
-TEST_F(LoadCommandTest, ADirectoryOrAMissingPathChangesNothing)
-{
-    load(write(a + "\n"));
-    ASSERT_EQ(names(), "A");
-    for (const std::string& path : {folder(), folder() + "/missing.tevrin", std::string()}) {
-        badFileMessages = newRuns = 0;
-        load(path);
-        EXPECT_EQ(names(), "A") << path;
-        EXPECT_EQ(badFileMessages, 0) << path;
-        EXPECT_EQ(newRuns, 0) << path;
-    }
-}
-
-TEST_F(LoadCommandTest, ACancelledDialogChangesNothing)
-{
-    load(std::nullopt);
-    EXPECT_EQ(names(), builtIn);
-    EXPECT_EQ(badFileMessages + newRuns, 0);
-}
-
-TEST_F(LoadCommandTest, TheGameInPlayGoesOnThroughALoad)
-{
-    auto played = parseGameLine("7001122334455" + std::string(24, 'f') + " Played");
-    startGame(*played);
-    playState.gameName = "Played";
-    playState.playing = true;
-    playState.startTime = 4242;
-    const std::vector<std::uint8_t> board = playState.board;
-    load(write(a + "\n"));
-    load(write("nothing\n"));
-    EXPECT_EQ(playState.boardSize, 7);
-    EXPECT_EQ(playState.board, board);
-    EXPECT_EQ(playState.gameName, "Played");
-    EXPECT_TRUE(playState.playing);
-    EXPECT_EQ(playState.startTime, 4242);
-}
-
 TEST_F(LoadCommandTest, NewOpensOnTheLoadedGames)
 {
-    setLoadCommandSteps({[this] { return std::optional(write(b + "\n" + a + "\n")); }, [] {}});
+    ASSERT_EQ(loadGameFile(write(b + "\n" + a + "\n")), GameFileStatus::Loaded);
     int chosen = -2;
     int offered = 0;
     whenModal([&offered](QWidget* modal) {
         offered = static_cast<CSelectGameDlg*>(modal)->navigation().itemCount();
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    runLoadCommand([&chosen] { chosen = chooseNewGame(); });
+    chosen = chooseNewGame(false);
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(offered, 1);
     EXPECT_EQ(names(), "B|A");
@@ -181,7 +87,7 @@ TEST_F(LoadCommandTest, TheStandardFileDialogOffersTevrinFilesFirst)
         dialog->selectFile(QStringLiteral("typed"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    chosen = standardLoadCommandSteps().chooseFile();
+    chosen = chooseGameFile();
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, path);
 }
@@ -189,7 +95,7 @@ TEST_F(LoadCommandTest, TheStandardFileDialogOffersTevrinFilesFirst)
 TEST_F(LoadCommandTest, TheStandardFileDialogCancelledGivesNoPath)
 {
     whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    EXPECT_FALSE(standardLoadCommandSteps().chooseFile());
+    EXPECT_FALSE(chooseGameFile());
 }
 
 TEST_F(LoadCommandTest, TheStandardMessageSaysBadFileWithOneOkButton)
@@ -204,7 +110,7 @@ TEST_F(LoadCommandTest, TheStandardMessageSaysBadFileWithOneOkButton)
         buttons = static_cast<int>(box->buttons().size());
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    standardLoadCommandSteps().showBadFile();
+    showBadFileMessage();
     EXPECT_EQ(title, QStringLiteral("Tevrin"));
     EXPECT_EQ(text, QStringLiteral("Bad file!"));
     EXPECT_EQ(buttons, 1);

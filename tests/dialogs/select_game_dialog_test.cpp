@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<CSelectGameDlg> opened()
     {
         readBestTimes();
-        auto dialog = std::make_unique<CSelectGameDlg>();
+        auto dialog = std::make_unique<CSelectGameDlg>(false);
         dialog->OnInitDialog();
         dialog->show();
         return dialog;
@@ -226,7 +226,7 @@ TEST_F(SelectGameDialogTest, EachShownCellHoldsTheThumbnailOfItsGame)
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(10);
         dc.setFont(font);
-        drawThumbnail(*gameList[4], dc, 1, 1);
+        drawThumbnail(*gameList[4], dc, 1, 1, false);
     }
     EXPECT_EQ(picture.copy(15, 15, 107, 107), alone.copy(15, 15, 107, 107));
     EXPECT_NE(picture.copy(15, 15, 107, 107), picture.copy(150, 15, 107, 107)) << "game 5 looks like game 4";
@@ -237,28 +237,30 @@ TEST_F(SelectGameDialogTest, EachShownCellHoldsTheThumbnailOfItsGame)
 TEST_F(SelectGameDialogTest, EnterChoosesTheSelectedGame)
 {
     whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-    EXPECT_EQ(chooseNewGame(), 0);
+    EXPECT_EQ(chooseNewGame(false), 0);
 }
 
 TEST_F(SelectGameDialogTest, EscCancels)
 {
     solveFirst(5);
     whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    EXPECT_EQ(chooseNewGame(), -1);
+    EXPECT_EQ(chooseNewGame(false), -1);
 }
 
-TEST_F(SelectGameDialogTest, NewReadsTheBestTimesAfresh)
+TEST_F(SelectGameDialogTest, NewOffersTheGamesThatTheBestTimesReadOpen)
 {
-    // The records of the list still read 0; only the profile knows of the 13 solved levels.
+    // New reads the best times first (the play controller does); the dialog then offers up to
+    // the first unsolved game and shows the times.
     solveFirst(13);
     ASSERT_EQ(gameList[0]->bestTime, 0);
+    readBestTimes();
     int offered = 0;
     whenModal([&offered](QWidget* modal) {
         offered = static_cast<CSelectGameDlg*>(modal)->navigation().itemCount();
         QTest::keyClick(modal, Qt::Key_Up);
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    EXPECT_EQ(chooseNewGame(), 9);
+    EXPECT_EQ(chooseNewGame(false), 9);
     EXPECT_EQ(offered, 14);
     EXPECT_EQ(gameList[12]->bestTime, 72);
     EXPECT_EQ(gameList[12]->bestName, "p12");

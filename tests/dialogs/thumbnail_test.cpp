@@ -7,7 +7,6 @@
 #include "dialogs/ball_sprites.h"
 #include "dialogs/thumbnail.h"
 #include "library/game_line.h"
-#include "render/render_state.h"
 
 namespace {
 
@@ -26,12 +25,10 @@ QImage drawn(const Game& game, bool bw = false)
 {
     QImage picture(200, 200, QImage::Format_RGB32);
     picture.fill(grey);
-    blackAndWhite = bw;
     QPainter dc(&picture);
     dc.setFont(listFont());
-    drawThumbnail(game, dc, 0, 0);
+    drawThumbnail(game, dc, 0, 0, bw);
     dc.end();
-    blackAndWhite = false;
     return picture;
 }
 
@@ -307,7 +304,7 @@ TEST(ThumbnailText, ThePaintersStateIsLeftAsItWas)
     QPainter dc(&picture);
     dc.setPen(Qt::red);
     dc.setFont(listFont());
-    drawThumbnail(*line("3001122221100fbe5 W"), dc, 0, 0);
+    drawThumbnail(*line("3001122221100fbe5 W"), dc, 0, 0, false);
     EXPECT_EQ(dc.pen().color(), QColor(Qt::red));
     EXPECT_EQ(dc.compositionMode(), QPainter::CompositionMode_SourceOver);
 }
@@ -321,7 +318,7 @@ TEST(ThumbnailPlacement, ATileAtAnotherCornerIsTheSamePictureMoved)
     picture.fill(grey);
     QPainter dc(&picture);
     dc.setFont(listFont());
-    drawThumbnail(*game, dc, 136, 271);
+    drawThumbnail(*game, dc, 136, 271, false);
     dc.end();
     EXPECT_EQ(picture.copy(136, 271, 135, 135), drawn(*game).copy(0, 0, 135, 135));
 }

@@ -10,10 +10,11 @@
 #include <climits>
 
 #include "core/levels.h"
-#include "core/play_state.h"
 #include "dialogs/win_dialog.h"
 #include "library/best_times.h"
 #include "library/game_key.h"
+#include "library/time_text.h"
+#include "library/win_record.h"
 #include "platform/dialog_units.h"
 #include "platform/profile.h"
 #include "tests/dialogs/modal.h"
@@ -39,10 +40,6 @@ protected:
     void SetUp() override
     {
         TempProfileTest::SetUp();
-        playState.gameKey = key;
-        playState.gameName = "Open field";
-        playState.startTime = 1'000'000;
-        playState.playing = false;
     }
 
     void store(int place, int seconds, const std::string& name)
@@ -64,14 +61,13 @@ protected:
     // Reads the profile file afresh, as the next run of the program would.
     void reopenProfile()
     {
-        const std::string path = profileFilePath();
-        setProfileFolder(path.substr(0, path.size() - std::string("/Marloq/Tevrin.conf").size()));
+        useProfileFile(profileFilePath());
     }
 
-    // A win after `seconds`, with `act` typed into the dialog; returns what it showed.
-    Shown win(int seconds, std::function<void(CWinDlg&)> act)
+    // A win after `seconds`, with `act` typed into the dialog, reported and stored as the play
+    // controller does; returns what the dialog showed.
+    Shown win(int seconds, std::function<void(CWinDlg&)> act, const std::string& gameKey = key)
     {
-        playState.clockTime = playState.startTime + seconds;
         Shown shown;
         whenModal([&shown, act](QWidget* modal) {
             auto* dialog = qobject_cast<CWinDlg*>(modal);
@@ -79,7 +75,10 @@ protected:
             shown = look(*dialog);
             act(*dialog);
         });
-        handleWin();
+        // From two clock readings, as the play's clock gives the time.
+        const std::int64_t start = 1'000'000;
+        const WinReport report = reportWin(gameKey, "Open field", winSeconds(start, start + seconds));
+        storeWin(report, runWinDialog(report));
         return shown;
     }
 
@@ -92,9 +91,8 @@ protected:
         shown.rows[0] = text(IDC_BEST1);
         shown.rows[1] = text(IDC_BEST2);
         shown.rows[2] = text(IDC_BEST3);
-        QLineEdit* edits[3] = {dialog.m_editName1, dialog.m_editName2, dialog.m_editName3};
         for (int row = 1; row <= 3; ++row) {
-            QLineEdit* edit = edits[row - 1];
+            QLineEdit* edit = dialog.m_editNames[static_cast<std::size_t>(row - 1)];
             if (edit->isVisible()) {
                 EXPECT_EQ(shown.editRow, 0) << "two edit boxes visible";
                 shown.editRow = row;
@@ -256,8 +254,7 @@ TEST_F(WinDialogTest, TheWinDoesNotTouchTheGameRecords)
     freeGameList();
     buildLevelList();
     readBestTimes();
-    playState.gameKey = buildGameKey(*gameList[0]);
-    win(50, [](CWinDlg& d) { pressEnter(d); });
+    win(50, [](CWinDlg& d) { pressEnter(d); }, buildGameKey(*gameList[0]));
     EXPECT_EQ(gameList[0]->bestTime, 0);
     readBestTimes();
     EXPECT_EQ(gameList[0]->bestTime, 50);
@@ -289,24 +286,6 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("&amp"), QStringLiteral("🎲 dice")),
     [](const auto& info) { return "name" + std::to_string(info.index); });
 
-struct SecondsCase {
-    long long start;
-    long long clock;
-    int seconds;
-};
-
-class WinSecondsTest : public ::testing::TestWithParam<SecondsCase> {};
-
-TEST_P(WinSecondsTest, IsTheDifferenceOfTheTwoReadings)
-{
-    EXPECT_EQ(winSeconds(GetParam().start, GetParam().clock), GetParam().seconds);
-}
-
-INSTANTIATE_TEST_SUITE_P(Readings, WinSecondsTest,
-                         ::testing::Values(SecondsCase{1000, 1075, 75}, SecondsCase{1000, 1000, 0},
-                                           SecondsCase{1000, 990, 0}, SecondsCase{0, 360000, 360000},
-                                           SecondsCase{0, 1LL << 40, INT_MAX}));
-
 // --- the dialog's own layout ---------------------------------------------------------------
 
 TEST(WinDialogLayout, EveryTimeStaysVisibleLeftOfItsEditBox)
@@ -314,7 +293,7 @@ TEST(WinDialogLayout, EveryTimeStaysVisibleLeftOfItsEditBox)
     CWinDlg dialog;
     const QFontMetrics metrics(dialog.font());
     const int timeWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00"));
-    for (QLineEdit* edit : {dialog.m_editName1, dialog.m_editName2, dialog.m_editName3}) {
+    for (QLineEdit* edit : dialog.m_editNames) {
         EXPECT_GT(edit->x(), dialogUnitsToPixelsX(dialogBaseUnits(dialog.font()), 7) + timeWidth);
         EXPECT_LE(edit->geometry().right(), dialog.width());
     }
@@ -349,9 +328,8 @@ TEST(WinDialogLayout, OnlyTheEditBoxOfTheNewRowIsShown)
         dialog.m_newRow = row;
         dialog.OnInitDialog();
         dialog.show();
-        EXPECT_EQ(dialog.m_editName1->isVisible(), row == 1) << row;
-        EXPECT_EQ(dialog.m_editName2->isVisible(), row == 2) << row;
-        EXPECT_EQ(dialog.m_editName3->isVisible(), row == 3) << row;
+        for (int place = 0; place < 3; ++place)
+            EXPECT_EQ(dialog.m_editNames[static_cast<std::size_t>(place)]->isVisible(), row == place + 1) << row;
         dialog.reject();
     }
 }

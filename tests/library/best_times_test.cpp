@@ -168,7 +168,7 @@ TEST_P(BadProfileValueTest, ANonNumberReadsAsEmpty)
         QSettings file(QString::fromStdString(profileFilePath()), QSettings::IniFormat);
         file.setValue(QString::fromStdString("score/" + key + "s0"), QString::fromUtf8(GetParam().text));
     }
-    setProfileFolder(profileFilePath().substr(0, profileFilePath().rfind("/Marloq")));
+    useProfileFile(profileFilePath());
     EXPECT_EQ(readBestTable(key).times[0], GetParam().time) << GetParam().text;
 }
 
@@ -186,7 +186,7 @@ TEST_F(BestTimesTest, NamesOfAnyCharactersComeBackUnchanged)
         placeNewTime(table, 5);
         table.names[0] = name;
         writeBestTable(key, table, 0);
-        setProfileFolder(profileFilePath().substr(0, profileFilePath().rfind("/Marloq")));  // read from the file
+        useProfileFile(profileFilePath());  // read from the file
         EXPECT_EQ(readBestTable(key).names[0], name);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "library/time_text.h"
 
 TEST(TimeText, ShowsHoursMinutesAndSecondsWithHoursUnlimited)
@@ -11,3 +13,21 @@ TEST(TimeText, ShowsHoursMinutesAndSecondsWithHoursUnlimited)
     for (auto [seconds, text] : cases)
         EXPECT_EQ(formatTime(seconds), text) << seconds;
 }
+
+struct SecondsCase {
+    long long start;
+    long long clock;
+    int seconds;
+};
+
+class WinSecondsTest : public ::testing::TestWithParam<SecondsCase> {};
+
+TEST_P(WinSecondsTest, IsTheDifferenceOfTheTwoReadings)
+{
+    EXPECT_EQ(winSeconds(GetParam().start, GetParam().clock), GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, WinSecondsTest,
+                         ::testing::Values(SecondsCase{1000, 1075, 75}, SecondsCase{1000, 1000, 0},
+                                           SecondsCase{1000, 990, 0}, SecondsCase{0, 360000, 360000},
+                                           SecondsCase{0, 1LL << 40, INT_MAX}));

@@ -5,10 +5,11 @@
 void TempProfileTest::SetUp()
 {
     ASSERT_TRUE(folder_.isValid());
-    setProfileFolder(folder_.path().toStdString());
+    useProfileFile(profileFilePath());
 }
 
-void TempProfileTest::TearDown() { setProfileFolder(folder_.path().toStdString() + "/gone"); }
+// Whatever runs after the test must not find its records.
+void TempProfileTest::TearDown() { useProfileFile(folder_.path().toStdString() + "/gone/Tevrin.conf"); }
 
 std::string TempProfileTest::profileFilePath() const
 {

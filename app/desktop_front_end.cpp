@@ -1,0 +1,40 @@
+#include "app/desktop_front_end.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/game_view.h"
+#include "dialogs/load_command.h"
+#include "dialogs/select_game_dialog.h"
+#include "dialogs/win_dialog.h"
+#include "platform/profile.h"
+#include "platform/utc_clock.h"
+#include "render/render_state.h"
+
+void DesktopFrontEnd::repaint() { view_.requestRepaint(); }
+
+void DesktopFrontEnd::boardChanged() { view_.recompile(); }
+
+std::string DesktopFrontEnd::askWinnerName(const WinReport& report) { return runWinDialog(report); }
+
+std::optional<std::size_t> DesktopFrontEnd::chooseGame()
+{
+    const int chosen = chooseNewGame(blackAndWhite);
+    if (chosen < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(chosen);
+}
+
+std::optional<std::string> DesktopFrontEnd::chooseGameFile() { return ::chooseGameFile(); }
+
+void DesktopFrontEnd::tellBadFile() { showBadFileMessage(); }
+
+void DesktopFrontEnd::openWebAddress(const std::string& address)
+{
+    // The result is not looked at: without a browser nothing is shown.
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+std::int64_t DesktopFrontEnd::now() { return utcSeconds(); }
+
+std::string DesktopFrontEnd::profileFile() { return standardProfileFile(); }

@@ -1,0 +1,43 @@
+#pragma once
+// Everything the play controller asks of the world around it, in one small interface: the
+// window that shows the play, the dialogs that ask the player, and the outside effects (the
+// clock, the browser, the profile file). The desktop's own front end answers with the real
+// window, dialogs and services; a test answers with a fake and so drives a whole play, win
+// included, with no window at all.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct WinReport;
+
+class PlayFrontEnd {
+public:
+    virtual ~PlayFrontEnd() = default;
+
+    // The picture of the play is out of date: the whole view is to be painted again.
+    virtual void repaint() = 0;
+    // The board, its slots or the colour mode changed: the board's display list must be
+    // compiled again before the next picture.
+    virtual void boardChanged() = 0;
+
+    // Shows the win and returns the name given for the row of the new time: what the winner
+    // typed, or the report's "..." when the dialog was cancelled. Asked at every win; when the
+    // time is not among the best, the answer is not used.
+    virtual std::string askWinnerName(const WinReport& report) = 0;
+    // Select game over the game list, whose best times have just been read: the index of the
+    // chosen game, or none when the player cancelled.
+    virtual std::optional<std::size_t> chooseGame() = 0;
+    // The game file the player picked for Load, or none when cancelled.
+    virtual std::optional<std::string> chooseGameFile() = 0;
+    // Tells the player that the file held no game ("Bad file!").
+    virtual void tellBadFile() = 0;
+
+    // Hands a web address to the player's browser, once, without a prompt.
+    virtual void openWebAddress(const std::string& address) = 0;
+    // The time in UTC, whole seconds since the epoch: the play's clock.
+    virtual std::int64_t now() = 0;
+    // The profile file that keeps the best times and the colour mode.
+    virtual std::string profileFile() = 0;
+};

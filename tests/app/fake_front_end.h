@@ -1,0 +1,49 @@
+#pragma once
+// A front end for the play controller without any window: it counts what the controller asks
+// of it, answers the dialogs from its members, and keeps the profile in a folder of its own
+// that is removed with it.
+
+#include <QTemporaryDir>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/play_front_end.h"
+#include "core/levels.h"
+#include "library/win_record.h"
+
+class FakeFrontEnd : public PlayFrontEnd {
+public:
+    void repaint() override { ++repaints; }
+    void boardChanged() override { ++boardChanges; }
+    std::string askWinnerName(const WinReport& report) override
+    {
+        reports.push_back(report);
+        return winnerName;
+    }
+    std::optional<std::size_t> chooseGame() override
+    {
+        ++gameChoices;
+        firstUnsolvedAtChoice = firstUnsolvedGame();
+        return chosenGame;
+    }
+    std::optional<std::string> chooseGameFile() override { return chosenFile; }
+    void tellBadFile() override { ++badFileMessages; }
+    void openWebAddress(const std::string& address) override { opened.push_back(address); }
+    std::int64_t now() override { return clock; }
+    std::string profileFile() override { return profileFolder.path().toStdString() + "/Tevrin.conf"; }
+
+    int repaints = 0;
+    int boardChanges = 0;
+    std::vector<WinReport> reports;        // one per win, in order
+    std::string winnerName = "...";        // what the winner "types"
+    int gameChoices = 0;                   // Select game dialogs shown
+    int firstUnsolvedAtChoice = -2;        // of the game list as the last dialog saw it
+    std::optional<std::size_t> chosenGame;  // the answer of Select game; none: cancelled
+    std::optional<std::string> chosenFile;  // the answer of the open-file dialog
+    int badFileMessages = 0;
+    std::vector<std::string> opened;        // web addresses
+    std::int64_t clock = 1'700'000'000;     // UTC seconds
+    QTemporaryDir profileFolder;
+};

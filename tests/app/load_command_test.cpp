@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "app/play_controller.h"
+#include "core/levels.h"
+#include "core/play_state.h"
+#include "library/game_line.h"
+#include "tests/app/fake_front_end.h"
+
+namespace {
+
+const std::string a = "3001122221100fbe5 A";
+const std::string b = "5001122334400" + std::string(12, '0') + " B";
+
+// Game > Load through the play controller, the file picked and the messages counted by a fake
+// front end; New's Select game is cancelled, so a load that reaches it shows up as one choice.
+class LoadCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        playState = PlayState{};
+        freeGameList();
+        buildLevelList();
+    }
+    void TearDown() override { freeGameList(); }
+
+    std::string write(const std::string& bytes, const std::string& name = "games.tevrin")
+    {
+        const std::string path = folder() + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::string folder() const { return folder_.path().toStdString(); }
+
+    // Runs Load on a path as if the player had picked it; counts the messages and the New runs.
+    void load(std::optional<std::string> path)
+    {
+        frontEnd.chosenFile = std::move(path);
+        const int messages = frontEnd.badFileMessages;
+        const int choices = frontEnd.gameChoices;
+        controller.load();
+        badFileMessages += frontEnd.badFileMessages - messages;
+        newRuns += frontEnd.gameChoices - choices;
+    }
+
+    static std::string names()
+    {
+        std::string text;
+        for (const auto& game : gameList)
+            text += (text.empty() ? "" : "|") + game->name;
+        return text;
+    }
+
+    int badFileMessages = 0;
+    int newRuns = 0;
+    FakeFrontEnd frontEnd;
+    PlayController controller{frontEnd};
+
+private:
+    QTemporaryDir folder_;
+};
+
+const std::string builtIn = [] {
+    std::string text;
+    for (int i = 1; i <= 20; ++i)
+        text += (i > 1 ? "|Level " : "Level ") + std::to_string(i);
+    return text;
+}();
+
+struct LoadCase {
+    const char* what;
+    std::string bytes;
+    std::string names;  // the game list afterwards, '|' between games
+    int badFile;
+    int newRuns;
+};
+
+class LoadFileTest : public LoadCommandTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadFileTest, ReplacesTheListAndRunsNewOrSaysBadFile)
+{
+    const LoadCase& c = GetParam();
+    load(write(c.bytes));
+    EXPECT_EQ(names(), c.names) << c.what;
+    EXPECT_EQ(badFileMessages, c.badFile) << c.what;
+    EXPECT_EQ(newRuns, c.newRuns) << c.what;
+}
+
+// The first 990 characters of a long line are one line; the reading goes on behind them.
+const std::string longFirst = "3001122221100fbe5 " + std::string(990 - 18, 'n');
+const std::string longSecond = "5001122334400" + std::string(12, '0') + " " + std::string(1200 - 990 - 26, 'm');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFileTest,
+    ::testing::Values(
+        LoadCase{"two games", a + "\n" + b + "\n", "A|B", 0, 1},
+        LoadCase{"a blank before the first line", " " + a + "\n" + b + "\n", "B", 0, 1},
+        LoadCase{"a blank before a later line", a + "\n " + b + "\n", "A|B", 0, 1},
+        LoadCase{"blank lines between games", "\n\n" + a + "\n\n \n\t\n" + b + "\n\n", "A|B", 0, 1},
+        LoadCase{"all lines bad", "junk\n4001122221100fbe5 X\n3001\n", builtIn, 1, 0},
+        LoadCase{"an empty file", "", builtIn, 1, 0},
+        LoadCase{"one good line among bad ones", "junk\n" + a + "\nmore junk\n", "A", 0, 1},
+        LoadCase{"a line of 1,200 characters", longFirst + longSecond + "\n", std::string(990 - 18, 'n') + "|" + std::string(1200 - 990 - 26, 'm'), 0, 1},
+        LoadCase{"CRLF line ends", a + "\r\n" + b + "\r\n", "A|B", 0, 1},
+        LoadCase{"NUL bytes end a line's text", std::string("3001122221100fbe5 A\0B\n", 22) + b + "\n", "A|B", 0, 1},
+        LoadCase{"NUL bytes inside the digits", std::string("300112\0\0\0\n", 10) + b, "B", 0, 1}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(LoadCommandTest, ADirectoryOrAMissingPathChangesNothing)
+{
+    load(write(a + "\n"));
+    ASSERT_EQ(names(), "A");
+    for (const std::string& path : {folder(), folder() + "/missing.tevrin", std::string()}) {
+        badFileMessages = newRuns = 0;
+        load(path);
+        EXPECT_EQ(names(), "A") << path;
+        EXPECT_EQ(badFileMessages, 0) << path;
+        EXPECT_EQ(newRuns, 0) << path;
+    }
+}
+
+TEST_F(LoadCommandTest, ACancelledDialogChangesNothing)
+{
+    load(std::nullopt);
+    EXPECT_EQ(names(), builtIn);
+    EXPECT_EQ(badFileMessages + newRuns, 0);
+}
+
+TEST_F(LoadCommandTest, TheGameInPlayGoesOnThroughALoad)
+{
+    auto played = parseGameLine("7001122334455" + std::string(24, 'f') + " Played");
+    frontEnd.clock = 4242;
+    controller.startNewGame(*played);
+    const std::vector<std::uint8_t> board = playState.board;
+    load(write(a + "\n"));
+    load(write("nothing\n"));
+    EXPECT_EQ(playState.boardSize, 7);
+    EXPECT_EQ(playState.board, board);
+    EXPECT_EQ(playState.gameName, "Played");
+    EXPECT_TRUE(playState.playing);
+    EXPECT_EQ(playState.startTime, 4242);
+}
+
+TEST_F(LoadCommandTest, NewOpensOnTheLoadedGamesAndStartsTheChoice)
+{
+    frontEnd.chosenGame = 1;
+    load(write(b + "\n" + a + "\n"));
+    EXPECT_EQ(names(), "B|A");
+    EXPECT_EQ(newRuns, 1);
+    EXPECT_EQ(playState.gameName, "A");
+    EXPECT_EQ(playState.boardSize, 3);
+}
+
+}  // namespace
