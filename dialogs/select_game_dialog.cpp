@@ -102,29 +102,32 @@ const QImage& CSelectGameDlg::paintPicture()
     dc.fillRect(0, 0, clientWidth, clientHeight, dialogBackground);
 
     const int selected = m_navigation.selected();
-    const int x = (selected % 4) * thumbnailTile + 1;
-    const int y = (selected / 4 - m_navigation.topRow()) * thumbnailTile + 1;
-    dc.fillRect(x, y, thumbnailTile, thumbnailTile, selectedTile);
+    const int x = (selected % selectGameColumns) * selectGameCellPixels + selectGameGridOrigin;
+    const int y = (selected / selectGameColumns - m_navigation.topRow()) * selectGameCellPixels +
+                  selectGameGridOrigin;
+    dc.fillRect(x, y, selectGameCellPixels, selectGameCellPixels, selectedTile);
+    const int far = selectGameCellPixels - 1;  // the last pixel row and column of the cell
     // Sunk in: dark at the top and left, light at the right and bottom.
     LineCursor line(dc);
     dc.setPen(QPen(Qt::black, 1));
-    line.moveTo(x, y + 134);
+    line.moveTo(x, y + far);
     line.lineTo(x, y);
-    line.lineTo(x + 134, y);
+    line.lineTo(x + far, y);
     dc.setPen(QPen(Qt::white, 1));
-    line.lineTo(x + 134, y + 134);
-    line.lineTo(x, y + 134);
+    line.lineTo(x + far, y + far);
+    line.lineTo(x, y + far);
 
     // The highlight lies under the thumbnail of the selected game. Only the twelve cells shown
     // are drawn, however long the list.
     dc.setPen(QPen(Qt::black, 1));
     dc.setFont(m_listFont);
-    for (int k = 0; k < 12; ++k) {
-        const int index = m_navigation.topRow() * 4 + k;
+    for (int k = 0; k < selectGamePage; ++k) {
+        const int index = m_navigation.topRow() * selectGameColumns + k;
         if (index >= m_navigation.itemCount() || index >= static_cast<int>(gameList.size()))
             break;
-        drawThumbnail(*gameList[static_cast<std::size_t>(index)], dc, (k % 4) * thumbnailTile + 1,
-                      (k / 4) * thumbnailTile + 1, m_blackAndWhite);
+        drawThumbnail(*gameList[static_cast<std::size_t>(index)], dc,
+                      (k % selectGameColumns) * selectGameCellPixels + selectGameGridOrigin,
+                      (k / selectGameColumns) * selectGameCellPixels + selectGameGridOrigin, m_blackAndWhite);
     }
     return m_memDC;
 }

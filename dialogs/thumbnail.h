@@ -11,7 +11,6 @@
 class QImage;
 class QPainter;
 
-inline constexpr int thumbnailTile = 135;    // pixels, a square cell of the dialog's grid
 inline constexpr int thumbnailMargin = 15;   // from the tile's corner to the board's, both axes
 inline constexpr int thumbnailBoard = 105;   // pixels across, whatever the board size
 
