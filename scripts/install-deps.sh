@@ -2,16 +2,21 @@
 # Installs the Debian packages that the given set needs and this machine lacks.
 #   scripts/install-deps.sh game   what building and running the game needs
 #   scripts/install-deps.sh test   that, and what the test suite, sanitizers and fuzzer need
+#   scripts/install-deps.sh package  what building the .deb and checking it with lintian need
 set -euo pipefail
 
 game_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libglu1-mesa-dev libegl-dev
                libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core)
-test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth)
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth
+               desktop-file-utils appstream libxml2-utils groff-base shared-mime-info lintian)
+# CPack's DEB generator runs dpkg-shlibdeps (dpkg-dev), file and strip (binutils).
+package_packages=(dpkg-dev file binutils lintian)
 
 case "${1:-game}" in
   game) wanted=("${game_packages[@]}") ;;
-  test) wanted=("${game_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 game|test" >&2; exit 2 ;;
+  test) wanted=("${game_packages[@]}" "${test_packages[@]}" "${package_packages[@]}") ;;
+  package) wanted=("${game_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: $0 game|test|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -58,6 +58,15 @@ cmake --build "$top/build-fuzz" -j "$jobs" --target tevrin_fuzz_game_line tevrin
 fuzz tevrin_fuzz_game_line game_line "$fuzz_seconds"
 fuzz tevrin_fuzz_game_file game_file "$(( (fuzz_seconds + 1) / 2 ))"
 
+echo "== Install check"
+"$top/scripts/check-install.sh" "$top/build"
+summary+=("install: validators pass, DESTDIR install twice, installed program runs")
+if command -v lintian > /dev/null; then
+  echo "== Debian package"
+  "$top/scripts/package.sh"
+  summary+=("package: dist/$(cd "$top/dist" && ls -t tevrin_*.deb | head -n 1), lintian reports no error")
+fi
+
 echo "== Summary"
 printf '%s\n' "${summary[@]}"
 echo "tests: $passed passed, $failed failed"
