@@ -8,7 +8,7 @@ const Ball& ballOfColor(const BallSet& balls, int color)
     return balls[0];  // unreachable for a well-formed set
 }
 
-Game::Game(int size)
-    : board(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0), size(size)
+Game::Game(int boardSize)
+    : board(static_cast<std::size_t>(boardSize) * static_cast<std::size_t>(boardSize), 0), size(boardSize)
 {
 }

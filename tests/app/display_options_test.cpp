@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorChoiceCase{"BwInBw", true, true, false, notStored},
                       ColorChoiceCase{"BwInColor", false, true, true, 1},
                       ColorChoiceCase{"ColorInBw", true, false, true, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class StoredColorModeTest : public TempProfileTest {};
 

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"CRLF line ends", a + "\r\n" + b + "\r\n", "A|B", 0, 1},
         LoadCase{"NUL bytes end a line's text", std::string("3001122221100fbe5 A\0B\n", 22) + b + "\n", "A|B", 0, 1},
         LoadCase{"NUL bytes inside the digits", std::string("300112\0\0\0\n", 10) + b, "B", 0, 1}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST_F(LoadCommandTest, ADirectoryOrAMissingPathChangesNothing)
 {

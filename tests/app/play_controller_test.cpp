@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"TickAtFrame6", MoveRight, 6, true, MoveRight, 7, 1, false},
         TransitionCase{"TickAtFrame7Applies", MoveRight, 7, true, MoveNone, 0, 1, true},
         TransitionCase{"IdleTick", MoveNone, 0, true, MoveNone, 0, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PlayControllerTest, AMoveThatMovesNoBallAddsNoEntry)
 {
@@ -452,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstGameCase{"AllSolved", "", 20, "Level 20"},
                       FirstGameCase{"CommandLine", "300112222110037e5 Mine", 3, "Mine"},
                       FirstGameCase{"NotAGameLine", "no game", 1, "Level 2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- The clock as painting reads it.
 

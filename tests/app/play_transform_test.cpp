@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TransformCase{"XFlip", PlayTransform::FlipX, flipBallsX, 2},
                       TransformCase{"YFlip", PlayTransform::FlipY, flipBallsY, 2},
                       TransformCase{"Rotate", PlayTransform::Rotate, rotateBalls, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PlayTransformFrontEnd, ATransformRebuildsTheBoardListAndRepaints)
 {

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstGameCase{"GameLineAllSolved", 20, "3001122221100fbe5 Open field",
                                     "Open field"},
                       FirstGameCase{"NotAGameLine", 5, "3001122221100 Open field", "Level 6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(WindowTest, AGameLineStartLeavesTheBestTimesUnread)
 {
@@ -293,7 +293,7 @@ TEST_P(SceneTextTest, NameAndClockSitAtTheBottomCornersInTheModesColour)
 INSTANTIATE_TEST_SUITE_P(Modes, SceneTextTest,
                          ::testing::Values(TextColorCase{"Color", false, paleYellow, white},
                                            TextColorCase{"BlackAndWhite", true, white, paleYellow}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(WindowTest, AGameWithoutANameShowsOnlyTheClock)
 {

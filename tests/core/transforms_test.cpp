@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TransformCase{"XFlip", flipX, "2 2 2 10 11 12 9 13 4", "0,2 1,1 2,0", 204, 524},
                       TransformCase{"YFlip", flipY, "1 7 6 3 14 10 8 8 8", "2,0 1,1 0,2", 524, 204},
                       TransformCase{"Rotate", rotate, "1 5 6 1 7 14 1 12 8", "2,0 1,1 0,2", 524, 204}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A transform applied its order times gives back the game, on every board size in use.
 struct CycleCase {
@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TransformCycleTest,
                          ::testing::Combine(::testing::Values(CycleCase{"XFlip", flipX, 2}, CycleCase{"YFlip", flipY, 2},
                                                               CycleCase{"Rotate", rotate, 4}),
                                             ::testing::Values(3, 5, 7)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "N" +
-                                    std::to_string(std::get<1>(info.param));
+                         [](const auto& testInfo) {
+                             return std::string(std::get<0>(testInfo.param).name) + "N" +
+                                    std::to_string(std::get<1>(testInfo.param));
                          });
 
 TEST(Transforms, MovesCommuteWithTheTransform)

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, BallSpritesTest,
                          ::testing::Values(SheetCase{"large", &ballSpritesLarge, 27},
                                            SheetCase{"medium", &ballSpritesMedium, 17},
                                            SheetCase{"small", &ballSpritesSmall, 11}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(BallFrame, ColourModeUsesTheColouredBallsAndBlackAndWhiteTheGreys)
 {

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{48, 49}, {48, 50}, {86, 49}, {86, 50}, {60, 48}, {60, 51}}},
         // Every passage open: nothing inside the frame but the balls.
         WallCase{"none", "3001122221100fbe5 W", {}, joined(column(50, 16, 118), row(50, 16, 118))}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // --- colours -------------------------------------------------------------------------------
 

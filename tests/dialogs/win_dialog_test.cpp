@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("[score]"), QStringLiteral("100%"), QStringLiteral("Zoë"),
                       QStringLiteral("名前"), QStringLiteral("Ёлка"), QStringLiteral("<b>bold</b>"),
                       QStringLiteral("&amp"), QStringLiteral("🎲 dice")),
-    [](const auto& info) { return "name" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "name" + std::to_string(testInfo.index); });
 
 // --- the dialog's own layout ---------------------------------------------------------------
 

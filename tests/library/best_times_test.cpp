@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"middle place drops the third", {10, 20, 30}, 15, 1, {10, 15, 20}, {false, true, true}},
         PlaceCase{"a time of 0 is placed first but never stored", {65, 90, 0}, 0, 0, {0, 65, 90},
                   {false, false, false}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST_F(BestTimesTest, WritingStopsAtTheFirstEmptyPlace)
 {

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NUL inside the digits spoils the line", "30011222211" + std::string(1, '\0') + "00fbe5 X\n" + b, "B"},
         FileCase{"empty file", "", ""},
         FileCase{"binary bytes", std::string("\xff\xfe\x01\x02\x80\n\x00\x00\x00", 9), ""}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST_F(GameFileTest, TrailingBlanksOfANameAreKept)
 {

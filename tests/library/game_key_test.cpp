@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"3001122221100FBE5 Other name", "3001122221100fbe5"},
                       KeyCase{"5012341234012AAAAAAAAAA00 five", "5012341234012aaaaaaaaaa00"},
                       KeyCase{"7000000000000" + std::string(21, '8') + "000", "7000000000000" + std::string(21, '8') + "000"}),
-    [](const auto& info) { return "line" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "line" + std::to_string(testInfo.index); });
 
 TEST(GameKey, HasTheLengthOfItsBoardSize)
 {

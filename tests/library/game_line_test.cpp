@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Names, GameLineNameTest,
                                            NameCase{"3001122221100fbe5Tight", "Tight"},
                                            NameCase{"3001122221100fbe5 a\tb", "a\tb"},
                                            NameCase{"3001122221100fbe5 \xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"}),
-                         [](const auto& info) { return "name" + std::to_string(info.index); });
+                         [](const auto& testInfo) { return "name" + std::to_string(testInfo.index); });
 
 // Lines that are no game, and why.
 struct RejectCase {
@@ -94,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectCase{"5 x 5 with eleven passage digits", "5001122334400" + std::string(11, '0')},
                       RejectCase{"coordinate 5 on 5 x 5", "5001122334405" + std::string(12, '0')},
                       RejectCase{"NUL ends the line early", std::string("3001122221100fb\0e5", 18)}),
-    [](const auto& info) {
+    [](const auto& testInfo) {
         std::string name;
-        for (char c : std::string(info.param.why))
+        for (char c : std::string(testInfo.param.why))
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
