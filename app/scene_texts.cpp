@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "platform/display_text.h"
 #include "platform/scene_context.h"
 
 namespace {
@@ -42,7 +43,7 @@ void drawSceneTexts(QImage& picture, const std::string& gameName, const std::str
     painter.setPen(QColor(QRgb(textColor(blackAndWhite))));
     const QFontMetrics metrics = painter.fontMetrics();
 
-    const QString name = QString::fromStdString(gameName);
+    const QString name = displayText(gameName);
     if (!name.isEmpty()) {
         const QSize extent = extentOf(metrics, name);
         drawAt(painter, nameTextOrigin(extent), extent, name);

@@ -15,7 +15,8 @@ QPoint clockTextOrigin(QSize extent);  // ends 5 from the right edge
 // Pale yellow (255, 255, 128) in colour mode, white in black-and-white mode.
 unsigned textColor(bool blackAndWhite);
 
-// Draws both texts with the picture's default font and a transparent background. An empty
-// name draws nothing at the left.
+// Draws both texts with the picture's default font and a transparent background. The name's
+// bytes are decoded by displayText (platform/display_text.h), as the thumbnails and the win
+// dialog decode them. An empty name draws nothing at the left.
 void drawSceneTexts(QImage& picture, const std::string& gameName, const std::string& clock,
                     bool blackAndWhite);

@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include "dialogs/ball_sprites.h"
-#include "dialogs/display_text.h"
 #include "dialogs/line_cursor.h"
 #include "library/time_text.h"
+#include "platform/display_text.h"
 
 ThumbnailScale thumbnailScale(int boardSize)
 {

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <climits>
 
-#include "dialogs/display_text.h"
 #include "library/time_text.h"
+#include "platform/display_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/display_text.h"
+#include "platform/display_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dialogs/display_text.h"
+#include "platform/display_text.h"
 
 #include <QStringDecoder>
 

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/scene_texts.h"
+#include "platform/scene_context.h"
+
+namespace {
+
+// --- where the texts stand -----------------------------------------------------------------
+
+struct OriginCase {
+    QSize extent;  // width and height of the text, pixels
+    QPoint name;   // top-left corner of the name
+    QPoint clock;  // top-left corner of the clock
+};
+std::ostream& operator<<(std::ostream& out, const OriginCase& c)
+{
+    return out << c.extent.width() << " x " << c.extent.height();
+}
+
+class SceneTextOriginTest : public ::testing::TestWithParam<OriginCase> {};
+
+// The name starts 5 pixels from the left edge, the clock ends 5 from the right edge, and both
+// end 2 pixels above the bottom edge of the 400 x 400 picture: y = 398 - height.
+TEST_P(SceneTextOriginTest, NameFromTheLeftClockToTheRightBothOnTheBottomLine)
+{
+    const OriginCase& c = GetParam();
+    EXPECT_EQ(nameTextOrigin(c.extent), c.name);
+    EXPECT_EQ(clockTextOrigin(c.extent), c.clock);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extents, SceneTextOriginTest,
+    ::testing::Values(
+        // No text at all: both corners on the margins themselves.
+        OriginCase{{0, 0}, {5, 398}, {395, 398}},
+        // Width and height apart, so that a swap of the two shows.
+        OriginCase{{50, 13}, {5, 385}, {345, 385}},
+        OriginCase{{61, 17}, {5, 381}, {334, 381}},
+        // A name nearly as wide as the picture: the name's corner stays at the margin, the
+        // clock's moves left by the whole width.
+        OriginCase{{390, 20}, {5, 378}, {5, 378}},
+        // Taller than wide.
+        OriginCase{{7, 30}, {5, 368}, {388, 368}}));
+
+struct ColorCase {
+    bool blackAndWhite;
+    unsigned rgb;
+};
+
+class SceneTextColorTest : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(SceneTextColorTest, PaleYellowInColourWhiteInGreys)
+{
+    EXPECT_EQ(textColor(GetParam().blackAndWhite), GetParam().rgb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SceneTextColorTest,
+                         ::testing::Values(ColorCase{false, 0xFFFF80u}, ColorCase{true, 0xFFFFFFu}));
+
+// --- how the name is read ------------------------------------------------------------------
+
+// Text needs a QGuiApplication for its fonts; one is made for the whole run unless a test
+// before made one.
+class SceneTextPictureTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QGuiApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "tevrin_app_logic_tests";
+            static char* argv[] = {name, nullptr};
+            application_ = std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    static void TearDownTestSuite() { application_.reset(); }
+
+    // The texts over a plain dark picture, as they stand over the scene's background.
+    static QImage withTexts(const std::string& gameName)
+    {
+        QImage picture(scenePixels, scenePixels, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 76));
+        drawSceneTexts(picture, gameName, "00:00:00", false);
+        return picture;
+    }
+
+    static inline std::unique_ptr<QGuiApplication> application_;
+};
+
+struct NameCase {
+    const char* what;
+    std::string bytes;  // as a game file gives the name
+    std::string utf8;   // the same name in UTF-8
+};
+std::ostream& operator<<(std::ostream& out, const NameCase& c) { return out << c.what; }
+
+class SceneTextNameTest : public SceneTextPictureTest, public ::testing::WithParamInterface<NameCase> {};
+
+// A name that is not UTF-8 is read as Latin-1, as the thumbnails and the win dialog read it:
+// its picture is the one of the same name in UTF-8, not one with replacement characters.
+TEST_P(SceneTextNameTest, ALatin1NameShowsAsItsLetters)
+{
+    const NameCase& c = GetParam();
+    const QImage latin1 = withTexts(c.bytes);
+    EXPECT_TRUE(latin1 == withTexts(c.utf8)) << c.what;
+    EXPECT_FALSE(latin1 == withTexts("")) << c.what << ": the name must show";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SceneTextNameTest,
+    ::testing::Values(NameCase{"e acute at the end", "Caf\xE9", "Caf\xC3\xA9"},
+                      NameCase{"e diaeresis", "Zo\xEB", "Zo\xC3\xAB"},
+                      NameCase{"A ring at the start", "\xC5land", "\xC3\x85land"},
+                      NameCase{"sharp s inside", "Stra\xDF" "e", "Stra\xC3\x9F" "e"}));
+
+// The rows above can tell the decodings apart: the replacement character that a UTF-8 reading
+// of "Caf\xE9" gives draws other pixels than the e acute.
+TEST_F(SceneTextPictureTest, AReplacementCharacterDrawsOtherPixelsThanTheLetter)
+{
+    EXPECT_FALSE(withTexts("Caf\xC3\xA9") == withTexts("Caf\xEF\xBF\xBD"));
+}
+
+}  // namespace
