@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #define EGL_NO_X11
@@ -232,6 +233,70 @@ TEST_F(SceneTest, BoardListKeepsTheModeItWasCompiledIn)
     compileBoard();
     EXPECT_TRUE(near(pixelAt(frame(), band), greyFrame, 2)) << pixelAt(frame(), band);
 }
+
+// The board's outline on the picture: the first and last pixel rows that differ from the
+// background, and how wide the board is a little inside each of them.
+struct Outline {
+    int top = -1, bottom = -1;
+    int topWidth = 0, bottomWidth = 0;
+};
+
+Outline outlineOf(const QImage& picture, const Pixel& background)
+{
+    auto isBoard = [&](int x, int y) { return !near(pixelAt(picture, {double(x), double(y)}), background, 2); };
+    auto widthAt = [&](int y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < picture.width(); ++x)
+            if (isBoard(x, y)) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        return left < 0 ? 0 : right - left + 1;
+    };
+    Outline outline;
+    for (int y = 0; y < picture.height(); ++y)
+        if (widthAt(y) > 0) {
+            if (outline.top < 0)
+                outline.top = y;
+            outline.bottom = y;
+        }
+    if (outline.top < 0)
+        return outline;
+    // Two rows in, clear of the pixels that only graze an edge.
+    outline.topWidth = widthAt(outline.top + 2);
+    outline.bottomWidth = widthAt(outline.bottom - 2);
+    return outline;
+}
+
+struct TurnCase {
+    const char* what;
+    float viewAngle;  // degrees; the turn command adds 15 each time
+    // Pixels by which the top edge is wider than the bottom, at least and at most: a turn the
+    // wrong way, none, or one of the wrong size falls outside.
+    int widerAtLeast, widerAtMost;
+};
+std::ostream& operator<<(std::ostream& out, const TurnCase& c) { return out << c.what; }
+
+class SceneTurnTest : public SceneTest, public ::testing::WithParamInterface<TurnCase> {};
+
+// The turn tips the top of the board toward the viewer: in the perspective its top edge is then
+// nearer, so wider on the picture, than its bottom edge. Unturned, the two are as wide.
+TEST_P(SceneTurnTest, TheTurnBringsTheTopEdgeNearer)
+{
+    const TurnCase& c = GetParam();
+    startLevelOne();
+    viewAngle = c.viewAngle;
+    const Outline outline = outlineOf(frame(), modeCases[0].background);
+    ASSERT_GE(outline.top, 0) << c.what << ": no board on the picture";
+    const int wider = outline.topWidth - outline.bottomWidth;
+    EXPECT_GE(wider, c.widerAtLeast) << c.what << ": top " << outline.topWidth << ", bottom " << outline.bottomWidth;
+    EXPECT_LE(wider, c.widerAtMost) << c.what << ": top " << outline.topWidth << ", bottom " << outline.bottomWidth;
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, SceneTurnTest,
+                         ::testing::Values(TurnCase{"unturned", 0, -1, 1}, TurnCase{"one turn", 15, 15, 29},
+                                           TurnCase{"two turns", 30, 25, 40}));
 
 // The centre of the pixels of the red ball in colour mode: its pinks are the only pixels of
 // the scene with red well above green and green equal to blue.
