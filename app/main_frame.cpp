@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "app/program_icon.h"
 #include "res/menus.h"
 
 namespace {
@@ -18,8 +18,6 @@ namespace {
 constexpr int tickMilliseconds = 100;
 
 }  // namespace
-
-static void initResources() { Q_INIT_RESOURCE(tevrin); }
 
 CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* application,
                        const FrontEndMaker& makeFrontEnd)
@@ -31,12 +29,11 @@ CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* applicatio
 
 bool CMainFrame::LoadFrame()
 {
-    initResources();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Tevrin"));
-    setWindowIcon(QIcon(QStringLiteral(":/tevrin.png")));
+    setWindowIcon(programIcon());
 
     // The menu bar stays inside the frame, so the frame's size is the view's plus its borders.
     menuBar()->setNativeMenuBar(false);
