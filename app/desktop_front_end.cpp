@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <cstdio>
 
 #include "app/game_view.h"
 #include "dialogs/load_command.h"
@@ -28,6 +29,13 @@ std::optional<std::size_t> DesktopFrontEnd::chooseGame()
 std::optional<std::string> DesktopFrontEnd::chooseGameFile() { return ::chooseGameFile(); }
 
 void DesktopFrontEnd::tellBadFile() { showBadFileMessage(); }
+
+void DesktopFrontEnd::tellRecordNotSaved(const std::string& message, bool firstInRun)
+{
+    std::fprintf(stderr, "tevrin: %s\n", message.c_str());
+    if (firstInRun)
+        showRecordNotSavedMessage(message);
+}
 
 void DesktopFrontEnd::openWebAddress(const std::string& address)
 {

@@ -21,6 +21,8 @@ public:
     // The open-file dialog and the "Bad file!" box, owned by the main window.
     std::optional<std::string> chooseGameFile() override;
     void tellBadFile() override;
+    // A message box the first time, standard error always.
+    void tellRecordNotSaved(const std::string& message, bool firstInRun) override;
     void openWebAddress(const std::string& address) override;
     std::int64_t now() override;
     // ~/.config/Marloq/Tevrin.conf.

@@ -173,5 +173,10 @@ void PlayController::finishWin()
     const WinReport report =
         reportWin(playState.gameKey, playState.gameName, winSeconds(playState.startTime, playState.clockTime));
     // However the dialog ends, a placed time is stored: with the name given, else "...".
-    storeWin(report, frontEnd_.askWinnerName(report));
+    const WinStored stored = storeWin(report, frontEnd_.askWinnerName(report));
+    if (!stored.save.saved) {
+        frontEnd_.tellRecordNotSaved("Your time could not be saved: " + stored.save.failure + ".",
+                                     !toldRecordNotSaved_);
+        toldRecordNotSaved_ = true;
+    }
 }

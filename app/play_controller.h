@@ -85,4 +85,5 @@ private:
 
     PlayFrontEnd& frontEnd_;
     std::unique_ptr<Game> lineGame_;  // the command line's game; not in the game list
+    bool toldRecordNotSaved_ = false;  // the player has seen why a time was not stored
 };

@@ -33,6 +33,9 @@ public:
     virtual std::optional<std::string> chooseGameFile() = 0;
     // Tells the player that the file held no game ("Bad file!").
     virtual void tellBadFile() = 0;
+    // A time could not be stored; `message` says so and why. The first time in a run the player
+    // is told in a message of its own (firstInRun); later ones go where they do not stop play.
+    virtual void tellRecordNotSaved(const std::string& message, bool firstInRun) = 0;
 
     // Hands a web address to the player's browser, once, without a prompt.
     virtual void openWebAddress(const std::string& address) = 0;

@@ -33,3 +33,10 @@ void showBadFileMessage()
     QMessageBox box(QMessageBox::NoIcon, appTitle, QStringLiteral("Bad file!"), QMessageBox::Ok, mainWindowOwner());
     box.exec();
 }
+
+void showRecordNotSavedMessage(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, appTitle, QString::fromStdString(text), QMessageBox::Ok,
+                    mainWindowOwner());
+    box.exec();
+}

@@ -13,3 +13,7 @@ std::optional<std::string> chooseGameFile();
 
 // The message box "Bad file!" titled "Tevrin" with one OK button, owned by the main window.
 void showBadFileMessage();
+
+// A message box titled "Tevrin" with a warning sign, the text and one OK button: a time that
+// could not be stored.
+void showRecordNotSavedMessage(const std::string& text);

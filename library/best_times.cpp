@@ -1,6 +1,7 @@
 #include "library/best_times.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,13 @@ constexpr const char* emptyName = "...";
 std::string timeName(const std::string& key, int place) { return key + "s" + std::to_string(place); }
 std::string playerName(const std::string& key, int place) { return key + "n" + std::to_string(place); }
 
+// A stored time that no win can have given (0 or less, or no number at all) is an empty place:
+// shown as empty, and never first for ever.
+int storedTime(const std::string& key, int place)
+{
+    return std::max(0, profileReadInt(scoreSection, timeName(key, place), 0));
+}
+
 }  // namespace
 
 void readBestTimes()
@@ -29,7 +37,7 @@ void readBestTimes()
         byKey.emplace_back(buildGameKey(*game), game.get());
     std::sort(byKey.begin(), byKey.end());
     for (const auto& [key, game] : byKey) {
-        game->bestTime = profileReadInt(scoreSection, timeName(key, 0), 0);
+        game->bestTime = storedTime(key, 0);
         game->bestName = profileReadString(scoreSection, playerName(key, 0), emptyName);
     }
 }
@@ -38,10 +46,23 @@ BestTable readBestTable(const std::string& key)
 {
     BestTable table;
     for (int r = 0; r < 3; ++r) {
-        table.times[r] = profileReadInt(scoreSection, timeName(key, r), 0);
+        table.times[r] = storedTime(key, r);
         table.names[r] = profileReadString(scoreSection, playerName(key, r), emptyName);
     }
-    return table;
+    // Filled places before empty ones, fewest seconds first, as every save leaves them; only a
+    // file edited by hand can hold them otherwise, and placing a new time relies on the order.
+    std::array<int, 3> order = {0, 1, 2};
+    std::stable_sort(order.begin(), order.end(), [&table](int a, int b) {
+        const int ta = table.times[a] == 0 ? INT_MAX : table.times[a];
+        const int tb = table.times[b] == 0 ? INT_MAX : table.times[b];
+        return ta < tb;
+    });
+    BestTable ordered;
+    for (int r = 0; r < 3; ++r) {
+        ordered.times[r] = table.times[order[r]];
+        ordered.names[r] = table.names[order[r]];
+    }
+    return ordered;
 }
 
 int placeNewTime(BestTable& table, int t)
@@ -60,10 +81,12 @@ int placeNewTime(BestTable& table, int t)
     return place;
 }
 
-void writeBestTable(const std::string& key, const BestTable& table, int place)
+ProfileSave writeBestTable(const std::string& key, const BestTable& table, int place)
 {
-    for (int r = place; r >= 0 && r < 3 && table.times[r] != 0; ++r) {
-        profileWriteInt(scoreSection, timeName(key, r), table.times[r]);
-        profileWriteString(scoreSection, playerName(key, r), table.names[r]);
-    }
+    return profileWrite([&] {
+        for (int r = place; r >= 0 && r < 3 && table.times[r] != 0; ++r) {
+            profileSetInt(scoreSection, timeName(key, r), table.times[r]);
+            profileSetString(scoreSection, playerName(key, r), table.names[r]);
+        }
+    });
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "platform/profile.h"
+
 // The three places of one game while a win is handled; index = place.
 struct BestTable {
     std::array<int, 3> times{};
@@ -16,6 +18,8 @@ struct BestTable {
 // For every game of the game list: bestTime and bestName from place 0 of its key.
 void readBestTimes();
 
+// A time stored as 0 or less, or as no number, reads as an empty place; the places come ordered,
+// filled ones first, fewest seconds first.
 BestTable readBestTable(const std::string& key);
 
 // Places a new time t: the first place whose time is empty or greater than t (a tie keeps its
@@ -24,6 +28,7 @@ BestTable readBestTable(const std::string& key);
 // table is unchanged.
 int placeNewTime(BestTable& table, int t);
 
-// Writes places from `place` on, up to the first empty one; the better places are not
-// rewritten. A time of 0 is never stored: the writing stops at once at its own entry.
-void writeBestTable(const std::string& key, const BestTable& table, int place);
+// Writes places from `place` on, up to the first empty one, in one save of the profile; the
+// better places are not rewritten. A time of 0 is never stored: the writing stops at once at its
+// own entry. Inside a larger save (profileWrite) it is written with that save.
+ProfileSave writeBestTable(const std::string& key, const BestTable& table, int place);

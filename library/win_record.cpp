@@ -2,6 +2,8 @@
 
 WinReport reportWin(const std::string& key, const std::string& gameName, int seconds)
 {
+    // Another copy of the game may have stored times since this run read the file.
+    profileRefresh();
     WinReport report;
     report.key = key;
     report.gameName = gameName;
@@ -11,11 +13,19 @@ WinReport reportWin(const std::string& key, const std::string& gameName, int sec
     return report;
 }
 
-void storeWin(const WinReport& report, const std::string& name)
+WinStored storeWin(const WinReport& report, const std::string& name)
 {
+    WinStored stored;
     if (report.place < 0)
-        return;
-    BestTable table = report.table;
-    table.names[static_cast<std::size_t>(report.place)] = name;
-    writeBestTable(report.key, table, report.place);
+        return stored;
+    stored.save = profileWrite([&] {
+        BestTable table = readBestTable(report.key);
+        stored.place = placeNewTime(table, report.seconds);
+        if (stored.place < 0 || report.seconds <= 0)
+            return;
+        stored.attempted = true;
+        table.names[static_cast<std::size_t>(stored.place)] = name;
+        writeBestTable(report.key, table, stored.place);
+    });
+    return stored;
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The record of one win, in two steps around the Congratulations dialog: reportWin reads the
-// game's best times and places the new time among them, for the dialog to show; storeWin writes
-// the table back with the name the winner gave. The play controller runs both; the dialog only
-// shows the report and returns the name.
+// game's best times as they stand and places the new time among them, for the dialog to show;
+// storeWin then stores the time with the name the winner gave. The play controller runs both;
+// the dialog only shows the report and returns the name.
+//
+// Another copy of the game may store a time of the same game while the dialog is open. So the
+// store does not write the report's table back: under the profile's lock it reads the table
+// afresh, places the time there again and writes that. Both times are kept, in order; the new
+// row may then differ from the one the dialog showed, and the name goes with the time.
 
 #include <string>
 
@@ -16,9 +21,15 @@ struct WinReport {
     int place = -1;        // 0 to 2: the place of the new time, named "..."; -1: not among the best
 };
 
-// Reads the best times of `key` and places `seconds` among them.
+// Reads the best times of `key` as the file holds them now and places `seconds` among them.
 WinReport reportWin(const std::string& key, const std::string& gameName, int seconds);
 
-// Stores the placed time under the report's key with `name` as its player, and every place
-// below it; nothing when the time was not placed.
-void storeWin(const WinReport& report, const std::string& name);
+struct WinStored {
+    bool attempted = false;  // the time was among the best when the store read the table
+    int place = -1;          // where it went then
+    ProfileSave save;        // whether the profile was written, and why not
+};
+
+// Stores the report's time with `name` as its player where a fresh read of the table places
+// it, with every place below it; nothing when it is not among the best (or is 0).
+WinStored storeWin(const WinReport& report, const std::string& name);

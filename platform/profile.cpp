@@ -1,37 +1,165 @@
 #include "platform/profile.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <memory>
+#include <sys/stat.h>
+
+#include "platform/profile_lock.h"
 
 namespace {
 
-std::unique_ptr<QSettings>& settingsSlot()
+// What identifies one version of the file: every save renames a new file over the old one, so
+// a save by anyone gives a new inode even when size and time happen to match.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    long long modifiedNs = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const std::string& path)
 {
-    static std::unique_ptr<QSettings> settings;
-    return settings;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return {info.st_dev, info.st_ino, info.st_size,
+            static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec};
 }
 
-// One QSettings for the whole run: opening it parses the file, which a read of the best times
-// of a large game file must not do once per game.
+struct Profile {
+    std::string path;
+    std::unique_ptr<QSettings> settings;
+    // Set when the file holds typed values that could not be written back as plain text: the
+    // run then reads a cleaned copy, and saves are refused.
+    std::unique_ptr<QTemporaryFile> cleanedCopy;
+    FileStamp stamp;       // of the file as the run's copy last read or wrote it
+    bool changed = false;  // values set by the save under way
+    bool saving = false;   // a save is under way: a save inside it joins it
+};
+
+Profile& profile()
+{
+    static Profile current;
+    return current;
+}
+
+QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString keyOf(std::string_view section, std::string_view name) { return qtText(section) + u'/' + qtText(name); }
+
+std::string lockPathOf(const std::string& path) { return path + ".tevrin-lock"; }
+// The lock that QSettings takes itself while it writes; it waits for it without end.
+std::string settingsLockPathOf(const std::string& path) { return path + ".lock"; }
+
+// QSettings decodes a value that begins with "@Variant(", also as an element of a list, with
+// QDataStream, which believes the counts it reads and may reserve gigabytes for them. Such a
+// value is turned into the plain text it looks like: QSettings writes a text that begins with
+// "@" with the "@" doubled, so "@@Variant(" reads back as the string "@Variant(". Only the place
+// where a value or a list element begins is touched.
+bool cleanTypedValues(QByteArray& bytes)
+{
+    static const QByteArray typed("@Variant(");
+    if (!bytes.contains(typed))
+        return false;
+    QByteArray cleaned;
+    cleaned.reserve(bytes.size() + 64);
+    bool touched = false;
+    qsizetype lineStart = 0;
+    while (lineStart < bytes.size()) {
+        qsizetype lineEnd = bytes.indexOf('\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = bytes.size();
+        const qsizetype equals = bytes.indexOf('=', lineStart);
+        bool valueStart = false;  // the next character may begin a value or a list element
+        for (qsizetype i = lineStart; i < lineEnd; ++i) {
+            const char c = bytes[i];
+            if (valueStart && c == '@' && bytes.mid(i, typed.size()) == typed) {
+                cleaned.append('@');
+                touched = true;
+            }
+            cleaned.append(c);
+            if (equals >= 0 && equals < lineEnd && i >= equals)
+                valueStart = c == '=' ? true : c == ',' ? true : (c == ' ' || c == '\t') ? valueStart : false;
+        }
+        if (lineEnd < bytes.size())
+            cleaned.append('\n');
+        lineStart = lineEnd + 1;
+    }
+    if (touched)
+        bytes = std::move(cleaned);
+    return touched;
+}
+
+// Opens the run's copy of the file, cleaning typed values first (under the lock when it can be
+// had in time; the rename keeps the file whole either way).
+void openProfile(Profile& p)
+{
+    p.settings.reset();
+    p.cleanedCopy.reset();
+    const QString name = QString::fromStdString(p.path);
+    QFile file(name);
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (cleanTypedValues(bytes)) {
+            BoundedLock lock(lockPathOf(p.path));
+            lock.take(LockClock::now() + profileLockWait);
+            QSaveFile rewrite(name);
+            const bool rewritten = rewrite.open(QIODevice::WriteOnly) && rewrite.write(bytes) == bytes.size() &&
+                                   rewrite.commit();
+            if (!rewritten) {
+                p.cleanedCopy = std::make_unique<QTemporaryFile>();
+                if (p.cleanedCopy->open()) {
+                    p.cleanedCopy->write(bytes);
+                    p.cleanedCopy->flush();
+                }
+            }
+        }
+    }
+    const QString source = p.cleanedCopy ? p.cleanedCopy->fileName() : name;
+    p.settings = std::make_unique<QSettings>(source, QSettings::IniFormat);
+    p.stamp = stampOf(p.path);
+}
+
 QSettings& settings()
 {
-    auto& slot = settingsSlot();
-    if (!slot)
-        useProfileFile(standardProfileFile());
-    return *slot;
+    Profile& p = profile();
+    if (!p.settings) {
+        if (p.path.empty())
+            p.path = standardProfileFile();
+        openProfile(p);
+    }
+    return *p.settings;
 }
 
-QString keyOf(std::string_view section, std::string_view name)
+// Why a save of the file at `path` failed, as far as the file system tells.
+std::string explainSaveFailure(const std::string& path)
 {
-    return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) + u'/' +
-           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFileInfo file(QString::fromStdString(path));
+    if (file.isDir())
+        return "the profile " + path + " is a folder, not a file";
+    QFileInfo ancestor(file.absolutePath());
+    while (!ancestor.exists() && ancestor.absoluteFilePath() != ancestor.absolutePath())
+        ancestor = QFileInfo(ancestor.absolutePath());
+    if (ancestor.exists() && !ancestor.isDir())
+        return ancestor.absoluteFilePath().toStdString() + " is a file, so the profile's folder cannot be made";
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return "the folder " + folder.absoluteFilePath().toStdString() + " cannot be made";
+    if (file.exists() && !file.isWritable())
+        return path + " is read-only";
+    if (!folder.isWritable())
+        return "the folder " + folder.absoluteFilePath().toStdString() + " is read-only";
+    return "writing " + path + " failed (is the disk full?)";
 }
 
 }  // namespace
@@ -58,16 +186,84 @@ std::string profileReadString(std::string_view section, std::string_view name,
     return value.toString().toStdString();
 }
 
-void profileWriteInt(std::string_view section, std::string_view name, int value)
+bool profileRefresh()
 {
-    settings().setValue(keyOf(section, name), value);
-    settings().sync();
+    Profile& p = profile();
+    settings();
+    if (stampOf(p.path) == p.stamp)
+        return false;
+    openProfile(p);
+    return true;
 }
 
-void profileWriteString(std::string_view section, std::string_view name, std::string_view value)
+ProfileSave profileWrite(const std::function<void()>& changes)
 {
-    settings().setValue(keyOf(section, name), fromUtf8(value));
-    settings().sync();
+    Profile& p = profile();
+    settings();
+    if (p.saving) {
+        if (changes)
+            changes();
+        return {};
+    }
+    const LockClock::time_point deadline = LockClock::now() + profileLockWait;
+    // The lock lies beside the file, so the folder comes first; a new profile has none yet.
+    if (!QDir().mkpath(QFileInfo(QString::fromStdString(p.path)).absolutePath()))
+        return {false, explainSaveFailure(p.path)};
+    BoundedLock lock(lockPathOf(p.path));
+    if (!lock.take(deadline))
+        return {false, lock.failure()};
+    profileRefresh();
+    p.changed = false;
+    p.saving = true;
+    struct SavingEnds {
+        Profile& p;
+        ~SavingEnds() { p.saving = false; }
+    } savingEnds{p};
+    if (changes)
+        changes();
+    if (!p.changed)
+        return {};
+    p.changed = false;
+
+    ProfileSave result;
+    if (p.cleanedCopy) {
+        result = {false, explainSaveFailure(p.path)};
+    } else if (const std::optional<std::string> busy = waitUntilFree(settingsLockPathOf(p.path), deadline)) {
+        result = {false, *busy};
+    } else {
+        p.settings->sync();
+        if (p.settings->status() != QSettings::NoError)
+            result = {false, explainSaveFailure(p.path)};
+    }
+    if (!result.saved) {
+        // The unsaved values must not show in later reads: the copy is read from the file again.
+        openProfile(p);
+        return result;
+    }
+    p.stamp = stampOf(p.path);
+    return result;
+}
+
+void profileSetInt(std::string_view section, std::string_view name, int value)
+{
+    settings().setValue(keyOf(section, name), value);
+    profile().changed = true;
+}
+
+void profileSetString(std::string_view section, std::string_view name, std::string_view value)
+{
+    settings().setValue(keyOf(section, name), qtText(value));
+    profile().changed = true;
+}
+
+ProfileSave profileWriteInt(std::string_view section, std::string_view name, int value)
+{
+    return profileWrite([&] { profileSetInt(section, name, value); });
+}
+
+ProfileSave profileWriteString(std::string_view section, std::string_view name, std::string_view value)
+{
+    return profileWrite([&] { profileSetString(section, name, value); });
 }
 
 std::string standardProfileFile()
@@ -81,5 +277,13 @@ std::string standardProfileFile()
 
 void useProfileFile(const std::string& path)
 {
-    settingsSlot() = std::make_unique<QSettings>(QString::fromStdString(path), QSettings::IniFormat);
+    Profile& p = profile();
+    p.path = path;
+    openProfile(p);
+}
+
+const std::string& currentProfileFile()
+{
+    settings();
+    return profile().path;
 }

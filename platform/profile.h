@@ -1,17 +1,47 @@
 #pragma once
 // The per-user profile: integers and strings by section and value name, under the company
-// "Marloq" and the application "Tevrin" (on Linux the file ~/.config/Marloq/Tevrin.conf).
-// Reads never fail: a value that is missing, or not a number where a number is asked for,
-// reads as the default. Writes are not checked.
+// "Marloq" and the application "Tevrin" (on Linux the file ~/.config/Marloq/Tevrin.conf, an INI
+// file that QSettings reads and writes).
+//
+// Reads come from the run's copy of the file and never fail: a value that is missing, or not a
+// number where a number is asked for, reads as the default. A value that the file stores as a
+// typed value of Qt ("@Variant(...)") is never decoded: it reads as the text it is, so that a
+// hostile file cannot make the game build huge values.
+//
+// Writes are saves: each one takes the profile's lock within a bounded wait (another copy of the
+// game may be saving), reads the file afresh, makes its changes and writes the whole file at once
+// (a new file renamed over the old, so that a crash leaves the old file or the new one, never a
+// mixture), then gives the lock back. A save that cannot be made says why.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 int profileReadInt(std::string_view section, std::string_view name, int defaultValue);
 std::string profileReadString(std::string_view section, std::string_view name,
                               std::string_view defaultValue);
-void profileWriteInt(std::string_view section, std::string_view name, int value);
-void profileWriteString(std::string_view section, std::string_view name, std::string_view value);
+
+struct ProfileSave {
+    bool saved = true;
+    std::string failure;  // why not, in words, when not saved
+};
+
+// One save: `changes` runs between the fresh read and the write, under the lock. It may read
+// (and sees what the file holds now, also what another copy wrote) and set values with
+// profileSetInt and profileSetString. Nothing is written when it sets nothing. When the save
+// fails, the run's copy keeps the values of before: nothing of the changes shows in later reads.
+// A save made inside `changes` joins the save under way and is written with it.
+ProfileSave profileWrite(const std::function<void()>& changes);
+void profileSetInt(std::string_view section, std::string_view name, int value);
+void profileSetString(std::string_view section, std::string_view name, std::string_view value);
+
+// A save of one value.
+ProfileSave profileWriteInt(std::string_view section, std::string_view name, int value);
+ProfileSave profileWriteString(std::string_view section, std::string_view name, std::string_view value);
+
+// Reads the file afresh when it changed since this run last read or wrote it (another copy of
+// the game saved meanwhile). Returns whether it did.
+bool profileRefresh();
 
 // The user's own profile file: ~/.config/Marloq/Tevrin.conf, or below $XDG_CONFIG_HOME.
 std::string standardProfileFile();
@@ -19,3 +49,4 @@ std::string standardProfileFile();
 // Reads and writes the profile in `path` from now on, parsing it afresh (an INI file, the format
 // of the user's own). Until it is called the profile is the standard file.
 void useProfileFile(const std::string& path);
+const std::string& currentProfileFile();

@@ -30,6 +30,10 @@ public:
     }
     std::optional<std::string> chooseGameFile() override { return chosenFile; }
     void tellBadFile() override { ++badFileMessages; }
+    void tellRecordNotSaved(const std::string& message, bool firstInRun) override
+    {
+        notSaved.push_back({message, firstInRun});
+    }
     void openWebAddress(const std::string& address) override { opened.push_back(address); }
     std::int64_t now() override { return clock; }
     std::string profileFile() override { return profileFolder.path().toStdString() + "/Tevrin.conf"; }
@@ -43,6 +47,11 @@ public:
     std::optional<std::size_t> chosenGame;  // the answer of Select game; none: cancelled
     std::optional<std::string> chosenFile;  // the answer of the open-file dialog
     int badFileMessages = 0;
+    struct NotSaved {
+        std::string message;
+        bool firstInRun;
+    };
+    std::vector<NotSaved> notSaved;
     std::vector<std::string> opened;        // web addresses
     std::int64_t clock = 1'700'000'000;     // UTC seconds
     QTemporaryDir profileFolder;

@@ -175,7 +175,30 @@ TEST_P(BadProfileValueTest, ANonNumberReadsAsEmpty)
 INSTANTIATE_TEST_SUITE_P(Values, BadProfileValueTest,
                          ::testing::Values(BadValueCase{"abc", 0}, BadValueCase{"", 0}, BadValueCase{"12abc", 0},
                                            BadValueCase{"99999999999", 0}, BadValueCase{"1.5", 0},
-                                           BadValueCase{"77", 77}, BadValueCase{"-3", -3}));
+                                           BadValueCase{"77", 77}, BadValueCase{" 42 ", 42},
+                                           // No win takes 0 seconds or less: such a place is empty.
+                                           BadValueCase{"0", 0}, BadValueCase{"-1", 0}, BadValueCase{"-3", 0}));
+
+TEST_F(BestTimesTest, AnImpossibleTimeLeavesItsPlaceEmptyAndTheRestInOrder)
+{
+    // A hand-edited table: -1 first (which would stay first for ever), then two real times.
+    {
+        QSettings file(QString::fromStdString(profileFilePath()), QSettings::IniFormat);
+        file.setValue(QString::fromStdString("score/" + key + "s0"), -1);
+        file.setValue(QString::fromStdString("score/" + key + "n0"), "cheat");
+        file.setValue(QString::fromStdString("score/" + key + "s1"), 90);
+        file.setValue(QString::fromStdString("score/" + key + "n1"), "b");
+        file.setValue(QString::fromStdString("score/" + key + "s2"), 60);
+        file.setValue(QString::fromStdString("score/" + key + "n2"), "a");
+    }
+    useProfileFile(profileFilePath());
+    BestTable table = readBestTable(key);
+    EXPECT_EQ(table.times, (std::array<int, 3>{60, 90, 0}));
+    EXPECT_EQ(table.names[0], "a");
+    EXPECT_EQ(table.names[1], "b");
+    EXPECT_EQ(placeNewTime(table, 75), 1);
+    EXPECT_EQ(table.times, (std::array<int, 3>{60, 75, 90}));
+}
 
 TEST_F(BestTimesTest, NamesOfAnyCharactersComeBackUnchanged)
 {

@@ -1,0 +1,103 @@
+#include "platform/profile_lock.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+// An empty or unreadable lock file this old was not left by a lock being taken right now (the
+// taker writes its process number in the same breath as it creates the file).
+constexpr qint64 abandonedAfterMs = 200;
+constexpr unsigned long pollMs = 20;
+
+// The first line of a lock file is the number of the process that holds it.
+bool holdsAProcessNumber(const QByteArray& content)
+{
+    const qsizetype end = content.indexOf('\n');
+    const QByteArray first = content.left(end < 0 ? content.size() : end);
+    bool ok = false;
+    return first.toLongLong(&ok) > 0 && ok;
+}
+
+}  // namespace
+
+BoundedLock::BoundedLock(const std::string& path) : path_(path), lock_(QString::fromStdString(path))
+{
+    // Age alone never makes a lock stale: a live holder may take its time. A holder that is
+    // gone, the lock file tells itself.
+    lock_.setStaleLockTime(0);
+}
+
+BoundedLock::~BoundedLock() { release(); }
+
+bool BoundedLock::clearAbandoned()
+{
+    const QString name = QString::fromStdString(path_);
+    const QFileInfo info(name);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isDir()) {
+        failure_ = "the lock " + path_ + " is a folder, not a file";
+        return false;
+    }
+    QFile file(name);
+    // A lock file of ours holds a few short lines; reading more would only be slow.
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.read(256) : QByteArray();
+    if (holdsAProcessNumber(content))
+        return false;
+    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
+    if (age >= 0 && age < abandonedAfterMs)
+        return false;
+    if (!QFile::remove(name)) {
+        failure_ = "the lock " + path_ + " is left over and cannot be removed";
+        return false;
+    }
+    return true;
+}
+
+bool BoundedLock::take(LockClock::time_point deadline)
+{
+    failure_.clear();
+    for (;;) {
+        if (lock_.tryLock(0)) {
+            held_ = true;
+            return true;
+        }
+        if (lock_.error() == QLockFile::PermissionError) {
+            failure_ = "no permission to make the lock " + path_;
+            return false;
+        }
+        if (lock_.error() != QLockFile::LockFailedError) {
+            failure_ = "the lock " + path_ + " cannot be made there";
+            return false;
+        }
+        const bool cleared = clearAbandoned();
+        if (!failure_.empty())
+            return false;
+        if (cleared)
+            continue;
+        if (LockClock::now() >= deadline) {
+            failure_ = "another copy of the game held the lock " + path_ + " too long";
+            return false;
+        }
+        QThread::msleep(pollMs);
+    }
+}
+
+void BoundedLock::release()
+{
+    if (held_)
+        lock_.unlock();
+    held_ = false;
+}
+
+std::optional<std::string> waitUntilFree(const std::string& path, LockClock::time_point deadline)
+{
+    BoundedLock probe(path);
+    if (!probe.take(deadline))
+        return probe.failure();
+    return std::nullopt;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A lock file that is taken within a bounded wait, never without end. Whoever holds the lock
+// is the only copy of the game that saves the profile. A lock left behind is dealt with inside
+// the wait: one whose process is gone, or a file that no lock-taker could have written (empty
+// or garbage, and older than a moment), is removed; a live holder or a path that cannot be a
+// lock (a folder) makes the wait end unsuccessfully, with a reason in words.
+
+#include <QLockFile>
+#include <chrono>
+#include <optional>
+#include <string>
+
+using LockClock = std::chrono::steady_clock;
+
+// Milliseconds that a save or a start may wait for the profile's lock at most.
+inline constexpr std::chrono::milliseconds profileLockWait{1000};
+
+class BoundedLock {
+public:
+    explicit BoundedLock(const std::string& path);
+    ~BoundedLock();
+    BoundedLock(const BoundedLock&) = delete;
+    BoundedLock& operator=(const BoundedLock&) = delete;
+
+    // Takes the lock before `deadline`. On failure the reason says why, e.g. "another copy of
+    // the game is saving" or "the lock /x/y.lock is a folder".
+    bool take(LockClock::time_point deadline);
+    const std::string& failure() const { return failure_; }
+
+    // Gives the lock back (also done when it goes).
+    void release();
+
+private:
+    // Removes a lock file that nobody can be holding; false when it must be left alone.
+    bool clearAbandoned();
+
+    std::string path_;
+    QLockFile lock_;
+    bool held_ = false;
+    std::string failure_;
+};
+
+// Waits, bounded as take does, until nobody holds the lock at `path`, removing what was left
+// behind, without keeping it: for a lock that another part of the program takes itself at once
+// afterwards. Returns the reason when the path stayed taken or cannot be a lock.
+std::optional<std::string> waitUntilFree(const std::string& path, LockClock::time_point deadline);
