@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Page Down by three rows", {40, 1, 0}, VK_NEXT, {40, 13, 3}, both},
         KeyCase{"Page Down on two rows", {6, 3, 0}, VK_NEXT, {6, 5, 0}, both},
         KeyCase{"another key", {14, 9, 1}, 41, {14, 9, 1}, none}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST(NavigationKeys, WithOneGameEveryKeyLeavesTheSelection)
 {
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"thumb before the range", {14, 13, 1}, SB_THUMBTRACK, -3, {14, 9, 0}},
                       ScrollCase{"end of scrolling", {14, 13, 1}, 8, 0, {14, 13, 1}},
                       ScrollCase{"to the top", {14, 13, 1}, 6, 0, {14, 13, 1}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 // --- wheel ---------------------------------------------------------------------------------
 
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WheelCase{"up three rows", {14, 13, 1}, {360}, {14, 1, 0}, 0},
                       WheelCase{"down on one row", {3, 2, 0}, {-240}, {3, 2, 0}, 0},
                       WheelCase{"two notches down", {40, 6, 0}, {-240}, {40, 14, 2}, 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST(NavigationWheel, TheSumOutlivesTheDialog)
 {
@@ -328,6 +328,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"above the client area", {14, 13, 1}, 10, -200, 13, false},
                       ClickCase{"the game in the bottom row", {14, 5, 1}, 150, 280, 13, true},
                       ClickCase{"a cell of a game not offered", {1, 0, 0}, 140, 10, 0, false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 }  // namespace
