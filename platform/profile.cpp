@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 #include "platform/profile_lock.h"
@@ -42,8 +44,11 @@ struct Profile {
     // run then reads a cleaned copy, and saves are refused.
     std::unique_ptr<QTemporaryFile> cleanedCopy;
     FileStamp stamp;       // of the file as the run's copy last read or wrote it
-    bool changed = false;  // values set by the save under way
     bool saving = false;   // a save is under way: a save inside it joins it
+    // The values set by the save under way. They reach QSettings only once both locks are known
+    // to be free: QSettings saves what it holds when it is destroyed, waiting for its own lock
+    // without end, so it must never hold a change that cannot be saved at once.
+    std::vector<std::pair<QString, QVariant>> pending;
 };
 
 Profile& profile()
@@ -213,47 +218,46 @@ ProfileSave profileWrite(const std::function<void()>& changes)
     if (!lock.take(deadline))
         return {false, lock.failure()};
     profileRefresh();
-    p.changed = false;
+    p.pending.clear();
     p.saving = true;
     struct SavingEnds {
         Profile& p;
-        ~SavingEnds() { p.saving = false; }
+        ~SavingEnds()
+        {
+            p.saving = false;
+            p.pending.clear();
+        }
     } savingEnds{p};
     if (changes)
         changes();
-    if (!p.changed)
+    if (p.pending.empty())
         return {};
-    p.changed = false;
 
-    ProfileSave result;
-    if (p.cleanedCopy) {
-        result = {false, explainSaveFailure(p.path)};
-    } else if (const std::optional<std::string> busy = waitUntilFree(settingsLockPathOf(p.path), deadline)) {
-        result = {false, *busy};
-    } else {
-        p.settings->sync();
-        if (p.settings->status() != QSettings::NoError)
-            result = {false, explainSaveFailure(p.path)};
-    }
-    if (!result.saved) {
+    if (p.cleanedCopy)
+        return {false, explainSaveFailure(p.path)};
+    if (const std::optional<std::string> busy = waitUntilFree(settingsLockPathOf(p.path), deadline))
+        return {false, *busy};
+    for (const auto& [key, value] : p.pending)
+        p.settings->setValue(key, value);
+    p.settings->sync();
+    if (p.settings->status() != QSettings::NoError) {
+        const ProfileSave failed{false, explainSaveFailure(p.path)};
         // The unsaved values must not show in later reads: the copy is read from the file again.
         openProfile(p);
-        return result;
+        return failed;
     }
     p.stamp = stampOf(p.path);
-    return result;
+    return {};
 }
 
 void profileSetInt(std::string_view section, std::string_view name, int value)
 {
-    settings().setValue(keyOf(section, name), value);
-    profile().changed = true;
+    profile().pending.emplace_back(keyOf(section, name), value);
 }
 
 void profileSetString(std::string_view section, std::string_view name, std::string_view value)
 {
-    settings().setValue(keyOf(section, name), qtText(value));
-    profile().changed = true;
+    profile().pending.emplace_back(keyOf(section, name), qtText(value));
 }
 
 ProfileSave profileWriteInt(std::string_view section, std::string_view name, int value)

@@ -28,10 +28,12 @@ struct ProfileSave {
 
 // One save: `changes` runs between the fresh read and the write, under the lock. It may read
 // (and sees what the file holds now, also what another copy wrote) and set values with
-// profileSetInt and profileSetString. Nothing is written when it sets nothing. When the save
+// profileSetInt and profileSetString, which only take effect when the save is written (a read
+// inside `changes` does not see them). Nothing is written when it sets nothing. When the save
 // fails, the run's copy keeps the values of before: nothing of the changes shows in later reads.
 // A save made inside `changes` joins the save under way and is written with it.
 ProfileSave profileWrite(const std::function<void()>& changes);
+// Only inside profileWrite's changes.
 void profileSetInt(std::string_view section, std::string_view name, int value);
 void profileSetString(std::string_view section, std::string_view name, std::string_view value);
 

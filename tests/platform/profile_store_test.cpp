@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <chrono>
+#include <random>
+#include <unistd.h>
+
+#include "library/best_times.h"
+#include "library/win_record.h"
+#include "platform/profile.h"
+#include "tests/platform/saver_tables.h"
+#include "tests/support/temp_profile.h"
+
+namespace {
+
+const std::string key = "3001122221100f2e0";
+
+class ProfileStoreTest : public TempProfileTest {
+protected:
+    // Runs the record saver on this test's profile and waits for it.
+    int runSaver(const QStringList& arguments)
+    {
+        QProcess saver;
+        saver.start(QStringLiteral(TEVRIN_RECORD_SAVER),
+                    QStringList{QString::fromStdString(profileFilePath()), QString::fromStdString(key)} + arguments);
+        EXPECT_TRUE(saver.waitForFinished(20'000));
+        return saver.exitCode();
+    }
+    // The table as a fresh run of the game reads it.
+    BestTable storedTable()
+    {
+        useProfileFile(profileFilePath());
+        return readBestTable(key);
+    }
+};
+
+// ---- Two copies of the game on one profile.
+
+TEST_F(ProfileStoreTest, AWinOfAnotherCopyMeanwhileIsKeptAndTheWorseTimeGoesBelowIt)
+{
+    // This copy read the profile at its start; the other copy then wins with 999,990 seconds.
+    readBestTable(key);
+    ASSERT_EQ(runSaver({"once", "999990", "other"}), 0);
+
+    // The dialog opens on the table as it stands now, with the other copy's time in it.
+    const WinReport report = reportWin(key, "Game", 999'995);
+    EXPECT_EQ(report.table.times[0], 999'990);
+    EXPECT_EQ(report.place, 1);
+    // ... and the other copy wins once more, better still, while the dialog is open.
+    ASSERT_EQ(runSaver({"once", "999980", "third"}), 0);
+    const WinStored stored = storeWin(report, "me");
+    EXPECT_TRUE(stored.save.saved) << stored.save.failure;
+    EXPECT_EQ(stored.place, 2) << "the row moves down where the fresh table places it";
+
+    const BestTable table = storedTable();
+    EXPECT_EQ(table.times, (std::array<int, 3>{999'980, 999'990, 999'995}));
+    EXPECT_EQ(table.names, (std::array<std::string, 3>{"third", "other", "me"}));
+}
+
+TEST_F(ProfileStoreTest, TwoCopiesWinningAtOnceKeepBothTimesInOrder)
+{
+    for (int round = 0; round < 5; ++round) {
+        QProcess first;
+        QProcess second;
+        const QStringList common{QString::fromStdString(profileFilePath()), QString::fromStdString(key), "once"};
+        first.start(QStringLiteral(TEVRIN_RECORD_SAVER), common + QStringList{QString::number(200 + round), "A"});
+        second.start(QStringLiteral(TEVRIN_RECORD_SAVER), common + QStringList{QString::number(100 + round), "B"});
+        ASSERT_TRUE(first.waitForFinished(20'000));
+        ASSERT_TRUE(second.waitForFinished(20'000));
+        EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    }
+    // Ten wins, the three best kept: 100, 101 and 102 of B.
+    const BestTable table = storedTable();
+    EXPECT_EQ(table.times, (std::array<int, 3>{100, 101, 102}));
+    EXPECT_EQ(table.names, (std::array<std::string, 3>{"B", "B", "B"}));
+}
+
+// ---- A save killed at any moment.
+
+TEST_F(ProfileStoreTest, AKillDuringASaveNeverLeavesATornTable)
+{
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> waitMs(0, 25);
+    int kills = 0;
+    int torn = 0;
+    int lastGeneration = 0;
+    const QStringList arguments{QString::fromStdString(profileFilePath()), QString::fromStdString(key), "loop"};
+    for (int round = 0; round < 320; ++round) {
+        QProcess saver;
+        saver.start(QStringLiteral(TEVRIN_RECORD_SAVER), arguments);
+        ASSERT_TRUE(saver.waitForStarted(10'000));
+        // Some rounds are killed while the saver is still starting, most in the middle of saves.
+        saver.waitForFinished(waitMs(random));
+        if (saver.state() == QProcess::Running) {
+            saver.kill();
+            ++kills;
+        }
+        saver.waitForFinished(10'000);
+        ASSERT_NE(saver.exitCode(), 1) << saver.readAllStandardError().toStdString();
+
+        const int generation = saverGeneration(storedTable());
+        if (generation < 0)
+            ++torn;
+        else
+            EXPECT_GE(generation, lastGeneration) << "a stored time was lost";
+        lastGeneration = std::max(lastGeneration, generation);
+    }
+    std::printf("[ kills ] %d kills, %d generations saved, %d torn tables\n", kills, lastGeneration, torn);
+    EXPECT_GE(kills, 300);
+    EXPECT_GT(lastGeneration, 0);
+    EXPECT_EQ(torn, 0);
+}
+
+// ---- Values a hostile file may hold.
+
+// A typed value of Qt that claims a list of 4,294,967,295 values: decoded, it would reserve
+// more than a hundred gigabytes.
+const QByteArray hugeList = QByteArrayLiteral("@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)");
+
+TEST_F(ProfileStoreTest, ATypedValueIsReadAsItsTextAndNeverDecoded)
+{
+    QDir().mkpath(QFileInfo(QString::fromStdString(profileFilePath())).absolutePath());
+    {
+        QFile file(QString::fromStdString(profileFilePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[score]\n" + QByteArray::fromStdString(key) + "s0=" + hugeList + "\n" +
+                   QByteArray::fromStdString(key) + "n0=a, " + hugeList + "\n" +
+                   QByteArray::fromStdString(key) + "s1=70\n[game]\nbw=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n");
+    }
+    useProfileFile(profileFilePath());
+
+    const BestTable table = readBestTable(key);
+    EXPECT_EQ(table.times[0], 70) << "the typed time is no number: an empty place, the 70 moves up";
+    EXPECT_EQ(profileReadInt("game", "bw", -5), -5);
+    // The file now holds the values as plain text, which any later read takes as text.
+    QFile file(QString::fromStdString(profileFilePath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.contains("=@Variant(")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("s0=@@Variant(")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("a, @@Variant(")) << bytes.toStdString();
+}
+
+TEST_F(ProfileStoreTest, AFailedSaveLeavesNothingOfItInTheRunsCopy)
+{
+    BestTable table;
+    placeNewTime(table, 50);
+    ASSERT_TRUE(writeBestTable(key, table, 0).saved);
+    // The profile's folder turned into a file: nothing can be saved there any more.
+    const QString folder = QFileInfo(QString::fromStdString(profileFilePath())).absolutePath();
+    const std::string moved = profileFilePath() + ".moved";
+    ASSERT_TRUE(QDir().rename(folder, folder + ".away"));
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    placeNewTime(table, 40);
+    const ProfileSave save = writeBestTable(key, table, 0);
+    EXPECT_FALSE(save.saved);
+    EXPECT_NE(save.failure.find("is a file"), std::string::npos) << save.failure;
+    EXPECT_NE(readBestTable(key).times[0], 40) << "a time that was not saved shows nowhere";
+    QFile::remove(folder);
+    QDir().rename(folder + ".away", folder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
