@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "app/app_names.h"
+#include "app/desktop_front_end.h"
 #include "app/main_frame.h"
+#include "app/picture_file.h"
 #include "dialogs/about_dialog.h"
 #include "platform/scene_context.h"
 #include "res/menus.h"
@@ -15,9 +17,24 @@ CGameApp::CGameApp(int& argc, char** argv, std::string commandLine)
 {
 }
 
-CMainFrame* CGameApp::createMainFrame(bool messageBox)
+namespace {
+
+// The desktop's front end with a clock that stands still: a picture of the start shows
+// 00:00:00 however long the drawing takes.
+class StillFrontEnd : public DesktopFrontEnd {
+public:
+    explicit StillFrontEnd(CGameView& view) : DesktopFrontEnd(view), now_(DesktopFrontEnd::now()) {}
+    std::int64_t now() override { return now_; }
+
+private:
+    std::int64_t now_;
+};
+
+}  // namespace
+
+CMainFrame* CGameApp::createMainFrame(bool messageBox, const FrontEndMaker& makeFrontEnd)
 {
-    auto* frame = new CMainFrame(commandLine_, this);
+    auto* frame = new CMainFrame(commandLine_, this, makeFrontEnd);
     if (frame->LoadFrame()) {
         // The program's icon also stands for it in boxes that have no parent window.
         setWindowIcon(frame->windowIcon());
@@ -37,7 +54,7 @@ CMainFrame* CGameApp::createMainFrame(bool messageBox)
 bool CGameApp::InitInstance()
 {
     nameApplication();
-    CMainFrame* frame = createMainFrame(true);
+    CMainFrame* frame = createMainFrame(true, {});
     if (!frame)
         return false;
     // Closing the frame destroys it and its view; the program ends with its last window.
@@ -50,13 +67,13 @@ bool CGameApp::InitInstance()
 int CGameApp::writeScreenshot(const QString& file)
 {
     nameApplication();
-    CMainFrame* frame = createMainFrame(false);
+    CMainFrame* frame = createMainFrame(false, [](CGameView& view) { return std::make_unique<StillFrontEnd>(view); });
     if (!frame)
         return 1;
-    const bool saved = frame->view().paintPicture().save(file, "PNG");
+    const std::optional<std::string> failure = writePictureFile(frame->view().paintPicture(), file);
     delete frame;
-    if (!saved) {
-        std::fprintf(stderr, "tevrin: cannot write the picture to %s\n", qPrintable(file));
+    if (failure) {
+        std::fprintf(stderr, "tevrin: %s\n", failure->c_str());
         return 1;
     }
     return 0;

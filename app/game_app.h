@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+#include "app/game_view.h"
 #include "platform/command_state.h"
 
 class CMainFrame;
@@ -23,7 +24,8 @@ public:
     bool InitInstance();
 
     // Builds the view as the start-up does, paints one frame with its texts into a PNG file
-    // and returns the program's exit code; no window is shown.
+    // and returns the program's exit code (1, with the reason on standard error, when the file
+    // cannot be written); no window is shown. The clock of the picture stands at 00:00:00.
     int writeScreenshot(const QString& file);
 
     void OnAppAbout();
@@ -34,7 +36,7 @@ public:
 
 private:
     // The frame with its view and scene context, or null after reporting why not.
-    CMainFrame* createMainFrame(bool messageBox);
+    CMainFrame* createMainFrame(bool messageBox, const FrontEndMaker& makeFrontEnd);
 
     std::string commandLine_;
 };

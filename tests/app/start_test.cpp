@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/profile.h"
 #include "tests/support/temp_profile.h"
@@ -122,5 +123,43 @@ TEST_F(StartTest, AScreenshotThatCannotBeWrittenFails)
     EXPECT_NE(result.exitCode, 0);
     EXPECT_FALSE(result.err.isEmpty());
 }
+
+struct ShotTargetCase {
+    const char* name;
+    const char* target;  // "fifo" makes one in the test's folder; otherwise a path
+    const char* reason;  // a part of the one line on standard error
+};
+
+class ScreenshotTargetTest : public StartTest, public ::testing::WithParamInterface<ShotTargetCase> {};
+
+TEST_P(ScreenshotTargetTest, IsRefusedWithOneClearLineAndNeverBlocks)
+{
+    const ShotTargetCase& c = GetParam();
+    QString target = QString::fromLatin1(c.target);
+    if (target == QLatin1String("fifo")) {
+        target = shot("pipe.png");
+        ASSERT_EQ(::mkfifo(target.toLocal8Bit().constData(), 0600), 0);
+    } else if (target == QLatin1String("folder")) {
+        target = pictures.path();
+    }
+    const ProgramRun result = run({"--screenshot", target});
+    EXPECT_EQ(result.exitCode, 1) << "-1 is a run that did not end";
+    // One line of the program's own (Qt may add notes of its own about the environment).
+    QStringList own;
+    for (const QString& line : result.err.split(u'\n', Qt::SkipEmptyParts))
+        if (line.startsWith(QLatin1String("tevrin: ")))
+            own << line;
+    ASSERT_EQ(own.size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(own.front().contains(QLatin1String(c.reason))) << result.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ScreenshotTargetTest,
+    ::testing::Values(ShotTargetCase{"AFifoWithoutReader", "fifo", "is not a regular file"},
+                      ShotTargetCase{"AFullDevice", "/dev/full", "is not a regular file"},
+                      ShotTargetCase{"TheNullDevice", "/dev/null", "is not a regular file"},
+                      ShotTargetCase{"AFolder", "folder", "is not a regular file"},
+                      ShotTargetCase{"AMissingFolder", "/nonexistent-folder/x.png", "cannot write"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
