@@ -84,9 +84,16 @@ int placeNewTime(BestTable& table, int t)
 ProfileSave writeBestTable(const std::string& key, const BestTable& table, int place)
 {
     return profileWrite([&] {
-        for (int r = place; r >= 0 && r < 3 && table.times[r] != 0; ++r) {
+        int r = place;
+        for (; r >= 0 && r < 3 && table.times[r] != 0; ++r) {
             profileSetInt(scoreSection, timeName(key, r), table.times[r]);
             profileSetString(scoreSection, playerName(key, r), table.names[r]);
         }
+        // A place the table holds empty must read empty from the file too. A file edited by hand
+        // may still hold a time there that reading passed over or moved up (a time that is no
+        // number before a real one): it is marked empty with 0, the file's own mark.
+        for (r = std::max(r, 0); r < 3 && place >= 0; ++r)
+            if (table.times[r] == 0 && profileReadInt(scoreSection, timeName(key, r), 0) != 0)
+                profileSetInt(scoreSection, timeName(key, r), 0);
     });
 }

@@ -30,5 +30,7 @@ int placeNewTime(BestTable& table, int t);
 
 // Writes places from `place` on, up to the first empty one, in one save of the profile; the
 // better places are not rewritten. A time of 0 is never stored: the writing stops at once at its
-// own entry. Inside a larger save (profileWrite) it is written with that save.
+// own entry. A place that the table holds empty but the file does not (only a file edited by
+// hand does that) is marked empty with 0. Inside a larger save (profileWrite) it is written with
+// that save.
 ProfileSave writeBestTable(const std::string& key, const BestTable& table, int place);

@@ -25,7 +25,9 @@ WinStored storeWin(const WinReport& report, const std::string& name)
             return;
         stored.attempted = true;
         table.names[static_cast<std::size_t>(stored.place)] = name;
-        writeBestTable(report.key, table, stored.place);
+        // The whole table, not only the places from the new one on: reading puts a table that a
+        // hand edit left out of order back in order, and the file must hold what was shown.
+        writeBestTable(report.key, table, 0);
     });
     return stored;
 }

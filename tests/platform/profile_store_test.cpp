@@ -148,6 +148,38 @@ TEST_F(ProfileStoreTest, ATypedValueIsReadAsItsTextAndNeverDecoded)
     EXPECT_TRUE(bytes.contains("a, @@Variant(")) << bytes.toStdString();
 }
 
+struct HandEditedCase {
+    const char* name;
+    const char* times[3];  // as the file holds them; null: missing
+    int seconds;            // the new time
+    std::array<int, 3> expected;
+};
+
+class HandEditedTableTest : public ProfileStoreTest, public ::testing::WithParamInterface<HandEditedCase> {};
+
+TEST_P(HandEditedTableTest, AStoredWinLeavesTheFileHoldingWhatWasShown)
+{
+    const HandEditedCase& c = GetParam();
+    {
+        QSettings file(QString::fromStdString(profileFilePath()), QSettings::IniFormat);
+        for (int r = 0; r < 3; ++r)
+            if (c.times[r])
+                file.setValue(QString::fromStdString("score/" + key + "s" + std::to_string(r)), c.times[r]);
+    }
+    useProfileFile(profileFilePath());
+    const WinReport report = reportWin(key, "Game", c.seconds);
+    ASSERT_TRUE(storeWin(report, "new").save.saved);
+    EXPECT_EQ(storedTable().times, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, HandEditedTableTest,
+    ::testing::Values(HandEditedCase{"OutOfOrder", {"90", "60", "75"}, 70, {60, 70, 75}},
+                      HandEditedCase{"NoNumbersBeforeARealTime", {"abc", "-1", "70"}, 30, {30, 70, 0}},
+                      HandEditedCase{"ZeroBetween", {"50", "0", "40"}, 45, {40, 45, 50}},
+                      HandEditedCase{"OnlyImpossibleTimes", {"-5", "0", "x"}, 30, {30, 0, 0}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(ProfileStoreTest, AFailedSaveLeavesNothingOfItInTheRunsCopy)
 {
     BestTable table;
