@@ -23,8 +23,8 @@ public:
     CMainFrame(const std::string& commandLine, CommandTarget* application,
                const FrontEndMaker& makeFrontEnd = {});
 
-    // Builds the window from IDR_MAINFRAME (menu, accelerators, icon, title) and creates the
-    // view window. False when the view's scene context could not be made.
+    // Builds the window from the menu and key tables of res/menus.h, the program icon and the
+    // title "Tevrin", and creates the view window. False when the view's scene context could not be made.
     bool LoadFrame();
 
     CGameView& view() { return view_; }

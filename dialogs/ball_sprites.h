@@ -1,7 +1,7 @@
 #pragma once
 // The ball sprite sheets of the thumbnails: three rows of seven square frames, loaded once per
 // run from the embedded resources into pictures of one fixed format (RGB32), the format the
-// thumbnails' OR and AND transfers work on.
+// thumbnails' OR and AND raster operations work on.
 //   frames 0-2  red, green, blue shaded balls on pure white (colour mode)
 //   frames 3-5  white, light grey, dark grey shaded balls on pure white (black-and-white mode)
 //   frame 6     the mask: the ball's disc in white on black

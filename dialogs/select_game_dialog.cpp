@@ -29,7 +29,7 @@ QFont listFont()
     return font;
 }
 
-// The keys the dialog keeps for itself, as their virtual-key codes; 0 for every other key.
+// The keys the dialog keeps for itself, as the navigation's key numbers; 0 for every other key.
 int navigationKey(int qtKey)
 {
     switch (qtKey) {
@@ -61,8 +61,8 @@ CSelectGameDlg::CSelectGameDlg(bool blackAndWhite, QWidget* parent)
     // The client area is painted whole from m_memDC; nothing is to be erased under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    // Stands where a window's own scroll bar would: it takes no focus, so the keys stay with
-    // the dialog, and the wheel over it scrolls the grid as over the thumbnails.
+    // The grid's scroll bar, a child at the right edge of the client area: it takes no focus, so
+    // the keys stay with the dialog, and the wheel over it scrolls the grid as over the thumbnails.
     m_scrollBar->setFocusPolicy(Qt::NoFocus);
     m_scrollBar->setSingleStep(1);
     m_scrollBar->installEventFilter(this);

@@ -16,8 +16,9 @@ class CSelectGameDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int clientWidth = 542;
-    static constexpr int clientHeight = 407;
+    // 542 x 407: the grid shown and its corner's distance on every side.
+    static constexpr int clientWidth = selectGameColumns * selectGameCellPixels + 2 * selectGameGridOrigin;
+    static constexpr int clientHeight = selectGameRowsShown * selectGameCellPixels + 2 * selectGameGridOrigin;
 
     // The thumbnails are drawn in colour or, with blackAndWhite, in greys. Without a parent the
     // dialog belongs to the main window, over which it is centred.

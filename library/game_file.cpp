@@ -1,84 +1,136 @@
 #include "library/game_file.h"
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 #include "library/game_line.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 bool isWhiteSpace(int c) { return c == '\n' || c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-// A byte reader that drops the carriage return of every CR LF pair, as text mode would.
-class TextReader {
-public:
-    explicit TextReader(std::FILE* file) : file_(file) {}
-
-    int peek()
-    {
-        if (!hasNext_) {
-            next_ = readTranslated();
-            hasNext_ = true;
-        }
-        return next_;
+std::string errnoText(int number)
+{
+    switch (number) {
+    case ENOENT: return "no such file";
+    case EACCES: return "permission denied";
+    case ENOTDIR: return "a part of the path is not a folder";
+    case EISDIR: return "a directory";
+    default: return std::strerror(number);
     }
-    void take() { hasNext_ = false; }
-    bool failed() const { return std::ferror(file_) != 0; }
+}
 
-private:
-    int readTranslated()
-    {
-        int c = getc_unlocked(file_);
-        if (c == '\r') {
-            const int after = getc_unlocked(file_);
-            if (after == '\n')
-                return '\n';
-            if (after != EOF)
-                std::ungetc(after, file_);
-        }
-        return c;
-    }
-
-    std::FILE* file_;
-    int next_ = EOF;
-    bool hasNext_ = false;
-};
+// What a path that is no plain file is instead.
+std::string kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device, not a plain file";
+    if (S_ISFIFO(mode))
+        return "a pipe, not a plain file";
+    if (S_ISSOCK(mode))
+        return "a socket, not a plain file";
+    return "not a plain file";
+}
 
 }  // namespace
+
+GameFileReader::GameFileReader(const std::string& path)
+{
+    struct stat info {};
+    if (path.empty()) {
+        whyNotOpen_ = "no file name";
+        return;
+    }
+    if (::stat(path.c_str(), &info) != 0) {
+        whyNotOpen_ = errnoText(errno);
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        whyNotOpen_ = kindOf(info.st_mode);
+        return;
+    }
+    file_.reset(std::fopen(path.c_str(), "rb"));
+    if (!file_)
+        whyNotOpen_ = errnoText(errno);
+}
+
+// Bytes as the reader hands them on: the carriage return of every CR LF pair is dropped, so a
+// file with CR LF line ends reads as one with LF.
+int GameFileReader::readTranslated()
+{
+    int c = getc_unlocked(file_.get());
+    if (c == '\r') {
+        const int after = getc_unlocked(file_.get());
+        if (after == '\n')
+            return '\n';
+        if (after != EOF)
+            std::ungetc(after, file_.get());
+    }
+    if (c == EOF && std::ferror(file_.get()) && readErrno_ == 0)
+        readErrno_ = errno ? errno : EIO;
+    return c;
+}
+
+int GameFileReader::peek()
+{
+    if (!hasNext_) {
+        next_ = readTranslated();
+        hasNext_ = true;
+    }
+    return next_;
+}
+
+void GameFileReader::take()
+{
+    if (next_ == '\n') {
+        ++line_;
+        column_ = 1;
+    } else {
+        ++column_;
+    }
+    hasNext_ = false;
+}
+
+bool GameFileReader::next(GameFilePiece& piece)
+{
+    if (!file_)
+        return false;
+    piece.text.clear();
+    while (piece.text.empty()) {
+        if (peek() == EOF)
+            return false;
+        piece.line = line_;
+        piece.column = column_;
+        for (int c = peek(); c != EOF && c != '\n' && piece.text.size() < maxGameLinePiece; c = peek()) {
+            piece.text.push_back(static_cast<char>(c));
+            take();
+        }
+        const std::uint64_t lineOfRun = line_;
+        while (peek() != EOF && isWhiteSpace(peek()))
+            take();
+        piece.lineGoesOn = piece.text.size() == maxGameLinePiece && line_ == lineOfRun && peek() != EOF;
+    }
+    return true;
+}
+
+bool GameFileReader::failed() const { return file_ && std::ferror(file_.get()) != 0; }
+
+std::string GameFileReader::failedWhy() const { return failed() ? "read error: " + errnoText(readErrno_) : ""; }
 
 GameFileResult readGameFile(const std::string& path)
 {
     GameFileResult result;
-    struct stat info {};
-    // Only plain files: a directory opens for reading on Linux but has no lines, and a device
-    // or a pipe may never end.
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    GameFileReader reader(path);
+    if (!reader.isOpen())
         return result;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return result;
-
-    TextReader reader(file.get());
-    std::string run;
-    run.reserve(maxGameLinePiece);
-    while (reader.peek() != EOF) {
-        run.clear();
-        for (int c = reader.peek(); c != EOF && c != '\n' && run.size() < maxGameLinePiece; c = reader.peek()) {
-            run.push_back(static_cast<char>(c));
-            reader.take();
-        }
-        while (reader.peek() != EOF && isWhiteSpace(reader.peek()))
-            reader.take();
-        if (!run.empty())
-            if (auto game = parseGameLine(run))
-                result.games.push_back(std::move(game));
-    }
+    GameFilePiece piece;
+    piece.text.reserve(maxGameLinePiece);
+    while (reader.next(piece))
+        if (auto game = parseGameLine(piece.text))
+            result.games.push_back(std::move(game));
     if (reader.failed()) {
         result.games.clear();
         return result;
