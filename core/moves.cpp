@@ -38,10 +38,9 @@ std::int8_t keyOf(const Ball& ball, MoveDirection direction)
 
 // The one rule behind applyMove and prepareMove. `blocker` receives for each ball in the sorted
 // order -1 when it steps, 3 when a wall holds it, or the sorted index of the ball that holds it.
-void moveBalls(BallSet& balls, MoveDirection direction, int blocker[3])
+void moveBalls(const Board& board, int n, BallSet& balls, MoveDirection direction, int blocker[3])
 {
     const Step step = stepOf(direction);
-    const int n = playState.boardSize;
     for (Ball& ball : balls)
         ball.sortKey = keyOf(ball, direction);
     // Equal keys on different cells never stop one another, so their order does not matter;
@@ -53,7 +52,7 @@ void moveBalls(BallSet& balls, MoveDirection direction, int blocker[3])
     for (int i = 0; i < 3; ++i) {
         Ball& ball = balls[i];
         blocker[i] = -1;
-        if (!(playState.board[static_cast<std::size_t>(ball.x + n * ball.y)] & step.passage)) {
+        if (!(board[static_cast<std::size_t>(ball.x + n * ball.y)] & step.passage)) {
             blocker[i] = 3;
             continue;
         }
@@ -76,8 +75,13 @@ void moveBalls(BallSet& balls, MoveDirection direction, int blocker[3])
 
 void applyMove(BallSet& balls, MoveDirection direction)
 {
+    applyMoveOn(playState.board, playState.boardSize, balls, direction);
+}
+
+void applyMoveOn(const Board& board, int n, BallSet& balls, MoveDirection direction)
+{
     int blocker[3];
-    moveBalls(balls, direction, blocker);
+    moveBalls(board, n, balls, direction, blocker);
 }
 
 void prepareMove(BallSet& liveBalls, MoveDirection direction)
@@ -85,7 +89,7 @@ void prepareMove(BallSet& liveBalls, MoveDirection direction)
     BallSet copy;
     decodeState(encodeState(liveBalls), copy);
     int blocker[3];
-    moveBalls(copy, direction, blocker);
+    moveBalls(playState.board, playState.boardSize, copy, direction, blocker);
     for (int i = 0; i < 3; ++i) {
         std::int8_t value = 0;
         if (blocker[i] == 3)

@@ -16,6 +16,10 @@ enum : MoveDirection { MoveNone = 0, MoveUp = 1, MoveDown = 2, MoveLeft = 3, Mov
 // its front ball can move. Reorders the records of the set.
 void applyMove(BallSet& balls, MoveDirection direction);
 
+// The same on a board of size n that is not the one being played (a search on a game record,
+// which may run on another thread).
+void applyMoveOn(const Board& board, int n, BallSet& balls, MoveDirection direction);
+
 // Works out, without moving anything, what applyMove would do to liveBalls, and writes
 // moveBlock for the animation: per colour 0 the ball steps, 1 a wall holds it, k + 1 the ball
 // in front (whose value is k) holds it. The records of liveBalls are left in the order that

@@ -21,15 +21,16 @@ struct Search {
 // Visits every reachable position in breadth-first order, stopping early at `target` unless it
 // is unseen. A position's N^6 code indexes the tables directly, so a 7 x 7 board needs about
 // half a megabyte.
-Search breadthFirst(const BallSet& from, StateCode target)
+Search breadthFirst(const SearchBoard& board, const BallSet& from, StateCode target)
 {
     Search search;
-    if (playState.board.empty())
+    const int n = board.size;
+    if (n <= 0 || board.cells.size() != static_cast<std::size_t>(n * n))
         return search;  // no game started yet
-    search.parent.assign(static_cast<std::size_t>(stateCount()), unseen);
+    search.parent.assign(static_cast<std::size_t>(stateCountOf(n)), unseen);
     search.via.assign(search.parent.size(), MoveNone);
     BallSet balls = from;
-    const StateCode start = encodeState(balls);
+    const StateCode start = encodeStateOf(n, balls);
     std::vector<StateCode> queue{start};
     search.parent[start] = start;
     for (std::size_t head = 0; head < queue.size(); ++head) {
@@ -40,9 +41,9 @@ Search breadthFirst(const BallSet& from, StateCode target)
             break;
         }
         for (MoveDirection d = MoveUp; d <= MoveRight; ++d) {
-            decodeState(code, balls);
-            applyMove(balls, d);
-            const StateCode next = encodeState(balls);
+            decodeStateOf(n, code, balls);
+            applyMoveOn(board.cells, n, balls, d);
+            const StateCode next = encodeStateOf(n, balls);
             if (search.parent[next] != unseen)
                 continue;
             search.parent[next] = code;
@@ -55,11 +56,11 @@ Search breadthFirst(const BallSet& from, StateCode target)
 
 }  // namespace
 
-std::optional<Solution> solveFrom(const BallSet& from)
+std::optional<Solution> solveOn(const SearchBoard& board, const BallSet& from)
 {
-    BallSet goal = playState.goalBalls;
-    const StateCode target = encodeState(goal);
-    const Search search = breadthFirst(from, target);
+    BallSet goal = board.goal;
+    const StateCode target = encodeStateOf(board.size, goal);
+    const Search search = breadthFirst(board, from, target);
     if (!search.found)
         return std::nullopt;
     Solution solution;
@@ -70,9 +71,19 @@ std::optional<Solution> solveFrom(const BallSet& from)
     return solution;
 }
 
+std::size_t countReachableOn(const SearchBoard& board, const BallSet& from)
+{
+    return breadthFirst(board, from, unseen).statesSearched;
+}
+
+namespace {
+
+SearchBoard playedBoard() { return {playState.board, playState.boardSize, playState.goalBalls}; }
+
+}  // namespace
+
+std::optional<Solution> solveFrom(const BallSet& from) { return solveOn(playedBoard(), from); }
+
 std::optional<Solution> solveGame() { return solveFrom(playState.startBalls); }
 
-std::size_t countReachable(const BallSet& from)
-{
-    return breadthFirst(from, unseen).statesSearched;
-}
+std::size_t countReachable(const BallSet& from) { return countReachableOn(playedBoard(), from); }

@@ -1,5 +1,6 @@
 #pragma once
-// Breadth-first search over the positions of the board being played.
+// Breadth-first search over the positions of a board: the board being played, or any board with
+// its slots (a game record's), which touches nothing of the play and may run on another thread.
 
 #include <cstddef>
 #include <optional>
@@ -13,12 +14,21 @@ struct Solution {
     std::size_t statesSearched = 0;    // positions taken from the queue
 };
 
-// One shortest sequence of moves from `from` to goalBalls on the board being played, or none
-// when the goal cannot be reached. Moves that change nothing are never part of it.
-std::optional<Solution> solveFrom(const BallSet& from);
+// A board that is searched: cells as in Board, size N (3, 5 or 7), and the goal slots.
+struct SearchBoard {
+    const Board& cells;
+    int size = 0;
+    BallSet goal{};
+};
 
+// One shortest sequence of moves from `from` to the goal, or none when the goal cannot be
+// reached. Moves that change nothing are never part of it.
+std::optional<Solution> solveOn(const SearchBoard& board, const BallSet& from);
+// How many positions can be reached from `from`, the start counted.
+std::size_t countReachableOn(const SearchBoard& board, const BallSet& from);
+
+// The same on the board being played, toward goalBalls.
+std::optional<Solution> solveFrom(const BallSet& from);
 // The same from startBalls.
 std::optional<Solution> solveGame();
-
-// How many positions can be reached from `from`, the start counted.
 std::size_t countReachable(const BallSet& from);

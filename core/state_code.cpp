@@ -4,15 +4,21 @@
 
 #include "core/play_state.h"
 
-int stateCount()
+int stateCount() { return stateCountOf(playState.boardSize); }
+
+StateCode encodeState(BallSet& balls) { return encodeStateOf(playState.boardSize, balls); }
+
+void decodeState(StateCode code, BallSet& balls) { decodeStateOf(playState.boardSize, code, balls); }
+
+int stateCountOf(int size)
 {
-    const int n2 = playState.boardSize * playState.boardSize;
+    const int n2 = size * size;
     return n2 * n2 * n2;
 }
 
-StateCode encodeState(BallSet& balls)
+StateCode encodeStateOf(int size, BallSet& balls)
 {
-    const StateCode n = static_cast<StateCode>(playState.boardSize);
+    const StateCode n = static_cast<StateCode>(size);
     for (Ball& ball : balls)
         ball.sortKey = static_cast<std::int8_t>(-ball.color);
     std::sort(balls.begin(), balls.end());
@@ -22,9 +28,9 @@ StateCode encodeState(BallSet& balls)
     return code;
 }
 
-void decodeState(StateCode code, BallSet& balls)
+void decodeStateOf(int size, StateCode code, BallSet& balls)
 {
-    const StateCode n = static_cast<StateCode>(playState.boardSize);
+    const StateCode n = static_cast<StateCode>(size);
     for (int i = 0; i < 3; ++i) {
         const StateCode cell = code % (n * n);
         balls[i].color = static_cast<std::uint8_t>(i);

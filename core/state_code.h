@@ -20,3 +20,9 @@ StateCode encodeState(BallSet& balls);
 // Overwrites x, y and color of all three records: afterwards they stand red, green, blue.
 // sortKey is left as it was.
 void decodeState(StateCode code, BallSet& balls);
+
+// The same for a board of size n that is not the one being played (a search on a game record,
+// which may run on another thread).
+int stateCountOf(int n);
+StateCode encodeStateOf(int n, BallSet& balls);
+void decodeStateOf(int n, StateCode code, BallSet& balls);

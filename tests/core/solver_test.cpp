@@ -61,4 +61,26 @@ TEST(Solver, NoGameNoSearch)
     EXPECT_FALSE(solveGame().has_value());
 }
 
+TEST(Solver, ASearchOnAnotherBoardLeavesThePlayAlone)
+{
+    // Level 1 from its own board, while a 5 x 5 open field is being played.
+    const std::unique_ptr<Game> level = makeLevelGame(levelMasks[0]);
+    startGame(*level);
+    const auto played = solveGame();
+    ASSERT_TRUE(played.has_value());
+
+    playOpenBoard(5);
+    const Board before = playState.board;
+    playState.goalBalls = ballsAt("4,4 3,3 2,2");
+    const SearchBoard record{level->board, 3, ballsAt("2,2 1,1 0,0")};
+    const auto searched = solveOn(record, ballsAt("0,0 1,1 2,2"));
+
+    ASSERT_TRUE(searched.has_value());
+    EXPECT_EQ(searched->moves.size(), played->moves.size());
+    EXPECT_EQ(searched->statesSearched, played->statesSearched);
+    EXPECT_EQ(playState.boardSize, 5);
+    EXPECT_EQ(playState.board, before);
+    EXPECT_EQ(cellsOf(playState.goalBalls), "4,4 3,3 2,2");
+}
+
 }  // namespace
