@@ -65,7 +65,7 @@ TEST(Solver, ASearchOnAnotherBoardLeavesThePlayAlone)
 {
     // Level 1 from its own board, while a 5 x 5 open field is being played.
     const std::unique_ptr<Game> level = makeLevelGame(levelMasks[0]);
-    startGame(*level);
+    startLevelLayout(levelMasks[0]);  // as stored, not a random variant
     const auto played = solveGame();
     ASSERT_TRUE(played.has_value());
 
