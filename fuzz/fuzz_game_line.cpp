@@ -9,36 +9,31 @@
 #include "core/levels.h"
 #include "core/moves.h"
 #include "core/play_state.h"
+#include "fuzz/fuzz_check.h"
 #include "library/game_key.h"
 #include "library/game_line.h"
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void checkBoard(const Game& game)
 {
     const int n = game.size;
-    check(n == 3 || n == 5 || n == 7);
-    check(game.board.size() == static_cast<std::size_t>(n * n));
+    FUZZ_CHECK(n == 3 || n == 5 || n == 7);
+    FUZZ_CHECK(game.board.size() == static_cast<std::size_t>(n * n));
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const int cell = game.board[static_cast<std::size_t>(x + y * n)];
-            check((cell & ~0x0F) == 0);
-            check(!(x == n - 1 && (cell & PassRight)) && !(x == 0 && (cell & PassLeft)));
-            check(!(y == n - 1 && (cell & PassDown)) && !(y == 0 && (cell & PassUp)));
+            FUZZ_CHECK((cell & ~0x0F) == 0);
+            FUZZ_CHECK(!(x == n - 1 && (cell & PassRight)) && !(x == 0 && (cell & PassLeft)));
+            FUZZ_CHECK(!(y == n - 1 && (cell & PassDown)) && !(y == 0 && (cell & PassUp)));
             if (x < n - 1)
-                check(bool(cell & PassRight) == bool(game.board[static_cast<std::size_t>(x + 1 + y * n)] & PassLeft));
+                FUZZ_CHECK(bool(cell & PassRight) == bool(game.board[static_cast<std::size_t>(x + 1 + y * n)] & PassLeft));
             if (y < n - 1)
-                check(bool(cell & PassDown) == bool(game.board[static_cast<std::size_t>(x + (y + 1) * n)] & PassUp));
+                FUZZ_CHECK(bool(cell & PassDown) == bool(game.board[static_cast<std::size_t>(x + (y + 1) * n)] & PassUp));
         }
     for (int c = 0; c < 3; ++c)
         for (int value : {game.startX[c], game.startY[c], game.goalX[c], game.goalY[c]})
-            check(value >= 0 && value < n);
+            FUZZ_CHECK(value >= 0 && value < n);
 }
 
 }  // namespace
@@ -52,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkBoard(*game);
 
     const std::string key = buildGameKey(*game);
-    check(key.size() == 13 + game->board.size() / 2);
+    FUZZ_CHECK(key.size() == 13 + game->board.size() / 2);
     const auto again = parseGameLine(key);
-    check(again && again->board == game->board && again->name.empty());
+    FUZZ_CHECK(again && again->board == game->board && again->name.empty());
 
     // Play it: the moves make no bounds test of their own.
     startGame(*game);
@@ -62,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < 16; ++i) {
         applyMove(balls, static_cast<MoveDirection>(1 + (i < size ? data[i] : i) % 4));
         for (const Ball& ball : balls)
-            check(ball.x >= 0 && ball.x < game->size && ball.y >= 0 && ball.y < game->size);
+            FUZZ_CHECK(ball.x >= 0 && ball.x < game->size && ball.y >= 0 && ball.y < game->size);
     }
     return 0;
 }
