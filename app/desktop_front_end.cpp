@@ -37,6 +37,8 @@ void DesktopFrontEnd::tellRecordNotSaved(const std::string& message, bool firstI
         showRecordNotSavedMessage(message);
 }
 
+void DesktopFrontEnd::showStatus(const std::string& message) { view_.showStatus(message); }
+
 void DesktopFrontEnd::openWebAddress(const std::string& address)
 {
     // The result is not looked at: without a browser nothing is shown.

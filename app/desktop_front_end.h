@@ -23,6 +23,7 @@ public:
     void tellBadFile() override;
     // A message box the first time, standard error always.
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override;
+    void showStatus(const std::string& message) override;
     void openWebAddress(const std::string& address) override;
     std::int64_t now() override;
     // ~/.config/Marloq/Tevrin.conf.

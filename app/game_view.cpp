@@ -9,6 +9,7 @@
 #include "app/desktop_front_end.h"
 #include "app/display_options.h"
 #include "app/mouse_rule.h"
+#include "app/play_overlays.h"
 #include "app/scene_texts.h"
 #include "app/web_links.h"
 #include "core/levels.h"
@@ -44,6 +45,12 @@ constexpr CommandHandler commandHandlers[] = {
     {ID_OPTIONS_XFLIP, &CGameView::OnOptionsXflip},
     {ID_OPTIONS_YFLIP, &CGameView::OnOptionsYflip},
     {ID_OPTIONS_ROTATE, &CGameView::OnOptionsRotate},
+    {ID_GAME_REDO, &CGameView::OnGameRedo},
+    {ID_GAME_HINT, &CGameView::OnGameHint},
+    {ID_GAME_SOLVE, &CGameView::OnGameSolve},
+    {ID_GAME_PAUSE, &CGameView::OnGamePause},
+    {ID_GAME_NEXT, &CGameView::OnGameNext},
+    {ID_GAME_BUILTIN, &CGameView::OnGameBuiltin},
 };
 
 struct UpdateHandler {
@@ -54,7 +61,12 @@ struct UpdateHandler {
 // Every other command of the view is always enabled and unchecked.
 constexpr UpdateHandler updateHandlers[] = {
     {ID_GAME_UNDO, &CGameView::OnUpdateGameUndo},
-    {ID_GAME_RESTART, &CGameView::OnUpdateGameUndo},
+    {ID_GAME_RESTART, &CGameView::OnUpdateGameRestart},
+    {ID_GAME_REDO, &CGameView::OnUpdateGameRedo},
+    {ID_GAME_HINT, &CGameView::OnUpdateGameHint},
+    {ID_GAME_SOLVE, &CGameView::OnUpdateGameSolve},
+    {ID_GAME_PAUSE, &CGameView::OnUpdateGamePause},
+    {ID_GAME_NEXT, &CGameView::OnUpdateGameNext},
     {ID_OPTIONS_COLOR, &CGameView::OnUpdateOptionsColor},
     {ID_OPTIONS_BW, &CGameView::OnUpdateOptionsBw},
 };
@@ -113,6 +125,34 @@ void CGameView::OnGameRestart() { controller_.restart(); }
 
 void CGameView::OnUpdateGameUndo(CommandState& state) { state.Enable(controller_.undoEnabled()); }
 
+void CGameView::OnUpdateGameRestart(CommandState& state) { state.Enable(controller_.restartEnabled()); }
+
+void CGameView::OnGameRedo() { controller_.redo(); }
+
+void CGameView::OnUpdateGameRedo(CommandState& state) { state.Enable(controller_.redoEnabled()); }
+
+void CGameView::OnGameHint() { controller_.showHint(); }
+
+void CGameView::OnUpdateGameHint(CommandState& state) { state.Enable(controller_.hintEnabled()); }
+
+void CGameView::OnGameSolve() { controller_.solve(); }
+
+void CGameView::OnUpdateGameSolve(CommandState& state) { state.Enable(controller_.solveEnabled()); }
+
+void CGameView::OnGamePause() { controller_.togglePause(); }
+
+void CGameView::OnUpdateGamePause(CommandState& state)
+{
+    state.Enable(controller_.pauseEnabled());
+    state.SetCheck(controller_.paused());
+}
+
+void CGameView::OnGameNext() { controller_.nextGame(); }
+
+void CGameView::OnUpdateGameNext(CommandState& state) { state.Enable(controller_.nextGameEnabled()); }
+
+void CGameView::OnGameBuiltin() { controller_.builtInLevels(); }
+
 void CGameView::OnMoveUp() { controller_.beginMove(MoveUp); }
 
 void CGameView::OnMoveDown() { controller_.beginMove(MoveDown); }
@@ -165,10 +205,16 @@ void CGameView::OnAnimationTick() { controller_.tick(); }
 
 QImage& CGameView::paintPicture()
 {
-    renderSceneFrame();
     const std::string clock = formatTime(controller_.readClock());
     QImage& picture = sceneDC();
+    if (controller_.paused()) {
+        drawPausedPicture(picture, blackAndWhite);
+        drawSceneTexts(picture, std::string(), clock, blackAndWhite);
+        return picture;
+    }
+    renderSceneFrame();
     drawSceneTexts(picture, playState.gameName, clock, blackAndWhite);
+    drawHintArrow(picture, controller_.hint(), blackAndWhite);
     return picture;
 }
 
@@ -222,7 +268,10 @@ void CGameView::requestRepaint()
 {
     ++repaintRequests_;
     update();
+    emit playChanged();
 }
+
+void CGameView::showStatus(const std::string& message) { emit statusMessage(QString::fromStdString(message)); }
 
 void CGameView::recompile()
 {

@@ -40,7 +40,19 @@ public:
     void OnGameLoad();
     void OnGameUndo();
     void OnGameRestart();
-    void OnUpdateGameUndo(CommandState& state);  // Undo and Restart
+    void OnUpdateGameUndo(CommandState& state);
+    void OnUpdateGameRestart(CommandState& state);
+    void OnGameRedo();
+    void OnUpdateGameRedo(CommandState& state);
+    void OnGameHint();
+    void OnUpdateGameHint(CommandState& state);
+    void OnGameSolve();
+    void OnUpdateGameSolve(CommandState& state);
+    void OnGamePause();
+    void OnUpdateGamePause(CommandState& state);  // checked while paused
+    void OnGameNext();
+    void OnUpdateGameNext(CommandState& state);
+    void OnGameBuiltin();
     void OnMoveUp();
     void OnMoveDown();
     void OnMoveLeft();
@@ -73,6 +85,13 @@ public:
     // Compiles the board being played into its display list again; nothing before the scene
     // context exists (create() compiles the first board).
     void recompile();
+    // A message for the status bar.
+    void showStatus(const std::string& message);
+
+signals:
+    // The play changed in a way the status bar may show (moves made), or a message came.
+    void playChanged();
+    void statusMessage(const QString& message);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/program_icon.h"
@@ -16,6 +18,9 @@ namespace {
 // 100 ms per tick, so a move of eight ticks lasts 0.8 s and the clock refreshes ten times a
 // second.
 constexpr int tickMilliseconds = 100;
+
+// How long a command's message stays in the status bar.
+constexpr int statusMessageMs = 10'000;
 
 }  // namespace
 
@@ -52,6 +57,19 @@ bool CMainFrame::LoadFrame()
     // no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusProxy(&view_);
+
+    // Under the view: the moves of the play against a shortest solution, and the commands'
+    // messages. The view's picture stays 400 x 400; the frame grows by the bar.
+    auto* progress = new QLabel(QString::fromStdString(view_.controller().progressText()));
+    statusBar()->addPermanentWidget(progress);
+    statusBar()->setSizeGripEnabled(false);
+    connect(&view_, &CGameView::playChanged, progress, [this, progress] {
+        const QString text = QString::fromStdString(view_.controller().progressText());
+        if (progress->text() != text)
+            progress->setText(text);
+    });
+    connect(&view_, &CGameView::statusMessage, statusBar(),
+            [this](const QString& message) { statusBar()->showMessage(message, statusMessageMs); });
 
     return view_.create();
 }

@@ -10,11 +10,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/play_front_end.h"
 #include "core/board.h"
 #include "core/moves.h"
 #include "core/play_state.h"
+#include "core/state_code.h"
 
 // The three ways the Options menu mirrors or turns the play.
 enum class PlayTransform {
@@ -54,17 +56,60 @@ public:
     // without games brings back the 20 built-in levels and tells "Bad file!".
     void load();
 
-    // Back to the start position; the clock and playing are left alone.
-    void restart();
-    // Back to the position before the last one; nothing when only the start is recorded.
-    void undo();
-    // Undo and Restart: enabled exactly when a move has changed the position since the last
-    // start or Restart.
-    bool undoEnabled() const;
+    // Game > Built-in levels: the 20 built-in levels become the list again and New runs on
+    // them; the game in play goes on if the player cancels.
+    void builtInLevels();
+    // Game > Next game: the game after the one being played in the list, when Select game
+    // would offer it; nothing otherwise.
+    void nextGame();
+    bool nextGameEnabled() const;
 
-    // Starts animating a move when none is animated; a command that arrives while a move is
-    // animated is dropped.
+    // Back to the start position; the clock and playing are left alone. The play as it was
+    // before can be brought back with Undo.
+    void restart();
+    // Restart: enabled exactly when a move has changed the position since the last start or
+    // Restart.
+    bool restartEnabled() const;
+    // Back to the position before the last one; at the start after a Restart, back to the whole
+    // play before the Restart. Nothing when neither was there.
+    void undo();
+    bool undoEnabled() const;
+    // Takes back the last Undo: the position undone, or the Restart undone. Every new move that
+    // changes the position drops what there was to redo.
+    void redo();
+    bool redoEnabled() const;
+
+    // A move the player asks for (a key, a click): while paused it only resumes the play; it
+    // stops Solve; then it starts animating when no move is animated, and is dropped otherwise.
     void beginMove(MoveDirection direction);
+
+    // Game > Hint: the first move of a shortest solution from the position on the board, shown
+    // for hintTicks ticks or until the next move (hint()); where the goal cannot be reached any
+    // more, a message says so. A play helped so is won without its time being stored.
+    void showHint();
+    bool hintEnabled() const;
+    // The direction of the hint being shown, MoveNone when none is.
+    MoveDirection hint() const { return hint_; }
+
+    // Game > Solve: plays a shortest solution from the position on the board, one move per
+    // animation, to the goal; a second Solve, a move, Undo, Restart, New or Pause stops it.
+    void solve();
+    bool solveEnabled() const;
+    bool solving() const { return solving_; }
+
+    // Game > Pause: the clock stops, the board is hidden and moves are ignored until Pause again
+    // or a move key resumes the play; the time of a win leaves the paused spans out.
+    void togglePause();
+    bool pauseEnabled() const;
+    bool paused() const { return paused_; }
+
+    // The moves of this play and a shortest solution from the start: "Moves 7 · Shortest 14",
+    // or "Moves 7 · No solution" for a game that cannot be won.
+    std::string progressText() const;
+    // Moves that changed the position, as the history holds them.
+    int moveCount() const;
+    // Moves of a shortest solution from the start; -1 when there is none.
+    int shortestFromStart() const { return shortest_; }
 
     // One tick of the animation timer: advances a running move, applies it on its last tick,
     // repaints (also when idle, which keeps the clock current) and tests for the win. The win
@@ -81,9 +126,42 @@ public:
     std::int64_t readClock();
 
 private:
+    // What Redo brings back: a position that Undo took away, or a Restart that Undo took back.
+    struct RedoStep {
+        StateCode code = 0;
+        bool restart = false;
+    };
+
+    void startMove(MoveDirection direction);
+    void startPlay(const Game& game, int listIndex);
+    static int listIndexOf(const Game& game);
+    void stopSolving();
+    void clearHint();
+    bool atGoal() const;
+    // Offered by Select game's rule: the games up to the first unsolved one that can be won.
+    int offeredGames() const;
     void finishWin();
 
     PlayFrontEnd& frontEnd_;
     std::unique_ptr<Game> lineGame_;  // the command line's game; not in the game list
+    int listIndex_ = -1;              // the played game's place in the game list; -1 when not there
     bool toldRecordNotSaved_ = false;  // the player has seen why a time was not stored
+
+    std::vector<RedoStep> redo_;           // the last undone first at the back
+    std::vector<History> restartedFrom_;  // the plays that Restart ended, the last at the back
+    int shortest_ = -1;                    // moves of a shortest solution from the start
+    bool helped_ = false;                  // Hint or Solve was used in this play
+
+    MoveDirection hint_ = MoveNone;
+    int hintTicksLeft_ = 0;
+
+    std::vector<MoveDirection> solution_;  // what Solve plays
+    std::size_t solutionNext_ = 0;
+    bool solving_ = false;
+
+    bool paused_ = false;
+    std::int64_t pausedAt_ = 0;  // UTC seconds
 };
+
+// Ticks a hint stays on the board when no move comes first: 2 seconds.
+inline constexpr int hintTicks = 20;

@@ -37,6 +37,10 @@ public:
     // is told in a message of its own (firstInRun); later ones go where they do not stop play.
     virtual void tellRecordNotSaved(const std::string& message, bool firstInRun) = 0;
 
+    // A short message for the player where it does not stop play (the status bar): a hint
+    // that found no way, the next game after a win, what a load did.
+    virtual void showStatus(const std::string& message) = 0;
+
     // Hands a web address to the player's browser, once, without a prompt.
     virtual void openWebAddress(const std::string& address) = 0;
     // The time in UTC, whole seconds since the epoch: the play's clock.

@@ -13,6 +13,18 @@ WinReport reportWin(const std::string& key, const std::string& gameName, int sec
     return report;
 }
 
+WinReport reportHelpedWin(const std::string& key, const std::string& gameName, int seconds)
+{
+    profileRefresh();
+    WinReport report;
+    report.key = key;
+    report.gameName = gameName;
+    report.seconds = seconds;
+    report.table = readBestTable(key);
+    report.helped = true;
+    return report;
+}
+
 WinStored storeWin(const WinReport& report, const std::string& name)
 {
     WinStored stored;
@@ -28,6 +40,7 @@ WinStored storeWin(const WinReport& report, const std::string& name)
         // The whole table, not only the places from the new one on: reading puts a table that a
         // hand edit left out of order back in order, and the file must hold what was shown.
         writeBestTable(report.key, table, 0);
+        stored.table = table;
     });
     return stored;
 }

@@ -19,14 +19,18 @@ struct WinReport {
     int seconds = 0;       // the new time; 0 is shown but never stored
     BestTable table;       // as read when the win was reported, the new time placed in it
     int place = -1;        // 0 to 2: the place of the new time, named "..."; -1: not among the best
+    bool helped = false;   // Hint or Solve was used: the time is shown but never stored
 };
 
 // Reads the best times of `key` as the file holds them now and places `seconds` among them.
 WinReport reportWin(const std::string& key, const std::string& gameName, int seconds);
+// A win with help: the best times as the file holds them now, the time placed nowhere.
+WinReport reportHelpedWin(const std::string& key, const std::string& gameName, int seconds);
 
 struct WinStored {
     bool attempted = false;  // the time was among the best when the store read the table
     int place = -1;          // where it went then
+    BestTable table;         // the table written, when it was
     ProfileSave save;        // whether the profile was written, and why not
 };
 

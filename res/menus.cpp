@@ -11,9 +11,16 @@ constexpr MenuEntry menuTable[] = {
     {Item, "&New", ID_GAME_NEW},
     {Separator, nullptr, 0},
     {Item, "&Undo", ID_GAME_UNDO},
+    {Item, "Re&do", ID_GAME_REDO},
     {Item, "&Restart", ID_GAME_RESTART},
     {Separator, nullptr, 0},
+    {Item, "&Hint", ID_GAME_HINT},
+    {Item, "&Solve", ID_GAME_SOLVE},
+    {Item, "&Pause", ID_GAME_PAUSE},
+    {Item, "N&ext game", ID_GAME_NEXT},
+    {Separator, nullptr, 0},
     {Item, "&Load", ID_GAME_LOAD},
+    {Item, "&Built-in levels", ID_GAME_BUILTIN},
     {Separator, nullptr, 0},
     {Item, "E&xit", ID_APP_EXIT},
     {Popup, "&Options", 0},
@@ -36,6 +43,11 @@ constexpr Accelerator acceleratorTable[] = {
     {Qt::Key_Left, ID_MOVE_LEFT},
     {Qt::Key_Right, ID_MOVE_RIGHT},
     {Qt::Key_Up, ID_MOVE_UP},
+    {(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined(), ID_GAME_REDO},
+    {(Qt::CTRL | Qt::Key_Y).toCombined(), ID_GAME_REDO},
+    {Qt::Key_H, ID_GAME_HINT},
+    {Qt::Key_P, ID_GAME_PAUSE},
+    {Qt::Key_N, ID_GAME_NEXT},
 };
 
 }  // namespace

@@ -22,6 +22,13 @@ enum CommandId : int {
     ID_OPTIONS_XFLIP = 32784,
     ID_OPTIONS_YFLIP = 32785,
     ID_OPTIONS_ROTATE = 32786,
+    // Added after the first release; new commands take the next numbers, old ones never move.
+    ID_GAME_REDO = 32787,
+    ID_GAME_HINT = 32788,
+    ID_GAME_SOLVE = 32789,
+    ID_GAME_PAUSE = 32790,
+    ID_GAME_NEXT = 32791,
+    ID_GAME_BUILTIN = 32792,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
 };
@@ -42,7 +49,8 @@ struct MenuEntry {
 // The main menu, top to bottom and left to right. The labels carry no key names.
 std::span<const MenuEntry> mainMenu();
 
-// One accelerator: a key without Shift, Ctrl or Alt (a Qt::Key value) and the command it sends.
+// One accelerator: a key with its modifiers (a combined Qt key value, as QKeySequence takes it)
+// and the command it sends.
 struct Accelerator {
     int key;
     int command;

@@ -34,6 +34,7 @@ public:
     {
         notSaved.push_back({message, firstInRun});
     }
+    void showStatus(const std::string& message) override { statuses.push_back(message); }
     void openWebAddress(const std::string& address) override { opened.push_back(address); }
     std::int64_t now() override { return clock; }
     std::string profileFile() override { return profileFolder.path().toStdString() + "/Tevrin.conf"; }
@@ -52,6 +53,7 @@ public:
         bool firstInRun;
     };
     std::vector<NotSaved> notSaved;
+    std::vector<std::string> statuses;      // status-bar messages, in order
     std::vector<std::string> opened;        // web addresses
     std::int64_t clock = 1'700'000'000;     // UTC seconds
     QTemporaryDir profileFolder;

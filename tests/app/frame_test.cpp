@@ -156,7 +156,8 @@ TEST_F(FrameTest, TheMenuBarHoldsTheGamesMenus)
     EXPECT_EQ(textsOf(f.menuBar()->actions()),
               QStringList({"&Game", "&Options", "&Help", "&Marloq"}));
     EXPECT_EQ(textsOf(menuTitled(f, "&Game")->actions()),
-              QStringList({"&New", "", "&Undo", "&Restart", "", "&Load", "", "E&xit"}));
+              QStringList({"&New", "", "&Undo", "Re&do", "&Restart", "", "&Hint", "&Solve", "&Pause", "N&ext game", "",
+                           "&Load", "&Built-in levels", "", "E&xit"}));
     EXPECT_EQ(textsOf(menuTitled(f, "&Options")->actions()),
               QStringList({"&X-flip", "&Y-flip", "&Rotate", "", "&Color", "&Black && white"}));
     EXPECT_EQ(textsOf(menuTitled(f, "&Help")->actions()), QStringList({"&About", "&Homepage"}));

@@ -200,7 +200,8 @@ TEST_F(PlayControllerTest, RestartGoesBackToTheStartAndLeavesTheClock)
 
     EXPECT_EQ(cellsOf(playState.liveBalls), "0,0 1,1 2,2");
     EXPECT_EQ(historyCells(), "0,0 1,1 2,2");
-    EXPECT_FALSE(controller.undoEnabled());
+    EXPECT_FALSE(controller.restartEnabled());
+    EXPECT_TRUE(controller.undoEnabled()) << "Undo brings back the play before the Restart";
     EXPECT_EQ(playState.startTime, 1000);
     EXPECT_TRUE(playState.playing);
     EXPECT_EQ(repaints, 1);
