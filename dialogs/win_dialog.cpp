@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <climits>
 
 #include "library/time_text.h"
@@ -35,7 +36,8 @@ void CWinDlg::showReport(const WinReport& report)
 {
     m_yourTime = report.seconds;
     m_strGame = QStringLiteral("Game: ") + displayText(report.gameName);
-    m_newRow = report.place + 1;
+    m_newRow = report.helped ? 0 : report.place + 1;
+    m_helped = report.helped;
     m_times = report.table.times;
     m_names = report.table.names;
 }
@@ -62,10 +64,19 @@ void CWinDlg::DoDataExchange(bool saveAndValidate)
 
 bool CWinDlg::OnInitDialog()
 {
-    m_strYourTime = QStringLiteral("Your time: ") + timeText(m_yourTime);
+    m_strYourTime = m_helped ? QStringLiteral("Solved with help: the time is not recorded.")
+                             : QStringLiteral("Your time: ") + timeText(m_yourTime);
     for (std::size_t place = 0; place < m_strBest.size(); ++place)
         m_strBest[place] = bestRow(m_times[place], m_names[place]);
     DoDataExchange(false);
+    if (m_helped) {
+        // The line is longer than the time it stands for: its label and the dialog widen to it,
+        // keeping the left margin on the right.
+        QWidget* line = controlById(controls_, IDC_WIN_TIME);
+        const int width = line->fontMetrics().horizontalAdvance(m_strYourTime) + 2;
+        line->resize(std::max(line->width(), width), line->height());
+        setFixedWidth(std::max(this->width(), line->x() * 2 + line->width()));
+    }
     for (int row = 1; row <= 3; ++row) {
         QLineEdit* edit = nameEdit(row);
         if (m_newRow == row) {

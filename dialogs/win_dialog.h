@@ -27,6 +27,7 @@ public:
     void showReport(const WinReport& report);
 
     int m_newRow = 0;    // 1, 2 or 3: the row of the new time; 0 when it is not among the best
+    bool m_helped = false;  // Hint or Solve was used: the time line says it is not recorded
     int m_yourTime = 0;  // seconds
     std::array<int, 3> m_times{};  // seconds after the new time was placed, best first; 0 = empty
     std::array<std::string, 3> m_names;  // UTF-8, as the profile keeps them

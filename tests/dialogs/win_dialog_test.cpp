@@ -335,3 +335,37 @@ TEST(WinDialogLayout, OnlyTheEditBoxOfTheNewRowIsShown)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WinDialogLayout, AHelpedWinSaysItsTimeIsNotRecordedAndTakesNoName)
+{
+    WinReport report;
+    report.key = key;
+    report.gameName = "Open field";
+    report.seconds = 83;
+    report.table.times = {60, 0, 0};
+    report.table.names = {"ann", "...", "..."};
+    report.helped = true;
+    CWinDlg dialog;
+    dialog.showReport(report);
+    dialog.OnInitDialog();
+    dialog.show();
+    const QString line = dialog.controlText(IDC_WIN_TIME);
+    EXPECT_EQ(line, QStringLiteral("Solved with help: the time is not recorded."));
+    EXPECT_EQ(dialog.controlText(IDC_BEST1), QStringLiteral("00:01:00    ann"));
+    for (QLineEdit* edit : dialog.m_editNames)
+        EXPECT_FALSE(edit->isVisible());
+    // The whole line can be read.
+    int lines = 0;
+    for (QLabel* each : dialog.findChildren<QLabel*>())
+        if (each->text() == line) {
+            ++lines;
+            EXPECT_GE(each->width(), each->fontMetrics().horizontalAdvance(line));
+            EXPECT_LE(each->geometry().right(), dialog.width());
+        }
+    EXPECT_EQ(lines, 1);
+    dialog.reject();
+}
+
+}  // namespace
