@@ -112,6 +112,8 @@ bool GameFileReader::next(GameFilePiece& piece)
         while (peek() != EOF && isWhiteSpace(peek()))
             take();
         piece.lineGoesOn = piece.text.size() == maxGameLinePiece && line_ == lineOfRun && peek() != EOF;
+        piece.restOfLine = lastWasCut_;
+        lastWasCut_ = piece.lineGoesOn;
     }
     return true;
 }

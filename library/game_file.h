@@ -5,12 +5,60 @@
 // and a longer line goes on as a new one behind its first 990 characters. A carriage return
 // just before a line feed is not part of the line. Lines that do not parse are skipped.
 
+#include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "core/levels.h"
 
 // Longest piece of a line that is handed to the parser, in characters.
 inline constexpr std::size_t maxGameLinePiece = 990;
+
+// One run of a game file as Load cuts it, with where it stands in the file.
+struct GameFilePiece {
+    std::string text;          // 1 to maxGameLinePiece characters, no line feed; NUL bytes kept
+    std::uint64_t line = 0;    // line of the file the piece starts on, from 1
+    std::uint64_t column = 0;  // character of that line it starts at, from 1
+    bool lineGoesOn = false;   // more than white space follows on the same line: it was cut
+    bool restOfLine = false;   // it goes on from the piece before, which was cut
+};
+
+// Cuts one game file into its pieces, one at a time, so that a file of any length needs no
+// more memory than one piece. Only plain files are opened: a directory opens for reading on
+// Linux but has no lines, and a device or a pipe (/dev/zero) may never end.
+class GameFileReader {
+public:
+    explicit GameFileReader(const std::string& path);
+
+    bool isOpen() const { return file_ != nullptr; }
+    // Why the file is not open: "no such file", "a directory", "permission denied", ...
+    const std::string& whyNotOpen() const { return whyNotOpen_; }
+
+    // The next piece; false at the end of the file or at a read error. Blank lines give none.
+    bool next(GameFilePiece& piece);
+    // A read error ended the pieces early; failedWhy() says which.
+    bool failed() const;
+    std::string failedWhy() const;
+
+private:
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    int peek();
+    void take();
+    int readTranslated();
+
+    std::unique_ptr<std::FILE, FileCloser> file_;
+    std::string whyNotOpen_;
+    int next_ = EOF;
+    bool hasNext_ = false;
+    int readErrno_ = 0;
+    bool lastWasCut_ = false;
+    std::uint64_t line_ = 1;    // of the character peek() gives
+    std::uint64_t column_ = 1;
+};
 
 enum class GameFileStatus {
     NotRead,  // the path could not be opened or read to its end; nothing was changed
