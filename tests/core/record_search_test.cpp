@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "core/levels.h"
+#include "core/play_state.h"
+#include "core/record_search.h"
+#include "tests/support/boards.h"
+
+namespace {
+
+// A game record of 5 x 5 without passages but one row open, the balls in it.
+Game openRowGame()
+{
+    Game game(5);
+    for (int x = 0; x < 4; ++x) {
+        game.board[static_cast<std::size_t>(x + 10)] |= PassRight;
+        game.board[static_cast<std::size_t>(x + 11)] |= PassLeft;
+    }
+    const int startX[3] = {0, 1, 2};
+    const int goalX[3] = {2, 3, 4};
+    for (int c = 0; c < 3; ++c) {
+        game.startX[c] = startX[c];
+        game.goalX[c] = goalX[c];
+        game.startY[c] = game.goalY[c] = 2;
+    }
+    return game;
+}
+
+TEST(RecordSearch, SolvesTheRecordAsThePlayedGameWouldBeSolved)
+{
+    for (int mask : levelMasks) {
+        const std::unique_ptr<Game> level = makeLevelGame(mask);
+        startLevelLayout(mask);
+        const std::optional<Solution> played = solveGame();
+        const std::optional<Solution> record = solveRecord(*level);
+        ASSERT_TRUE(played && record) << mask;
+        EXPECT_EQ(record->moves, played->moves) << mask;
+    }
+    const Game row = openRowGame();
+    const std::optional<Solution> solution = solveRecord(row);
+    ASSERT_TRUE(solution);
+    EXPECT_EQ(solution->moves, (std::vector<MoveDirection>{MoveRight, MoveRight}));
+}
+
+TEST(RecordSearch, LeavesThePlayOnItsOwnBoard)
+{
+    startLevelLayout(levelMasks[3]);
+    applyMove(playState.liveBalls, MoveDown);
+    const PlayState before = playState;
+    const Game row = openRowGame();
+    ASSERT_TRUE(solveRecord(row));
+    {
+        const RecordOnBoard onBoard(row);
+        EXPECT_EQ(playState.boardSize, 5);
+        EXPECT_EQ(playState.board, row.board);
+        EXPECT_EQ(cellsOf(playState.goalBalls), "2,2 3,2 4,2");
+        EXPECT_EQ(cellsOf(onBoard.start()), "0,2 1,2 2,2");
+    }
+    EXPECT_EQ(playState.boardSize, before.boardSize);
+    EXPECT_EQ(playState.board, before.board);
+    EXPECT_EQ(cellsOf(playState.goalBalls), cellsOf(before.goalBalls));
+    EXPECT_EQ(cellsOf(playState.liveBalls), cellsOf(before.liveBalls));
+}
+
+TEST(RecordSearch, AnUnreachableGoalHasNoSolution)
+{
+    Game row = openRowGame();
+    row.goalY[2] = 0;  // the blue slot off the only open row
+    EXPECT_FALSE(solveRecord(row));
+}
+
+}  // namespace
