@@ -2,8 +2,55 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/app_names.h"
+#include "app/author_tools.h"
+#include "core/generator.h"
+
+namespace {
+
+// The figures that --help states come from the code that applies them.
+QString toolsDescription()
+{
+    auto perSize = [](int (*figure)(int)) {
+        return QStringLiteral("%1 (3 x 3), %2 (5 x 5), %3 (7 x 7)").arg(figure(3)).arg(figure(5)).arg(figure(7));
+    };
+    return QStringLiteral(
+               "Tilt the maze so that every ball rolls into the slot of its own colour.\n"
+               "\n"
+               "Tools for level authors, run without a display:\n"
+               "  tevrin --check FILE...    check every line of game files as Load reads them\n"
+               "  tevrin --solve LINE       a shortest solution: U D L R, up being row - 1\n"
+               "  tevrin --generate SIZE COUNT [--min-moves M] [--seed S]\n"
+               "                            COUNT new solvable game lines of size 3, 5 or 7\n"
+               "--generate: COUNT from 1 to %1; --min-moves by default\n"
+               "%2, at most the longest known:\n"
+               "%3; it gives up after %4 seconds without a new line.\n"
+               "Exit codes: --check 0 when every line is a solvable game with a key of its own,\n"
+               "1 otherwise, 2 when a file cannot be read; --solve 0 solved, 1 no solution,\n"
+               "2 not a game; --generate 0 done, 2 refused or given up; 2 for a wrong use.")
+        .arg(generateCountLimit)
+        .arg(perSize(defaultMinimumMoves), perSize(longestShortestSolution))
+        .arg(generateStallSeconds);
+}
+
+[[noreturn]] void refuseToolUse(const QString& why)
+{
+    std::fprintf(stderr, "tevrin: %s\n", qPrintable(why));
+    std::exit(toolRefused);
+}
+
+std::vector<std::string> toStdStrings(const QStringList& words)
+{
+    std::vector<std::string> strings;
+    for (const QString& word : words)
+        strings.push_back(word.toStdString());
+    return strings;
+}
+
+}  // namespace
 
 std::string joinGameLineWords(const QStringList& words) { return words.join(u' ').toStdString(); }
 
@@ -15,23 +62,94 @@ StartOptions readCommandLine(int& argc, char** argv)
     nameApplication();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Tilt the maze so that every ball rolls into the slot of its own colour."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    parser.setApplicationDescription(toolsDescription());
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QStringLiteral("Paint the first frame into <file> (PNG) and exit, without a window or display."),
         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Check the game files named after it, line by line."));
+    const QCommandLineOption solve(QStringLiteral("solve"),
+                                   QStringLiteral("Print a shortest solution of the game line after it."));
+    const QCommandLineOption generate(QStringLiteral("generate"),
+                                      QStringLiteral("Write COUNT new game lines of size SIZE (3, 5 or 7)."));
+    const QCommandLineOption minMoves(QStringLiteral("min-moves"),
+                                      QStringLiteral("With --generate: the least shortest solution, in moves."),
+                                      QStringLiteral("M"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("With --generate: the seed; the same seed, the same lines."),
+                                  QStringLiteral("S"));
+    parser.addOptions({check, solve, generate, minMoves, seed});
     parser.addPositionalArgument(
         QStringLiteral("game"),
-        QStringLiteral("One game line to play first, e.g. 3001122221100fbe5 Open field."),
+        QStringLiteral("One game line to play first, e.g. 3001122202122fbe5 Open field."),
         QStringLiteral("[game line...]"));
     // A game's name may hold a word that looks like an option ("Level -3"); after the first word
     // of the game line every word belongs to it.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+
+    // A first reading finds out whether a tool is asked for; the game's own rule above applies
+    // only when none is, since --generate takes options behind its words.
+    const QStringList arguments = core.arguments();
+    const bool parsed = parser.parse(arguments);
+    if (!parser.isSet(help) && !parser.isSet(version)) {
+        std::vector<AuthorTool> tools;
+        if (parser.isSet(check))
+            tools.push_back(AuthorTool::Check);
+        if (parser.isSet(solve))
+            tools.push_back(AuthorTool::Solve);
+        if (parser.isSet(generate))
+            tools.push_back(AuthorTool::Generate);
+        if (tools.size() > 1)
+            refuseToolUse(QStringLiteral("--check, --solve and --generate go one at a time"));
+        if (tools.size() == 1) {
+            if (!parsed)
+                refuseToolUse(parser.errorText());
+            StartOptions options;
+            options.tool = tools.front();
+            if (parser.isSet(screenshot))
+                refuseToolUse(QStringLiteral("--screenshot does not go with the tools for level authors"));
+            // A line's name may look like an option; a file name or a count does not.
+            if (options.tool != AuthorTool::Solve) {
+                parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+                if (!parser.parse(arguments)) {
+                    // "--generate 5 -3" reads the count as short options 3.
+                    const QString unknown = parser.unknownOptionNames().join(QString());
+                    bool number = false;
+                    unknown.toLongLong(&number);
+                    if (options.tool == AuthorTool::Generate && number)
+                        refuseToolUse(QStringLiteral("the count of --generate must be a whole number from 1 to %1, not '-%2'")
+                                          .arg(generateCountLimit)
+                                          .arg(unknown));
+                    refuseToolUse(parser.errorText());
+                }
+            }
+            const QStringList words = parser.positionalArguments();
+            if (options.tool != AuthorTool::Generate && (parser.isSet(minMoves) || parser.isSet(seed)))
+                refuseToolUse(QStringLiteral("--min-moves and --seed go with --generate only"));
+            if (options.tool == AuthorTool::Generate) {
+                if (words.size() != 2)
+                    refuseToolUse(QStringLiteral("--generate takes SIZE and COUNT, e.g. --generate 5 10"));
+                if (parser.isSet(minMoves))
+                    options.minMoves = parser.value(minMoves).toStdString();
+                if (parser.isSet(seed))
+                    options.seed = parser.value(seed).toStdString();
+            }
+            if (options.tool == AuthorTool::Solve)
+                options.toolWords = {joinGameLineWords(words)};
+            else
+                options.toolWords = toStdStrings(words);
+            return options;
+        }
+    }
     parser.process(core);
+    if (parser.isSet(minMoves) || parser.isSet(seed)) {
+        std::fputs("tevrin: --min-moves and --seed go with --generate only\n", stderr);
+        std::exit(1);
+    }
 
     StartOptions options;
     options.gameLine = joinGameLineWords(parser.positionalArguments());

@@ -1,20 +1,33 @@
 #pragma once
 // The program's command line: --help, --version, --screenshot FILE, and the words of one game
-// line. It is read before any GUI exists, so --help and --version work without a display.
+// line; or one of the level authors' tools: --check FILE..., --solve LINE, --generate SIZE
+// COUNT [--min-moves M] [--seed S]. It is read before any GUI exists, so --help, --version and
+// the tools work without a display.
 
 #include <QStringList>
+#include <optional>
 #include <string>
+#include <vector>
+
+enum class AuthorTool { None, Check, Solve, Generate };
 
 struct StartOptions {
     std::string gameLine;        // the positional words joined by single blanks; empty when none
     QString screenshotFile;      // empty unless --screenshot was given
+
+    AuthorTool tool = AuthorTool::None;
+    std::vector<std::string> toolWords;  // Check: the files; Solve: one, the line's words joined
+                                         // by single blanks; Generate: SIZE and COUNT as typed
+    std::optional<std::string> minMoves;  // Generate only, as typed
+    std::optional<std::string> seed;      // Generate only, as typed
 };
 
 // The positional words as one text, each pair of words joined by one blank.
 std::string joinGameLineWords(const QStringList& words);
 
 // Reads the command line. --help and --version print their text and end the program with 0, a
-// malformed command line prints why and ends it with 1: all before this returns.
+// malformed command line prints why and ends it with 1 (with 2 when it asks for a tool): all
+// before this returns.
 StartOptions readCommandLine(int& argc, char** argv);
 
 // A window can be opened: DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is set.

@@ -1,14 +1,27 @@
 // tevrin [game line]: play; tevrin --screenshot FILE [game line]: paint the first frame into a
-// PNG without a window; --help, --version.
+// PNG without a window; --help, --version; --check, --solve, --generate: the tools for level
+// authors, on the terminal.
 #include <QByteArray>
 #include <cstdio>
 
+#include <iostream>
+
+#include "app/author_tools.h"
 #include "app/command_line.h"
 #include "app/game_app.h"
 
 int main(int argc, char** argv)
 {
     const StartOptions options = readCommandLine(argc, argv);
+    // The tools run before any GUI or GL exists: they need neither a display nor a driver.
+    switch (options.tool) {
+    case AuthorTool::None: break;
+    case AuthorTool::Check: return runCheck(options.toolWords, std::cout, std::cerr);
+    case AuthorTool::Solve: return runSolve(options.toolWords.at(0), std::cout, std::cerr);
+    case AuthorTool::Generate:
+        return runGenerate({options.toolWords[0], options.toolWords[1], options.minMoves, options.seed}, std::cout,
+                           std::cerr);
+    }
     const bool screenshot = !options.screenshotFile.isEmpty();
     if (screenshot) {
         // Everything is drawn off-screen anyway; the picture needs no display.
