@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "app/scene_texts.h"
+#include "tests/app/gui_test.h"
 #include "platform/scene_context.h"
 
 namespace {
@@ -66,21 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SceneTextColorTest,
 
 // --- how the name is read ------------------------------------------------------------------
 
-// Text needs a QGuiApplication for its fonts; one is made for the whole run unless a test
-// before made one.
-class SceneTextPictureTest : public ::testing::Test {
+class SceneTextPictureTest : public GuiTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "tevrin_app_logic_tests";
-            static char* argv[] = {name, nullptr};
-            application_ = std::make_unique<QGuiApplication>(argc, argv);
-        }
-    }
-    static void TearDownTestSuite() { application_.reset(); }
-
     // The texts over a plain dark picture, as they stand over the scene's background.
     static QImage withTexts(const std::string& gameName)
     {
@@ -89,8 +76,6 @@ protected:
         drawSceneTexts(picture, gameName, "00:00:00", false);
         return picture;
     }
-
-    static inline std::unique_ptr<QGuiApplication> application_;
 };
 
 struct NameCase {

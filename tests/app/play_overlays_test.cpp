@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "app/play_overlays.h"
+#include "platform/scene_context.h"
+#include "tests/app/gui_test.h"
+
+namespace {
+
+struct ArrowCase {
+    const char* name;
+    MoveDirection direction;
+    QPoint tip;      // the point of the arrow: at the edge toward which to tilt
+    QPoint inward;   // a step from the tip into the picture, where the arrow's body lies
+};
+
+class HintArrowTest : public ::testing::TestWithParam<ArrowCase> {};
+
+TEST_P(HintArrowTest, PointsAtTheEdgeTowardWhichToTilt)
+{
+    const ArrowCase& c = GetParam();
+    const QPolygon arrow = hintArrow(c.direction);
+    ASSERT_FALSE(arrow.isEmpty());
+    EXPECT_TRUE(arrow.contains(c.tip)) << "the tip is a corner of the arrow";
+    EXPECT_TRUE(arrow.containsPoint(c.tip + c.inward * 10, Qt::OddEvenFill));
+    EXPECT_FALSE(arrow.containsPoint(c.tip - c.inward * 2, Qt::OddEvenFill)) << "nothing beyond the tip";
+    EXPECT_TRUE(QRect(0, 0, scenePixels, scenePixels).contains(arrow.boundingRect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, HintArrowTest,
+    ::testing::Values(ArrowCase{"Up", MoveUp, {200, hintArrowMargin}, {0, 1}},
+                      ArrowCase{"Down", MoveDown, {200, 400 - hintArrowMargin}, {0, -1}},
+                      ArrowCase{"Left", MoveLeft, {hintArrowMargin, 200}, {1, 0}},
+                      ArrowCase{"Right", MoveRight, {400 - hintArrowMargin, 200}, {-1, 0}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(HintArrow, NoHintDrawsNothing)
+{
+    EXPECT_TRUE(hintArrow(MoveNone).isEmpty());
+    QImage picture(scenePixels, scenePixels, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    const QImage before = picture;
+    drawHintArrow(picture, MoveNone, false);
+    EXPECT_EQ(picture, before);
+    drawHintArrow(picture, MoveLeft, false);
+    EXPECT_NE(picture, before);
+    EXPECT_EQ(picture.pixel(hintArrowMargin + 15, 200) & 0xFFFFFF, 0xFFFF80u) << "in the texts' colour";
+}
+
+using PausedPicture = GuiTest;
+
+TEST_F(PausedPicture, ShowsNothingOfTheBoard)
+{
+    for (const bool bw : {false, true}) {
+        QImage picture(scenePixels, scenePixels, QImage::Format_RGB32);
+        // A stand-in for the board: whatever was in the picture must be gone.
+        picture.fill(Qt::green);
+        drawPausedPicture(picture, bw);
+        const QRgb background = picture.pixel(5, 5);
+        // The scene's own background as its clear colour reads back: 0.3 of full blue is 77.
+        EXPECT_EQ(background & 0xFFFFFF, bw ? 0x000000u : 0x00004Du) << bw;
+        int other = 0;
+        for (int y = 0; y < scenePixels; ++y)
+            for (int x = 0; x < scenePixels; ++x)
+                if (picture.pixel(x, y) != background) {
+                    ++other;
+                    // Only the word, in the middle.
+                    EXPECT_TRUE(QRect(100, 150, 200, 100).contains(x, y)) << x << "," << y;
+                }
+        EXPECT_GT(other, 100) << "the word \"Paused\" is written";
+    }
+}
+
+}  // namespace
