@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: once as it ships, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the game-line and game-file fuzzers for a bounded time.
+# UndefinedBehaviorSanitizer with one scripted play of that build of the game on Xvfb, then every
+# fuzzer for a bounded time (TEVRIN_FUZZ_SECONDS for the game-line fuzzer, default 30, half of
+# it for each of the others).
 # A step that fails (a build, a suite, a fuzzer, a check) does not end the run: every step
 # runs, the summary lists what each gave with the true count of failed tests, and the script
 # then exits 1 if any step failed, 0 otherwise.
@@ -59,37 +61,38 @@ run_suite() {  # build folder, then extra CMake arguments
 }
 
 echo "== Test suite"
-run_suite "$top/build"
+run_suite "$top/build" -DTEVRIN_WERROR=ON
 
 echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$top/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite "$top/build-asan" -DTEVRIN_SANITIZE=ON -DTEVRIN_BENCHMARKS=OFF
+run_suite "$top/build-asan" -DTEVRIN_SANITIZE=ON -DTEVRIN_BENCHMARKS=OFF -DTEVRIN_WERROR=ON
 
-fuzz() {  # target, corpus folder under fuzz/corpus, seconds
-  local target=$1 seeds=$2 seconds=$3 status=0
-  echo "== Fuzzing $seeds for $seconds s"
-  local corpus="$top/build-fuzz/corpus-$seeds"
-  mkdir -p "$corpus"
-  "$top/build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$top/build-fuzz/$seeds-" "$corpus" "$top/fuzz/corpus/$seeds" 2>&1 | tail -n 12 \
-      || status=$?
-  if [[ $status -ne 0 ]]; then
-    echo "The fuzzer found a fault (see build-fuzz/$seeds-crash-*)"
-    step_failed "fuzzer $seeds: FAILED, a finding (see build-fuzz/$seeds-crash-*)"
-    return 0
-  fi
-  summary+=("fuzzer $seeds: no finding in $seconds s")
-}
-
-if cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTEVRIN_FUZZ=ON \
-         -DTEVRIN_TESTS=OFF -DTEVRIN_BENCHMARKS=OFF > /dev/null \
-   && cmake --build "$top/build-fuzz" -j "$jobs" --target tevrin_fuzz_game_line tevrin_fuzz_game_file; then
-  fuzz tevrin_fuzz_game_line game_line "$fuzz_seconds"
-  fuzz tevrin_fuzz_game_file game_file "$(( (fuzz_seconds + 1) / 2 ))"
+echo "== The sanitizer build of the game, played on Xvfb"
+if "$top/scripts/asan-play.sh" "$top/build-asan/app/tevrin"; then
+  summary+=("play on Xvfb: the sanitizer build won a game with a name and exited 0, no sanitizer report")
 else
-  step_failed "fuzzers: FAILED, the fuzz build failed"
+  step_failed "play on Xvfb: FAILED, see the lines of asan-play above"
+fi
+
+# The same runs as scripts/fuzz.sh MINUTES, shorter; it leaves one line per target in
+# build-fuzz/fuzz-results.txt: target|findings|seconds|executions|cov|ft|artifacts.
+half=$(( (fuzz_seconds + 1) / 2 ))
+fuzz_status=0
+rm -f "$top/build-fuzz/fuzz-results.txt"
+TEVRIN_FUZZ_BUILD=$top/build-fuzz "$top/scripts/fuzz.sh" --seconds game_line="$fuzz_seconds" \
+    game_file="$half" best_times="$half" transforms="$half" || fuzz_status=$?
+if [[ $fuzz_status -eq 2 || ! -s $top/build-fuzz/fuzz-results.txt ]]; then
+  step_failed "fuzzers: FAILED, the fuzz build failed or nothing ran (exit status $fuzz_status)"
+else
+  while IFS='|' read -r target found seconds runs cov ft artifacts; do
+    if [[ $found -ne 0 ]]; then
+      step_failed "fuzzer $target: FAILED, $found finding(s): $artifacts"
+    else
+      summary+=("fuzzer $target: no finding in $seconds s ($runs executions, cov: $cov, ft: $ft)")
+    fi
+  done < "$top/build-fuzz/fuzz-results.txt"
 fi
 
 echo "== Install check"
