@@ -66,7 +66,7 @@ focus_window() {  # title
   local window
   window=$(timeout 120 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) \
       || fail "no window \"$1\" appeared"
-  xdotool windowfocus --sync "$window" 2> /dev/null || xdotool windowfocus "$window"
+  timeout 10 xdotool windowfocus --sync "$window" 2> /dev/null || xdotool windowfocus "$window"
   xdotool mousemove --window "$window" 10 10
   sleep 0.5
 }
