@@ -1,6 +1,8 @@
 #include "app/desktop_front_end.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 #include <cstdio>
 
@@ -8,6 +10,7 @@
 #include "dialogs/load_command.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/win_dialog.h"
+#include "platform/display_text.h"
 #include "platform/profile.h"
 #include "platform/utc_clock.h"
 #include "render/render_state.h"
@@ -43,6 +46,19 @@ void DesktopFrontEnd::openWebAddress(const std::string& address)
 {
     // The result is not looked at: without a browser nothing is shown.
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+std::string DesktopFrontEnd::clipboardText()
+{
+    // Only text counts; an image or nothing gives an empty text. A game line's bytes are taken
+    // back as the file they came from would hold them: UTF-8.
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void DesktopFrontEnd::setClipboardText(const std::string& text)
+{
+    // A name from a file of another code page reads as the letters the view shows.
+    QGuiApplication::clipboard()->setText(displayText(text));
 }
 
 std::int64_t DesktopFrontEnd::now() { return utcSeconds(); }

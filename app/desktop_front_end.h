@@ -25,6 +25,8 @@ public:
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override;
     void showStatus(const std::string& message) override;
     void openWebAddress(const std::string& address) override;
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
     std::int64_t now() override;
     // ~/.config/Marloq/Tevrin.conf.
     std::string profileFile() override;

@@ -16,4 +16,11 @@ bool chooseColorMode(bool blackAndWhiteWanted, const std::function<void()>& reco
     return true;
 }
 
+bool firstStartOfProfile()
+{
+    if (profileReadInt("game", "started", 0) != 0)
+        return false;
+    return profileWriteInt("game", "started", 1).saved;
+}
+
 void turnView() { viewAngle += viewTurnStep; }

@@ -14,6 +14,11 @@ bool storedBlackAndWhite();
 // callback), the choice is stored as 0 or 1, and true is returned.
 bool chooseColorMode(bool blackAndWhiteWanted, const std::function<void()>& recompile);
 
+// True once per profile: the first start of the game on it, which is then recorded as
+// "game"/"started" = 1. A profile that cannot be written counts as started before, so that the
+// greeting does not come at every start.
+bool firstStartOfProfile();
+
 // Degrees added to viewAngle by each turn command; no limit and no wrap.
 inline constexpr float viewTurnStep = 15.0f;
 void turnView();

@@ -6,9 +6,11 @@
 
 #include "app/app_names.h"
 #include "app/desktop_front_end.h"
+#include "app/display_options.h"
 #include "app/main_frame.h"
 #include "app/picture_file.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/how_to_play_dialog.h"
 #include "platform/scene_context.h"
 #include "res/menus.h"
 
@@ -61,6 +63,10 @@ bool CGameApp::InitInstance()
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     frame->view().setFocus();
+    // The page on how to play never opens by itself, in front of the game; the status bar
+    // points to it once.
+    if (firstStartOfProfile())
+        frame->view().showStatus("New here? Help > How to play (F1)");
     return true;
 }
 
@@ -86,6 +92,12 @@ void CGameApp::OnAppAbout()
     dialog.DoModal();
 }
 
+void CGameApp::OnHelpHowToPlay()
+{
+    CHowToPlayDlg dialog;
+    dialog.DoModal();
+}
+
 // The main frame is the program's only window while a menu command can be chosen, so this
 // closes it, and the program ends with it.
 void CGameApp::OnAppExit() { closeAllWindows(); }
@@ -94,6 +106,7 @@ bool CGameApp::onCommand(int id)
 {
     switch (id) {
     case ID_APP_ABOUT: OnAppAbout(); return true;
+    case ID_HELP_HOW_TO_PLAY: OnHelpHowToPlay(); return true;
     case ID_APP_EXIT: OnAppExit(); return true;
     default: return false;
     }

@@ -29,6 +29,8 @@ public:
     int writeScreenshot(const QString& file);
 
     void OnAppAbout();
+    // Help > How to play: the page on the game, modally.
+    void OnHelpHowToPlay();
     // Game > Exit: closes the main window, which ends the program.
     void OnAppExit();
 

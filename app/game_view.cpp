@@ -51,6 +51,8 @@ constexpr CommandHandler commandHandlers[] = {
     {ID_GAME_PAUSE, &CGameView::OnGamePause},
     {ID_GAME_NEXT, &CGameView::OnGameNext},
     {ID_GAME_BUILTIN, &CGameView::OnGameBuiltin},
+    {ID_GAME_COPY, &CGameView::OnGameCopy},
+    {ID_GAME_PASTE, &CGameView::OnGamePaste},
 };
 
 struct UpdateHandler {
@@ -153,6 +155,10 @@ void CGameView::OnUpdateGameNext(CommandState& state) { state.Enable(controller_
 
 void CGameView::OnGameBuiltin() { controller_.builtInLevels(); }
 
+void CGameView::OnGameCopy() { controller_.copyGame(); }
+
+void CGameView::OnGamePaste() { controller_.pasteGame(); }
+
 void CGameView::OnMoveUp() { controller_.beginMove(MoveUp); }
 
 void CGameView::OnMoveDown() { controller_.beginMove(MoveDown); }
@@ -245,10 +251,23 @@ void CGameView::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, picture);
 }
 
+bool CGameView::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        sinceActivation_.start();
+    return QWidget::event(event);
+}
+
 void CGameView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    const bool active = window()->isActiveWindow();
+    if (pressOnlyActivates(active, sinceActivation_.isValid() ? sinceActivation_.elapsed() : -1)) {
+        if (!active)
+            window()->activateWindow();
+        return;
+    }
     const QPoint at = event->position().toPoint();
     switch (moveForClick(at.x(), at.y())) {
     case MoveUp: OnMoveUp(); break;

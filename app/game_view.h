@@ -4,6 +4,7 @@
 // left clicks into moves and paints the scene with the game's name and clock. The view writes
 // nothing of the play: every change of it is the controller's.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     void OnGameNext();
     void OnUpdateGameNext(CommandState& state);
     void OnGameBuiltin();
+    void OnGameCopy();
+    void OnGamePaste();
     void OnMoveUp();
     void OnMoveDown();
     void OnMoveLeft();
@@ -94,6 +97,7 @@ signals:
     void statusMessage(const QString& message);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -102,5 +106,6 @@ private:
     std::unique_ptr<PlayFrontEnd> frontEnd_;
     PlayController controller_;  // after its front end, which it uses from its construction on
     bool lightsReady_ = false;   // set up by create(); the quadric is released with the view
+    QElapsedTimer sinceActivation_;  // since the window last became the active one
     int repaintRequests_ = 0;
 };

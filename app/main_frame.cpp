@@ -84,7 +84,12 @@ void CMainFrame::buildMenu()
             connect(dropDown, &QMenu::aboutToShow, this, [this, dropDown] { updateMenu(dropDown); });
             break;
         case MenuEntryKind::Item: {
-            QAction* action = dropDown->addAction(QString::fromUtf8(entry.text));
+            // The key's name after a tab is shown at the right of the item; the key itself is
+            // taken by the accelerators, so the item does not take it a second time.
+            QString text = QString::fromUtf8(entry.text);
+            if (const int key = shownKey(entry.command))
+                text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+            QAction* action = dropDown->addAction(text);
             action->setData(entry.command);
             const int id = entry.command;
             connect(action, &QAction::triggered, this, [this, id] { sendCommand(id); });

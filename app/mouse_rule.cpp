@@ -24,3 +24,8 @@ MoveDirection moveForClick(int x, int y)
         return MoveRight;
     return MoveNone;
 }
+
+bool pressOnlyActivates(bool windowActive, long long msSinceActivation)
+{
+    return !windowActive || (msSinceActivation >= 0 && msSinceActivation < activationPressMs);
+}

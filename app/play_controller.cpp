@@ -8,6 +8,7 @@
 #include "library/best_times.h"
 #include "library/game_file.h"
 #include "library/game_key.h"
+#include "library/game_line.h"
 #include "library/time_text.h"
 #include "library/win_record.h"
 #include "platform/profile.h"
@@ -137,6 +138,32 @@ void PlayController::nextGame()
 {
     if (nextGameEnabled())
         startNewGame(*gameList[static_cast<std::size_t>(listIndex_ + 1)]);
+}
+
+std::string PlayController::gameLine() const { return playState.gameKey + " " + playState.gameName; }
+
+void PlayController::copyGame() { frontEnd_.setClipboardText(gameLine()); }
+
+void PlayController::pasteGame()
+{
+    const std::string text = frontEnd_.clipboardText();
+    // The first line alone, as a game file's reader would take it: a piece of at most 990
+    // characters, white space before it skipped, a carriage return before its end dropped.
+    std::size_t from = text.find_first_not_of(" \t\r\n");
+    std::string line;
+    if (from != std::string::npos) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        line = text.substr(from, std::min(end - from, maxGameLinePiece));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
+    std::unique_ptr<Game> game = parseGameLine(line);
+    if (!game) {
+        frontEnd_.showStatus("The clipboard holds no game line.");
+        return;
+    }
+    lineGame_ = std::move(game);
+    startNewGame(*lineGame_);
 }
 
 void PlayController::restart()

@@ -64,6 +64,16 @@ public:
     void nextGame();
     bool nextGameEnabled() const;
 
+    // Game > Copy game: the game being played, as it was started (no transform), on the
+    // clipboard as one game line: its key, a blank, its name. Load and the command line take it.
+    void copyGame();
+    // The game line that Copy game puts on the clipboard.
+    std::string gameLine() const;
+    // Game > Paste game: the clipboard's first line, when it is a game line, is played as a game
+    // from the command line is (a new start, the clock from 00:00:00); otherwise the status bar
+    // says "The clipboard holds no game line." and nothing changes.
+    void pasteGame();
+
     // Back to the start position; the clock and playing are left alone. The play as it was
     // before can be brought back with Undo.
     void restart();

@@ -41,6 +41,10 @@ public:
     // that found no way, the next game after a win, what a load did.
     virtual void showStatus(const std::string& message) = 0;
 
+    // The text on the clipboard (empty when it holds none, an image say), and a text put there.
+    virtual std::string clipboardText() = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+
     // Hands a web address to the player's browser, once, without a prompt.
     virtual void openWebAddress(const std::string& address) = 0;
     // The time in UTC, whole seconds since the epoch: the play's clock.

@@ -29,6 +29,9 @@ enum CommandId : int {
     ID_GAME_PAUSE = 32790,
     ID_GAME_NEXT = 32791,
     ID_GAME_BUILTIN = 32792,
+    ID_HELP_HOW_TO_PLAY = 32793,
+    ID_GAME_COPY = 32794,
+    ID_GAME_PASTE = 32795,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
 };
@@ -46,14 +49,19 @@ struct MenuEntry {
     int command;       // 0 for a Popup or a Separator
 };
 
-// The main menu, top to bottom and left to right. The labels carry no key names.
+// The main menu, top to bottom and left to right. The labels carry no key names: the menu shows
+// each item's key from the accelerators (shownKey).
 std::span<const MenuEntry> mainMenu();
 
 // One accelerator: a key with its modifiers (a combined Qt key value, as QKeySequence takes it)
-// and the command it sends.
+// and the command it sends. A command with a menu item shows the key marked `shown` beside it.
 struct Accelerator {
     int key;
     int command;
+    bool shown = false;
 };
 
 std::span<const Accelerator> mainAccelerators();
+
+// The key shown beside the command's menu item, 0 for none.
+int shownKey(int command);

@@ -36,6 +36,8 @@ public:
     }
     void showStatus(const std::string& message) override { statuses.push_back(message); }
     void openWebAddress(const std::string& address) override { opened.push_back(address); }
+    std::string clipboardText() override { return clipboard; }
+    void setClipboardText(const std::string& text) override { clipboard = text; }
     std::int64_t now() override { return clock; }
     std::string profileFile() override { return profileFolder.path().toStdString() + "/Tevrin.conf"; }
 
@@ -55,6 +57,7 @@ public:
     std::vector<NotSaved> notSaved;
     std::vector<std::string> statuses;      // status-bar messages, in order
     std::vector<std::string> opened;        // web addresses
+    std::string clipboard;
     std::int64_t clock = 1'700'000'000;     // UTC seconds
     QTemporaryDir profileFolder;
 };

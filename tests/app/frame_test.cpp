@@ -24,20 +24,31 @@ QMenu* menuTitled(CMainFrame& frame, const QString& title)
     return nullptr;
 }
 
+// The item with this label, whatever key name it shows.
 QAction* itemOf(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions())
-        if (action->text() == text)
+        if (action->text().section(u'\t', 0, 0) == text)
             return action;
     return nullptr;
 }
 
+// The labels of the items, without the key names shown after a tab.
 QStringList textsOf(const QList<QAction*>& actions)
 {
     QStringList texts;
     for (QAction* action : actions)
-        texts << action->text();
+        texts << action->text().section(u'\t', 0, 0);
     return texts;
+}
+
+// The key names shown beside the items, "" where none is.
+QStringList keysOf(const QList<QAction*>& actions)
+{
+    QStringList keys;
+    for (QAction* action : actions)
+        keys << action->text().section(u'\t', 1);
+    return keys;
 }
 
 void finishMove(CGameView& view)
@@ -157,10 +168,14 @@ TEST_F(FrameTest, TheMenuBarHoldsTheGamesMenus)
               QStringList({"&Game", "&Options", "&Help", "&Marloq"}));
     EXPECT_EQ(textsOf(menuTitled(f, "&Game")->actions()),
               QStringList({"&New", "", "&Undo", "Re&do", "&Restart", "", "&Hint", "&Solve", "&Pause", "N&ext game", "",
-                           "&Load", "&Built-in levels", "", "E&xit"}));
+                           "&Copy game", "Pas&te game", "", "&Load", "&Built-in levels", "", "E&xit"}));
+    EXPECT_EQ(keysOf(menuTitled(f, "&Game")->actions()),
+              QStringList({"Ctrl+N", "", "Ctrl+Z", "Ctrl+Shift+Z", "F5", "", "H", "", "P", "N", "", "Ctrl+C",
+                           "Ctrl+V", "", "Ctrl+O", "", "", "Ctrl+Q"}));
     EXPECT_EQ(textsOf(menuTitled(f, "&Options")->actions()),
               QStringList({"&X-flip", "&Y-flip", "&Rotate", "", "&Color", "&Black && white"}));
-    EXPECT_EQ(textsOf(menuTitled(f, "&Help")->actions()), QStringList({"&About", "&Homepage"}));
+    EXPECT_EQ(textsOf(menuTitled(f, "&Help")->actions()), QStringList({"How to &play", "&About", "&Homepage"}));
+    EXPECT_EQ(keysOf(menuTitled(f, "&Help")->actions()), QStringList({"F1", "", ""}));
     EXPECT_EQ(menuTitled(f, "&Marloq"), nullptr) << "a command on the bar, no drop-down";
 }
 

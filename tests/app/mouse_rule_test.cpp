@@ -38,3 +38,27 @@ INSTANTIATE_TEST_SUITE_P(
         Click{399, 399, MoveNone}, Click{398, 399, MoveDown}));
 
 }  // namespace
+
+namespace {
+
+TEST(ActivationPress, OnlyAPressOnTheWindowAlreadyInFrontTilts)
+{
+    const struct {
+        bool active;
+        long long msSinceActivation;  // -1: never activated while the view lived
+        bool onlyActivates;
+    } rows[] = {
+        {false, -1, true},   // an inactive window: the press brings it to the front
+        {false, 5000, true},
+        {true, 0, true},     // activated by this very press
+        {true, activationPressMs - 1, true},
+        {true, activationPressMs, false},
+        {true, 5000, false},
+        {true, -1, false},   // active from the start, without an activation seen
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(pressOnlyActivates(row.active, row.msSinceActivation), row.onlyActivates)
+            << row.active << " " << row.msSinceActivation;
+}
+
+}  // namespace

@@ -484,4 +484,66 @@ INSTANTIATE_TEST_SUITE_P(
                         [](PlayController& c) { c.solve(); }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// ---- Game lines on the clipboard.
+
+TEST_F(PlayHelpTest, CopyThenPasteGivesBackTheSameGame)
+{
+    buildLevelList();
+    frontEnd.chosenGame = 6;
+    controller.newGame();
+    move(MoveDown);
+    ASSERT_TRUE(controller.transform(PlayTransform::Rotate));
+    const std::string key = playState.gameKey;
+    controller.copyGame();
+    EXPECT_EQ(frontEnd.clipboard, key + " Level 7") << "the game as it was started, not as turned";
+
+    frontEnd.clock += 100;
+    controller.pasteGame();
+    EXPECT_EQ(playState.gameKey, key);
+    EXPECT_EQ(playState.gameName, "Level 7");
+    EXPECT_EQ(playState.startTime, frontEnd.clock) << "a new start, the clock from 00:00:00";
+    EXPECT_EQ(playState.history.size(), 1u);
+    EXPECT_FALSE(controller.nextGameEnabled()) << "a pasted game is not in the list";
+}
+
+struct ClipboardCase {
+    const char* name;
+    std::string text;
+    const char* played;  // the game's name afterwards; null: nothing changed
+};
+
+class PasteTest : public PlayHelpTest, public ::testing::WithParamInterface<ClipboardCase> {};
+
+TEST_P(PasteTest, PlaysTheFirstLineWhenItIsAGame)
+{
+    const ClipboardCase& c = GetParam();
+    controller.playGame(diagonal);
+    move(MoveRight);
+    frontEnd.clipboard = c.text;
+    controller.pasteGame();
+    if (c.played) {
+        EXPECT_EQ(playState.gameName, c.played);
+        EXPECT_EQ(playState.history.size(), 1u);
+        EXPECT_TRUE(frontEnd.statuses.empty());
+    } else {
+        EXPECT_EQ(playState.gameName, "Diagonal");
+        EXPECT_EQ(historyCells(), afterRight);
+        ASSERT_EQ(frontEnd.statuses.size(), 1u);
+        EXPECT_EQ(frontEnd.statuses[0], "The clipboard holds no game line.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboards, PasteTest,
+    ::testing::Values(ClipboardCase{"OneLine", "300112222110037e5 Mine", "Mine"},
+                      ClipboardCase{"BlanksAroundAndMoreLines", "\n  300112222110037e5 Mine\r\nsecond line\n", "Mine"},
+                      ClipboardCase{"Empty", "", nullptr},
+                      ClipboardCase{"PlainText", "hello, this is no game", nullptr},
+                      ClipboardCase{"AGameOnTheSecondLineOnly", "hello\n300112222110037e5 Mine", nullptr},
+                      ClipboardCase{"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), nullptr},
+                      ClipboardCase{"TenMegabytes", std::string(10'000'000, 'x'), nullptr},
+                      ClipboardCase{"TenMegabytesAfterAGame", "300112222110037e5 Long\n" + std::string(10'000'000, 'x'),
+                                    "Long"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 }  // namespace

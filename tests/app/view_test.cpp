@@ -2,6 +2,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/mouse_rule.h"
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "library/best_times.h"
@@ -183,6 +184,8 @@ class MouseTest : public WindowTest, public ::testing::WithParamInterface<MouseC
 TEST_P(MouseTest, ALeftClickOnATriangleIsItsMove)
 {
     makeFrame(openFieldLine);
+    showActive();
+    QTest::qWait(activationPressMs);
     QTest::mouseClick(&view(), GetParam().button, Qt::KeyboardModifiers(), GetParam().at);
     EXPECT_EQ(playState.moveDirection, GetParam().move);
 }
@@ -200,12 +203,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, ADoubleClickMakesOneMoveOnly)
 {
     makeFrame(openFieldLine);
+    showActive();
+    QTest::qWait(activationPressMs);
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(350, 200));
     ticks(8);
     ASSERT_EQ(playState.history.size(), 2u);
     // The second press of a double click arrives as the double-click event alone.
     QTest::mouseDClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(200, 350));
     EXPECT_EQ(playState.moveDirection, MoveNone);
+}
+
+TEST_F(WindowTest, TheClickThatActivatesTheWindowDoesNotTilt)
+{
+    makeFrame(openFieldLine);
+    frame->show();
+    // Not the active window: the press only brings it to the front.
+    ASSERT_FALSE(frame->isActiveWindow());
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(350, 200));
+    EXPECT_EQ(playState.moveDirection, MoveNone);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    // A press at the moment of activation counts as the activating one too.
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(350, 200));
+    EXPECT_EQ(playState.moveDirection, MoveNone);
+    QTest::qWait(activationPressMs);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(350, 200));
+    EXPECT_EQ(playState.moveDirection, MoveRight);
 }
 
 // ---- Painting and the clock.

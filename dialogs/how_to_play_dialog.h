@@ -1,0 +1,27 @@
+#pragma once
+// Help > How to play: one page on the game for a player who has never seen it — the goal, how
+// the balls roll and stop, the keys and the mouse, the clock and the best times, the options and
+// where the records are kept. It opens only when asked for: on its own it would stand in front
+// of the game.
+
+#include <QDialog>
+
+class QTextBrowser;
+
+class CHowToPlayDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // Without a parent the page belongs to the main window, over which it is centred.
+    explicit CHowToPlayDlg(QWidget* parent = nullptr);
+
+    // The page as rich text, for a look at what it says.
+    static QString pageText();
+
+    int DoModal() { return exec(); }
+
+    QTextBrowser* page() const { return page_; }
+
+private:
+    QTextBrowser* page_;
+};
