@@ -27,7 +27,8 @@ QString toolsDescription()
                "                            COUNT new solvable game lines of size 3, 5 or 7\n"
                "--generate: COUNT from 1 to %1; --min-moves by default\n"
                "%2, at most the longest known:\n"
-               "%3; it gives up after %4 seconds without a new line.\n"
+               "%3; it gives up after %4 seconds\n"
+               "without a new line.\n"
                "Exit codes: --check 0 when every line is a solvable game with a key of its own,\n"
                "1 otherwise, 2 when a file cannot be read; --solve 0 solved, 1 no solution,\n"
                "2 not a game; --generate 0 done, 2 refused or given up; 2 for a wrong use.")
