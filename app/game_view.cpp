@@ -1,7 +1,11 @@
 #include "app/game_view.h"
 
 #include <QImage>
+#include <QFile>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
+#include <optional>
 #include <QPainter>
 #include <cstdlib>
 #include <ctime>
@@ -84,6 +88,7 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
 
     // The off-screen picture exists before any window: every frame and its texts go into it.
     sceneDC();
@@ -282,6 +287,33 @@ void CGameView::mousePressEvent(QMouseEvent* event)
 // without a move keeps a double click to one move. (QWidget's own handler would treat it as
 // another press.)
 void CGameView::mouseDoubleClickEvent(QMouseEvent*) {}
+
+namespace {
+
+// The local file of a drop, or nothing: only files are games to load.
+std::optional<QString> droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().front().isLocalFile())
+        return std::nullopt;
+    return data->urls().front().toLocalFile();
+}
+
+}  // namespace
+
+void CGameView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CGameView::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> file = droppedFile(event->mimeData());
+    if (!file)
+        return;
+    event->acceptProposedAction();
+    controller_.loadFile(QFile::encodeName(*file).toStdString(), true);
+}
 
 void CGameView::requestRepaint()
 {

@@ -106,6 +106,29 @@ void PlayController::load()
     }
 }
 
+void PlayController::loadFile(const std::string& path, bool thenChoose)
+{
+    switch (loadGameFile(path)) {
+    case GameFileStatus::NotRead:
+        frontEnd_.tellBadFile();
+        break;
+    case GameFileStatus::NoGames:
+        listIndex_ = -1;
+        frontEnd_.tellBadFile();
+        break;
+    case GameFileStatus::Loaded:
+        listIndex_ = -1;
+        if (thenChoose) {
+            newGame();
+        } else {
+            readBestTimes();
+            const int first = firstUnsolvedGame();
+            startNewGame(*gameList[static_cast<std::size_t>(first >= 0 ? first : 0)]);
+        }
+        break;
+    }
+}
+
 void PlayController::builtInLevels()
 {
     freeGameList();

@@ -55,6 +55,12 @@ public:
     // A cancelled choice or a file that cannot be read changes nothing and shows nothing; a file
     // without games brings back the 20 built-in levels and tells "Bad file!".
     void load();
+    // A game file from outside the menu (dropped on the window, named on the command line),
+    // read as Load reads it. With `thenChoose` Select game opens on its games, as after Load;
+    // without, the first game that Select game would select starts at once. A path that cannot
+    // be read, a folder, or a file without games tells "Bad file!", as Load does for a file
+    // without games, and the game in play goes on.
+    void loadFile(const std::string& path, bool thenChoose);
 
     // Game > Built-in levels: the 20 built-in levels become the list again and New runs on
     // them; the game in play goes on if the player cancels.

@@ -154,4 +154,43 @@ TEST_F(LoadCommandTest, NewOpensOnTheLoadedGamesAndStartsTheChoice)
     EXPECT_EQ(playState.boardSize, 3);
 }
 
+// A file from outside the menu: dropped on the window (then Select game) or named on the
+// command line (then its first unsolved game at once).
+struct OutsideFileCase {
+    const char* name;
+    std::string bytes;  // written to the file; "folder" makes the path a folder, "missing" none
+    bool thenChoose;
+    const char* played;  // the game in play afterwards
+    int badFile;
+    int choices;
+};
+
+class OutsideFileTest : public LoadCommandTest, public ::testing::WithParamInterface<OutsideFileCase> {};
+
+TEST_P(OutsideFileTest, IsLoadedAsLoadLoadsIt)
+{
+    const OutsideFileCase& c = GetParam();
+    controller.playGame(*parseGameLine(a));  // "A" is being played
+    std::string path;
+    if (c.bytes == "folder")
+        path = folder();
+    else if (c.bytes == "missing")
+        path = folder() + "/missing.tevrin";
+    else
+        path = write(c.bytes);
+    controller.loadFile(path, c.thenChoose);
+    EXPECT_EQ(playState.gameName, c.played);
+    EXPECT_EQ(frontEnd.badFileMessages, c.badFile);
+    EXPECT_EQ(frontEnd.gameChoices, c.choices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OutsideFileTest,
+    ::testing::Values(OutsideFileCase{"DroppedOpensSelectGame", b + "\n" + a + "\n", true, "A", 0, 1},
+                      OutsideFileCase{"NamedStartsTheFirstUnsolved", b + "\n" + a + "\n", false, "B", 0, 0},
+                      OutsideFileCase{"AFolder", "folder", true, "A", 1, 0},
+                      OutsideFileCase{"AMissingFile", "missing", false, "A", 1, 0},
+                      OutsideFileCase{"NoGameInIt", "junk\nmore junk\n", true, "A", 1, 0}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 }  // namespace

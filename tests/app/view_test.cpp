@@ -1,4 +1,9 @@
+#include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -228,6 +233,41 @@ TEST_F(WindowTest, TheClickThatActivatesTheWindowDoesNotTilt)
     QTest::qWait(activationPressMs);
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(350, 200));
     EXPECT_EQ(playState.moveDirection, MoveRight);
+}
+
+TEST_F(WindowTest, AGameFileDroppedOnTheWindowIsLoaded)
+{
+    makeFrame(openFieldLine);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dropped.tevrin"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("300112222110037e5 Dropped one\n5001122334400000000000000 Dropped two\n");
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view(), &drop);
+
+    ASSERT_EQ(gameList.size(), 2u);
+    EXPECT_EQ(gameList[1]->name, "Dropped two");
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.back(), QStringLiteral("Select game")) << "as after Game > Load";
+    EXPECT_EQ(playState.gameName, "Open field") << "the dialog was cancelled: the game goes on";
+}
+
+TEST_F(WindowTest, TextDroppedOnTheWindowIsNotTaken)
+{
+    makeFrame(openFieldLine);
+    QMimeData data;
+    data.setText(QStringLiteral("300112222110037e5 Text"));
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
 }
 
 // ---- Painting and the clock.
