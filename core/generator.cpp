@@ -312,9 +312,9 @@ std::unique_ptr<Game> generateRandomGame(int size, Difficulty difficulty, std::u
     // Drawn once, so the games spread over the whole range rather than bunch at its top.
     const MoveRange wanted{range.least, generator.drawLength(range)};
     std::optional<GeneratedGame> made;
-    for (int board = 0; board < randomGameBoardLimit && !made; ++board)
+    for (int attempt = 0; attempt < randomGameAttemptLimit && !made; ++attempt)
         made = generator.tryBoard(wanted);
-    for (int board = 0; board < randomGameBoardLimit && !made; ++board)
+    for (int attempt = 0; attempt < randomGameAttemptLimit && !made; ++attempt)
         made = generator.tryBoard({1, wanted.most});
     if (!made)
         return nullptr;

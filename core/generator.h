@@ -89,8 +89,11 @@ private:
     std::uint64_t positionsSearched_ = 0;
 };
 
-// Boards that one generateRandomGame draws at most before it settles for any solvable game.
-inline constexpr int randomGameBoardLimit = 10'000;
+// Calls of tryBoard that one generateRandomGame makes at most before it settles for any
+// solvable game, and as many again for that: a bound for a range no board reaches, not a
+// number ever met: measured over 100 to 300 seeds of each size and difficulty, the first call
+// succeeded 99 times in 100 or more, and no game took longer than 0.7 s (7 x 7, hard).
+inline constexpr int randomGameAttemptLimit = 20;
 
 // One new game for the window's New random game: of the size, with a shortest solution in the
 // difficulty's range, named like "Random 5 × 5, hard (21 moves)". Null only when no board of

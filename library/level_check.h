@@ -65,6 +65,6 @@ struct FileCheckEnd {
 
 // Reads a game file as Load does and hands the check of every piece to `report` as soon as it
 // is made. A piece with a NUL byte marks a binary file: the checking of the file stops there,
-// and it counts as not read. Memory: one piece, and per distinct key of a game 16 bytes of key
-// with the line it came from, never the lines themselves.
+// and it counts as not read. Memory: one piece, and per distinct key of a game a small record
+// (the key packed into 16 bytes, the line it came from, its verdict), never the lines.
 FileCheckEnd checkGameFile(const std::string& path, const std::function<void(const PieceCheck&)>& report);

@@ -137,7 +137,7 @@ TEST(Generator, TheSequenceOfASeedIsFixed)
     }
 }
 
-TEST(Generator, ALengthNoBoardReachesGivesNothingAndTakesBoundedTime)
+TEST(Generator, ALengthNoBoardReachesGivesNothing)
 {
     // A 3 x 3 game never needs more than 40 moves (every board with every start was searched).
     GameGenerator generator(3, 5);
