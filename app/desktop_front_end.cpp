@@ -38,6 +38,8 @@ void DesktopFrontEnd::tellRecordNotSaved(const std::string& message, bool firstI
     std::fprintf(stderr, "tevrin: %s\n", message.c_str());
     if (firstInRun)
         showRecordNotSavedMessage(message);
+    else
+        showStatus(message);
 }
 
 void DesktopFrontEnd::showStatus(const std::string& message) { view_.showStatus(message); }

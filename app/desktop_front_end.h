@@ -21,7 +21,7 @@ public:
     // The open-file dialog and the "Bad file!" box, owned by the main window.
     std::optional<std::string> chooseGameFile() override;
     void tellBadFile() override;
-    // A message box the first time, standard error always.
+    // Standard error always; a message box the first time, the status bar later.
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override;
     void showStatus(const std::string& message) override;
     void openWebAddress(const std::string& address) override;
