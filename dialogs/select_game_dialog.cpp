@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -14,8 +15,13 @@
 #include "dialogs/line_cursor.h"
 #include "dialogs/template_widgets.h"
 #include "dialogs/thumbnail.h"
+#include "library/solvability.h"
 
 namespace {
+
+// How often the open dialog looks for new verdicts of the solvability scan, milliseconds: often
+// enough that "No solution" appears as good as at once, rarely enough to cost nothing.
+constexpr int solvabilityPollMilliseconds = 150;
 
 const QColor dialogBackground(192, 192, 192);
 const QColor selectedTile(225, 225, 225);
@@ -52,6 +58,7 @@ CSelectGameDlg::CSelectGameDlg(bool blackAndWhite, QWidget* parent)
       m_memDC(clientWidth, clientHeight, QImage::Format_RGB32),
       m_listFont(listFont()),
       m_scrollBar(new QScrollBar(Qt::Vertical, this)),
+      m_solvabilityTimer(new QTimer(this)),
       m_blackAndWhite(blackAndWhite)
 {
     const DialogTemplate& layout = selectGameTemplate();
@@ -67,17 +74,37 @@ CSelectGameDlg::CSelectGameDlg(bool blackAndWhite, QWidget* parent)
     m_scrollBar->setSingleStep(1);
     m_scrollBar->installEventFilter(this);
     connect(m_scrollBar, &QScrollBar::actionTriggered, this, &CSelectGameDlg::OnVScroll);
+
+    m_solvabilityTimer->setInterval(solvabilityPollMilliseconds);
+    connect(m_solvabilityTimer, &QTimer::timeout, this, &CSelectGameDlg::OnSolvabilityTimer);
 }
 
 bool CSelectGameDlg::OnInitDialog()
 {
+    // Read before the rule is: a verdict that comes in between is taken at the first look.
+    m_solvabilityGeneration = solvabilityGeneration();
     m_navigation.start();
+    m_solvabilityTimer->start();
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBar);
     setFixedSize(clientWidth + barWidth, clientHeight);
     m_scrollBar->setGeometry(clientWidth, 0, barWidth, clientHeight);
     updateScrollBar();
     setFocus();
     return true;
+}
+
+void CSelectGameDlg::OnSolvabilityTimer()
+{
+    const std::uint64_t generation = solvabilityGeneration();
+    if (generation == m_solvabilityGeneration) {
+        if (solvabilityScanDone())
+            m_solvabilityTimer->stop();
+        return;
+    }
+    m_solvabilityGeneration = generation;
+    apply(m_navigation.reoffer(static_cast<int>(gameList.size()), firstUnsolvedSolvableGame()));
+    // A verdict on a game shown changes its "No solution" line even when the grid stays.
+    update(0, 0, clientWidth, clientHeight);
 }
 
 int CSelectGameDlg::DoModal()
@@ -127,7 +154,8 @@ const QImage& CSelectGameDlg::paintPicture()
             break;
         drawThumbnail(*gameList[static_cast<std::size_t>(index)], dc,
                       (k % selectGameColumns) * selectGameCellPixels + selectGameGridOrigin,
-                      (k / selectGameColumns) * selectGameCellPixels + selectGameGridOrigin, m_blackAndWhite);
+                      (k / selectGameColumns) * selectGameCellPixels + selectGameGridOrigin, m_blackAndWhite,
+                      solvabilityOf(static_cast<std::size_t>(index)) == Solvability::Unsolvable);
     }
     return m_memDC;
 }

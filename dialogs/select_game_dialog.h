@@ -7,10 +7,12 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <cstdint>
 
 #include "dialogs/select_game_navigation.h"
 
 class QScrollBar;
+class QTimer;
 
 class CSelectGameDlg : public QDialog {
     Q_OBJECT
@@ -24,9 +26,11 @@ public:
     // dialog belongs to the main window, over which it is centred.
     explicit CSelectGameDlg(bool blackAndWhite, QWidget* parent = nullptr);
 
-    // Offers the games up to the first unsolved one of the game list (its best times must have
-    // been read), selects that one, sizes the window around the client area and the bar,
-    // centres it on its owner and sets the bar. Returns true.
+    // Offers the games up to the first unsolved one of the game list that is not known to have
+    // no solution (its best times must have been read), selects that one, sizes the window
+    // around the client area and the bar, centres it on its owner and sets the bar. While the
+    // solvability scan runs, its new verdicts reach the open dialog: the offered games and the
+    // "No solution" lines follow them. Returns true.
     bool OnInitDialog();
     // OnInitDialog, then the modal run; the main frame's timer keeps ticking meanwhile.
     int DoModal();
@@ -51,12 +55,17 @@ protected:
 
 private:
     void OnVScroll(int action);
+    // Takes the verdicts the scan found since the last look, if any; stops looking once the scan
+    // is done and nothing new came.
+    void OnSolvabilityTimer();
     void apply(const NavigationChange& change);
 
     SelectGameNavigation m_navigation;  // m_itemCount, m_selected, m_topRow
     QImage m_memDC;                     // the client area, off-screen
     QFont m_listFont;
     QScrollBar* m_scrollBar = nullptr;
+    QTimer* m_solvabilityTimer = nullptr;
+    std::uint64_t m_solvabilityGeneration = 0;  // the scan's generation the picture shows
     bool m_blackAndWhite;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "library/solvability.h"
+
 int wheelDeltaSum = 0;
 
 namespace {
@@ -10,19 +12,45 @@ constexpr NavigationChange repaintOnly{true, false};
 constexpr NavigationChange repaintAndScrollBar{true, true};
 }  // namespace
 
-void SelectGameNavigation::start() { start(static_cast<int>(gameList.size()), firstUnsolvedGame()); }
+void SelectGameNavigation::start()
+{
+    start(static_cast<int>(gameList.size()), firstUnsolvedSolvableGame());
+}
 
 void SelectGameNavigation::start(int gameCount, int firstUnsolved)
 {
-    if (firstUnsolved >= 0) {
-        m_selected = firstUnsolved;
-        m_itemCount = firstUnsolved + 1;
-        m_topRow = std::max(0, firstUnsolved / selectGameColumns - (selectGameRowsShown - 1));
-    } else {
-        m_selected = 0;
-        m_itemCount = std::max(0, gameCount);
-        m_topRow = 0;
+    if (firstUnsolved >= 0)
+        offer(firstUnsolved + 1, firstUnsolved);
+    else
+        offer(std::max(0, gameCount), 0);
+    m_chosenAtStart = m_selected;
+}
+
+void SelectGameNavigation::offer(int itemCount, int selected)
+{
+    m_itemCount = itemCount;
+    m_selected = selected;
+    m_topRow = std::max(0, selected / selectGameColumns - (selectGameRowsShown - 1));
+}
+
+NavigationChange SelectGameNavigation::reoffer(int gameCount, int firstUnsolved)
+{
+    const int itemCount = firstUnsolved >= 0 ? firstUnsolved + 1 : std::max(0, gameCount);
+    const int choice = std::max(0, firstUnsolved);
+    if (m_itemCount > 0 && m_selected == m_chosenAtStart) {
+        if (itemCount == m_itemCount && choice == m_selected)
+            return {};
+        start(gameCount, firstUnsolved);
+        return repaintAndScrollBar;
     }
+    if (itemCount == m_itemCount)
+        return {};
+    m_itemCount = itemCount;
+    keepSelectedInList();
+    if (m_selected < 0)
+        m_selected = 0;
+    clampTopRow();
+    return repaintAndScrollBar;
 }
 
 void SelectGameNavigation::keepSelectedInList()

@@ -67,12 +67,19 @@ struct NavigationChange {
 
 class SelectGameNavigation {
 public:
-    // Offers the games of the game list up to and including the first one without a best time,
-    // selects that one and shows it in the bottom row (or higher, near the top of the list).
-    // When every game has a time, all are offered and the first is selected.
+    // Offers the games of the game list up to and including the first one without a best time
+    // that is not known to have no solution (library/solvability.h), selects that one and shows
+    // it in the bottom row (or higher, near the top of the list). When every game has a time or
+    // no solution, all are offered and the first is selected.
     void start();
-    // The same from the count of games and the index of the first unsolved one (-1: none).
+    // The same from the count of games and the index of the first game the rule stops at
+    // (-1: none).
     void start(int gameCount, int firstUnsolved);
+    // The rule's answer changed while the dialog is open (verdicts of the solvability scan came
+    // in): `gameCount` and `firstUnsolved` as start() takes them. A selection still on the game
+    // start() chose follows the new first choice, shown as start() shows it; a selection the
+    // player moved stays, the offered games growing (or shrinking) around it.
+    NavigationChange reoffer(int gameCount, int firstUnsolved);
 
     // Puts the grid at a given state, as a dialog that reopens at a kept place would; the
     // arguments must keep the invariants above.
@@ -81,6 +88,7 @@ public:
         m_itemCount = itemCount;
         m_selected = selected;
         m_topRow = topRow;
+        m_chosenAtStart = -1;
     }
 
     int itemCount() const { return m_itemCount; }
@@ -103,6 +111,8 @@ public:
     bool doubleClickChooses(int x, int y) const;
 
 private:
+    // Offers the first itemCount games and selects one, shown in the bottom row or higher.
+    void offer(int itemCount, int selected);
     // The index of the offered game in the cell under a client pixel, or -1.
     int gameAt(int x, int y) const;
     void keepSelectedInList();
@@ -111,4 +121,5 @@ private:
     int m_itemCount = 0;
     int m_selected = 0;
     int m_topRow = 0;
+    int m_chosenAtStart = -1;  // the game start() selected; -1 when the state was set otherwise
 };

@@ -85,7 +85,7 @@ void drawTextAt(QPainter& dc, int x, int y, const QString& text)
 
 }  // namespace
 
-void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite)
+void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite, bool noSolution)
 {
     // A record whose board does not hold size * size cells is not drawn at all rather than read
     // out of bounds; every maker of Games fills it, so this guards only against misuse.
@@ -117,7 +117,9 @@ void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWh
     const QFontMetrics metrics(dc.font());
     if (!game.name.empty())
         drawTextAt(dc, bx - 2, by - metrics.height(), displayText(game.name));
-    if (game.bestTime != 0) {
+    if (noSolution) {
+        drawTextAt(dc, bx - 2, by + w, QStringLiteral("No solution"));
+    } else if (game.bestTime != 0) {
         const QString time = QString::fromStdString(formatTime(game.bestTime)) + QStringLiteral(" - ");
         drawTextAt(dc, bx - 2, by + w, time + displayText(game.bestName));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // One game drawn as a tile of the Select game dialog: its name above the board, the board as
 // stored with its walls and coloured goal slots, the three balls on their start cells, and the
-// first-place time with its player below. A thumbnail shows the Game record, never the play
+// first-place time with its player below, or "No solution" for a game known to have none. A thumbnail shows the Game record, never the play
 // in progress: no variant, mirror or turn of the game being played enters it.
 
 #include <QColor>
@@ -31,10 +31,11 @@ struct ThumbnailColors {
 ThumbnailColors thumbnailColors(bool blackAndWhite);
 
 // Draws the game with the tile's top-left corner at (x, y), in colour or, with blackAndWhite, in
-// greys.
+// greys. With noSolution (the game is known to have none) the line below the board says
+// "No solution" in place of the time line, whatever time the record holds.
 // The painter must paint on an RGB32 QImage: the balls are laid in with a bitwise OR of the
 // mask and an AND of the ball. Text uses the painter's font in black over what is there; the
 // name is drawn with its top-left corner at (bx - 2, by - text height) and the time line at
 // (bx - 2, by + 105), where (bx, by) is the board's corner. Nothing is clipped to the tile.
 // The painter's pen, brush and composition mode are restored afterwards.
-void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite);
+void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite, bool noSolution = false);

@@ -12,6 +12,8 @@
 #include "dialogs/thumbnail.h"
 #include "library/best_times.h"
 #include "library/game_key.h"
+#include "library/game_line.h"
+#include "library/solvability.h"
 #include "platform/profile.h"
 #include "tests/dialogs/modal.h"
 #include "tests/support/temp_profile.h"
@@ -230,6 +232,104 @@ TEST_F(SelectGameDialogTest, EachShownCellHoldsTheThumbnailOfItsGame)
     }
     EXPECT_EQ(picture.copy(15, 15, 107, 107), alone.copy(15, 15, 107, 107));
     EXPECT_NE(picture.copy(15, 15, 107, 107), picture.copy(150, 15, 107, 107)) << "game 5 looks like game 4";
+}
+
+// --- games without solution ----------------------------------------------------------------
+
+// A 3 x 3 open field solved by one tilt Right, and the same with the red ball walled in or the
+// red slot walled in.
+const char* const tiltLine = "3001122021222fbe5 Tilt";
+const char* const walledLine = "30011220212223be5 Walled in";
+const char* const sealedLine = "3001122021222e3e5 Sealed slot";
+
+class SelectGameSolvabilityTest : public SelectGameDialogTest {
+protected:
+    void SetUp() override
+    {
+        SelectGameDialogTest::SetUp();
+        stopSolvabilityScan();
+    }
+    // The scan reads the list: it stops before the list goes.
+    void TearDown() override
+    {
+        stopSolvabilityScan();
+        SelectGameDialogTest::TearDown();
+    }
+    static void useLines(std::initializer_list<const char*> lines)
+    {
+        freeGameList();
+        for (const char* line : lines)
+            gameList.push_back(parseGameLine(line));
+    }
+    static void scanToTheEnd()
+    {
+        startSolvabilityScan();
+        ASSERT_TRUE(QTest::qWaitFor([] { return solvabilityScanDone(); }, 10000));
+    }
+    // The tile of game `index` drawn alone at the cell's corner on the dialog's grey.
+    static QImage tileAlone(int index, bool noSolution)
+    {
+        QImage alone(CSelectGameDlg::clientWidth, CSelectGameDlg::clientHeight, QImage::Format_RGB32);
+        alone.fill(qRgb(192, 192, 192));
+        QPainter dc(&alone);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(10);
+        dc.setFont(font);
+        const int x = index % 4 * 135 + 1;
+        drawThumbnail(*gameList[static_cast<std::size_t>(index)], dc, x, 1, false, noSolution);
+        dc.end();
+        return alone.copy(x, 1, 135, 135);
+    }
+    static QImage cell(const QImage& picture, int index) { return picture.copy(index % 4 * 135 + 1, 1, 135, 135); }
+};
+
+TEST_F(SelectGameSolvabilityTest, OpensOnTheFirstUnsolvedGameThatCanBeSolved)
+{
+    useLines({walledLine, sealedLine, tiltLine, tiltLine});
+    scanToTheEnd();
+    auto dialog = opened();
+    EXPECT_EQ(dialog->navigation().itemCount(), 3);
+    EXPECT_EQ(dialog->selected(), 2);
+    const QImage& picture = dialog->paintPicture();
+    EXPECT_EQ(cell(picture, 0), tileAlone(0, true));
+    EXPECT_EQ(cell(picture, 1), tileAlone(1, true));
+    EXPECT_NE(cell(picture, 0), tileAlone(0, false)) << "the \"No solution\" line is missing";
+}
+
+TEST_F(SelectGameSolvabilityTest, WhenNoUnsolvedGameHasASolutionAllAreOfferedAndTheFirstSelected)
+{
+    useLines({tiltLine, walledLine, sealedLine});
+    solveFirst(1);
+    scanToTheEnd();
+    auto dialog = opened();
+    EXPECT_EQ(dialog->navigation().itemCount(), 3);
+    EXPECT_EQ(dialog->selected(), 0);
+}
+
+TEST_F(SelectGameSolvabilityTest, TheOpenDialogTakesTheVerdictsAsTheyCome)
+{
+    useLines({walledLine, tiltLine});
+    auto dialog = opened();
+    // No verdict yet: the walled game counts as solvable and is the first choice.
+    ASSERT_EQ(dialog->selected(), 0);
+    ASSERT_EQ(dialog->navigation().itemCount(), 1);
+    startSolvabilityScan();
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog->selected() == 1; }, 10000));
+    EXPECT_EQ(dialog->navigation().itemCount(), 2);
+    EXPECT_EQ(cell(dialog->paintPicture(), 0), tileAlone(0, true));
+}
+
+TEST_F(SelectGameSolvabilityTest, ASelectionThePlayerMovedStaysWhenMoreGamesOpen)
+{
+    useLines({tiltLine, walledLine, tiltLine});
+    solveFirst(1);
+    auto dialog = opened();
+    ASSERT_EQ(dialog->selected(), 1);
+    QTest::keyClick(dialog.get(), Qt::Key_Left);
+    ASSERT_EQ(dialog->selected(), 0);
+    startSolvabilityScan();
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog->navigation().itemCount() == 3; }, 10000));
+    EXPECT_EQ(dialog->selected(), 0);
 }
 
 // --- the modal run and New -----------------------------------------------------------------

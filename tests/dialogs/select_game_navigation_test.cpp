@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 #include "core/levels.h"
 #include "dialogs/select_game_navigation.h"
+#include "library/game_line.h"
+#include "library/solvability.h"
 
 namespace {
 
@@ -329,5 +333,75 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"the game in the bottom row", {14, 5, 1}, 150, 280, 13, true},
                       ClickCase{"a cell of a game not offered", {1, 0, 0}, 140, 10, 0, false}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
+
+// --- verdicts of the solvability scan while the dialog is open -----------------------------
+
+struct ReofferCase {
+    const char* what;
+    int gameCount;
+    int firstUnsolved;   // what start() got
+    int moves;           // Left presses by the player after the start
+    int newFirst;        // what the rule says now (-1: every game has a time or no solution)
+    Grid after;
+    NavigationChange change;
+};
+std::ostream& operator<<(std::ostream& out, const ReofferCase& c) { return out << c.what; }
+
+class NavigationReofferTest : public ::testing::TestWithParam<ReofferCase> {};
+
+TEST_P(NavigationReofferTest, FollowsTheRuleUnlessThePlayerMoved)
+{
+    const ReofferCase& c = GetParam();
+    SelectGameNavigation navigation;
+    navigation.start(c.gameCount, c.firstUnsolved);
+    for (int i = 0; i < c.moves; ++i)
+        navigation.key(VK_LEFT);
+    EXPECT_EQ(navigation.reoffer(c.gameCount, c.newFirst), c.change);
+    EXPECT_EQ(gridOf(navigation), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, NavigationReofferTest,
+    ::testing::Values(
+        ReofferCase{"nothing new", 20, 5, 0, 5, {6, 5, 0}, none},
+        ReofferCase{"the first choice has no solution: the next one", 20, 0, 0, 1, {2, 1, 0}, both},
+        ReofferCase{"a choice rows further is shown in the bottom row", 40, 2, 0, 21, {22, 21, 3}, both},
+        ReofferCase{"none left: all offered, the first selected", 20, 5, 0, -1, {20, 0, 0}, both},
+        ReofferCase{"the player moved: more offered, the selection stays", 20, 5, 1, 9, {10, 4, 0}, both},
+        ReofferCase{"the player moved, none left", 20, 5, 1, -1, {20, 4, 0}, both},
+        ReofferCase{"the player moved, nothing new", 20, 5, 1, 5, {6, 4, 0}, none},
+        ReofferCase{"no games", 0, -1, 0, -1, {0, 0, 0}, none}),
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
+
+TEST(NavigationReoffer, FewerGamesKeepTheSelectionOnTheListAndOnScreen)
+{
+    // Not what the scan does (its verdicts only open games), but a set state must survive it.
+    SelectGameNavigation navigation = at({40, 37, 7});
+    EXPECT_EQ(navigation.reoffer(40, 13), both);
+    EXPECT_EQ(gridOf(navigation), (Grid{14, 13, 1}));
+}
+
+TEST(NavigationStart, PassesOverTheGamesKnownToHaveNoSolution)
+{
+    // Level 1 solved; after it a 3 x 3 game whose red ball is walled in, then an open field that
+    // one tilt Right solves.
+    stopSolvabilityScan();
+    freeGameList();
+    buildLevelList();
+    gameList.resize(1);
+    gameList[0]->bestTime = 40;
+    gameList.push_back(parseGameLine("30011220212223be5 Walled in"));
+    gameList.push_back(parseGameLine("3001122021222fbe5 Tilt"));
+    SelectGameNavigation navigation;
+    navigation.start();
+    EXPECT_EQ(gridOf(navigation), (Grid{2, 1, 0})) << "no verdict yet: the walled game counts as solvable";
+    startSolvabilityScan();
+    while (!solvabilityScanDone())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    navigation.start();
+    EXPECT_EQ(gridOf(navigation), (Grid{3, 2, 0}));
+    stopSolvabilityScan();
+    freeGameList();
+}
 
 }  // namespace

@@ -21,13 +21,13 @@ QFont listFont()
 }
 
 // A tile drawn at (0, 0) on the dialog's grey: the board's corner is at (15, 15).
-QImage drawn(const Game& game, bool bw = false)
+QImage drawn(const Game& game, bool bw = false, bool noSolution = false)
 {
     QImage picture(200, 200, QImage::Format_RGB32);
     picture.fill(grey);
     QPainter dc(&picture);
     dc.setFont(listFont());
-    drawThumbnail(game, dc, 0, 0, bw);
+    drawThumbnail(game, dc, 0, 0, bw, noSolution);
     dc.end();
     return picture;
 }
@@ -277,6 +277,32 @@ TEST(ThumbnailText, HoursAreNotLimited)
     game->bestName = "Zoë";
     EXPECT_EQ(drawn(*game), withText(unsolved, 13, 120, QStringLiteral("100:01:01 - Zoë")));
 }
+
+struct NoSolutionCase {
+    const char* what;
+    int bestTime;
+    bool bw;
+};
+
+class ThumbnailNoSolutionTest : public ::testing::TestWithParam<NoSolutionCase> {};
+
+TEST_P(ThumbnailNoSolutionTest, SaysSoWhereTheTimeLineWouldStand)
+{
+    auto game = line("30011220212223be5 Walled in");
+    const QImage plain = drawn(*game, GetParam().bw);
+    game->bestTime = GetParam().bestTime;
+    game->bestName = "kim";
+    // Only the line below the board changes: the board, its balls and the name are as drawn
+    // without it, and a stored time (a hand-edited profile) is not shown.
+    EXPECT_EQ(drawn(*game, GetParam().bw, true), withText(plain, 13, 120, QStringLiteral("No solution")))
+        << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ThumbnailNoSolutionTest,
+                         ::testing::Values(NoSolutionCase{"never solved", 0, false},
+                                           NoSolutionCase{"a time stored all the same", 75, false},
+                                           NoSolutionCase{"black and white", 0, true}),
+                         [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST(ThumbnailText, TheNameStandsJustAboveTheBoard)
 {
