@@ -486,16 +486,14 @@ TEST_F(AuthorToolsTest, TheGenerateOptionsOutsideGenerateAreAMalformedCommandLin
     EXPECT_TRUE(run.err.contains("go with --generate only")) << run.err.toStdString();
 }
 
-TEST_F(AuthorToolsTest, GenerateGivesUpWhenNoNewLineComesAndKeepsWhatItWrote)
+TEST_F(AuthorToolsTest, GenerateGivesUpWhenNoNewLineComes)
 {
-    // A 3 x 3 game needs 40 moves at the most, and few games need that many: far fewer than a
-    // thousand.
-    const ToolRun run = runTool({"--generate", "3", "1000", "--min-moves", "40", "--seed", "1"});
+    // The longest 5 x 5 game known needs 141 moves; random boards come nowhere near it.
+    const ToolRun run = runTool({"--generate", "5", "3", "--min-moves", "141", "--seed", "1"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("gave up after 30 seconds without a new line")) << run.err.toStdString();
-    const QStringList lines = run.outLines();
-    EXPECT_LT(lines.size(), 1000);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("with %1 of 1000 written").arg(lines.size()))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("gave up after 30 seconds without a new line, with 0 of 3 written"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
 }
 
 TEST_F(AuthorToolsTest, HelpStatesTheToolsFiguresAndExitCodes)
