@@ -9,10 +9,10 @@
 //    transformed result of the matching move on the game itself, and the same balls are held
 //    by the same walls and balls.
 //
-// Bytes, read by FuzzedDataProvider: the board size, the nine ball cells (live, start, goal;
-// red, green, blue; two balls may share a cell, as a game file can make them), the right and
-// down passage of every cell (off-board ones dropped, every passage then paired), and then up to
-// 64 moves.
+// Bytes, read by FuzzedDataProvider, which takes integers from the end of the input: the board
+// size, the nine ball cells (live, start, goal; red, green, blue; two balls may share a cell, as
+// a game file can make them), the right and down passage of every cell (off-board ones dropped,
+// every passage then paired), and then up to 64 moves.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
