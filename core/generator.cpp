@@ -173,11 +173,11 @@ BallSet GameGenerator::drawStart()
 
 int GameGenerator::searchFarthest(const Game& game, int most)
 {
-    const RecordOnBoard onBoard(game);
-    distance_.assign(static_cast<std::size_t>(stateCount()), unreached);
+    const int n = size_;
+    distance_.assign(static_cast<std::size_t>(stateCountOf(n)), unreached);
     queue_.clear();
-    BallSet balls = onBoard.start();
-    const StateCode first = encodeState(balls);
+    BallSet balls = startBallsOf(game);
+    const StateCode first = encodeStateOf(n, balls);
     distance_[first] = 0;
     queue_.push_back(first);
     layerBegin_ = 0;
@@ -189,11 +189,11 @@ int GameGenerator::searchFarthest(const Game& game, int most)
             break;  // every position at distance `most` is in the queue already
         ++positionsSearched_;
         BallSet from;
-        decodeState(code, from);
+        decodeStateOf(n, code, from);
         for (MoveDirection move = MoveUp; move <= MoveRight; ++move) {
             balls = from;
-            applyMove(balls, move);
-            const StateCode next = encodeState(balls);
+            applyMoveOn(game.board, n, balls, move);
+            const StateCode next = encodeStateOf(n, balls);
             if (distance_[next] != unreached)
                 continue;
             distance_[next] = static_cast<std::uint8_t>(d + 1);
@@ -292,10 +292,7 @@ std::optional<GeneratedGame> GameGenerator::tryBoard(MoveRange wanted)
         searchFarthest(*game, most);
 
     BallSet goal;
-    {
-        const RecordOnBoard onBoard(*game);  // codes mean cells only on their own board size
-        decodeState(queue_[layerBegin_ + below(queue_.size() - layerBegin_)], goal);
-    }
+    decodeStateOf(size_, queue_[layerBegin_ + below(queue_.size() - layerBegin_)], goal);
     for (const Ball& ball : goal) {
         game->goalX[ball.color] = ball.x;
         game->goalY[ball.color] = ball.y;

@@ -60,8 +60,8 @@ public:
     // more (at most freshBoardLimit of them, then up to climbStepLimit small changes to the
     // deepest), and makes the game whose goal is a position the start reaches in as many
     // moves as the board allows up to wanted.most, picked at random among the positions at
-    // that distance. None when that is not enough; the caller calls again. The game being
-    // played is untouched.
+    // that distance. None when that is not enough; the caller calls again. It reads nothing of
+    // the game being played: generators on different threads do not meet.
     std::optional<GeneratedGame> tryBoard(MoveRange wanted);
 
     // A number from range.least to range.most, both included, from the same random sequence.

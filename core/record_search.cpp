@@ -1,9 +1,5 @@
 #include "core/record_search.h"
 
-#include <utility>
-
-#include "core/play_state.h"
-
 namespace {
 
 BallSet ballsAt(const int (&xs)[3], const int (&ys)[3])
@@ -20,31 +16,12 @@ BallSet ballsAt(const int (&xs)[3], const int (&ys)[3])
 BallSet startBallsOf(const Game& game) { return ballsAt(game.startX, game.startY); }
 BallSet goalBallsOf(const Game& game) { return ballsAt(game.goalX, game.goalY); }
 
-RecordOnBoard::RecordOnBoard(const Game& game)
-    : savedSize_(playState.boardSize),
-      savedBoard_(std::exchange(playState.board, game.board)),
-      savedGoal_(playState.goalBalls),
-      start_(startBallsOf(game))
-{
-    playState.boardSize = game.size;
-    playState.goalBalls = goalBallsOf(game);
-}
-
-RecordOnBoard::~RecordOnBoard()
-{
-    playState.boardSize = savedSize_;
-    playState.board = std::move(savedBoard_);
-    playState.goalBalls = savedGoal_;
-}
-
 std::optional<Solution> solveRecord(const Game& game)
 {
-    const RecordOnBoard onBoard(game);
-    return solveFrom(onBoard.start());
+    return solveOn({game.board, game.size, goalBallsOf(game)}, startBallsOf(game));
 }
 
 std::size_t countReachableOfRecord(const Game& game)
 {
-    const RecordOnBoard onBoard(game);
-    return countReachable(onBoard.start());
+    return countReachableOn({game.board, game.size, goalBallsOf(game)}, startBallsOf(game));
 }

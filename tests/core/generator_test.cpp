@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <thread>
 
 #include "core/generator.h"
 #include "core/levels.h"
@@ -171,6 +172,21 @@ TEST(Generator, LeavesTheGameBeingPlayedAsItWas)
     EXPECT_EQ(cellsOf(playState.startBalls), cellsOf(before.startBalls));
     EXPECT_EQ(cellsOf(playState.liveBalls), cellsOf(before.liveBalls));
     EXPECT_EQ(playState.goalCode, before.goalCode);
+}
+
+TEST(Generator, RandomGamesOnSeveralThreadsAtOnceAreThoseOfOne)
+{
+    // The window may make its game on a worker thread while the play goes on.
+    std::vector<std::string> alone;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed)
+        alone.push_back(spelled(*generateRandomGame(5, Difficulty::Hard, seed)));
+    std::vector<std::string> together(alone.size());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        threads.emplace_back([&together, i] { together[i] = spelled(*generateRandomGame(5, Difficulty::Hard, i + 1)); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(together, alone);
 }
 
 struct FigureCase {

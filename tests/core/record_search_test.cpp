@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "core/record_search.h"
@@ -48,17 +50,33 @@ TEST(RecordSearch, LeavesThePlayOnItsOwnBoard)
     const PlayState before = playState;
     const Game row = openRowGame();
     ASSERT_TRUE(solveRecord(row));
-    {
-        const RecordOnBoard onBoard(row);
-        EXPECT_EQ(playState.boardSize, 5);
-        EXPECT_EQ(playState.board, row.board);
-        EXPECT_EQ(cellsOf(playState.goalBalls), "2,2 3,2 4,2");
-        EXPECT_EQ(cellsOf(onBoard.start()), "0,2 1,2 2,2");
-    }
+    EXPECT_EQ(countReachableOfRecord(row), 3u);  // (0 1 2), (1 2 3), (2 3 4) in the open row
     EXPECT_EQ(playState.boardSize, before.boardSize);
     EXPECT_EQ(playState.board, before.board);
     EXPECT_EQ(cellsOf(playState.goalBalls), cellsOf(before.goalBalls));
     EXPECT_EQ(cellsOf(playState.liveBalls), cellsOf(before.liveBalls));
+}
+
+TEST(RecordSearch, SearchesOnSeveralThreadsAtOnceAsOnOne)
+{
+    // Each level's record on a thread of its own, all at once: a search that borrowed the
+    // played board would find the lengths of the others.
+    std::vector<std::size_t> alone;
+    std::vector<std::unique_ptr<Game>> levels;
+    for (int mask : levelMasks) {
+        levels.push_back(makeLevelGame(mask));
+        alone.push_back(solveRecord(*levels.back())->moves.size());
+    }
+    std::vector<std::size_t> together(levels.size());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < 20; ++round)
+                together[i] = solveRecord(*levels[i])->moves.size();
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(together, alone);
 }
 
 TEST(RecordSearch, AnUnreachableGoalHasNoSolution)
