@@ -55,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, ShortcutTest,
     ::testing::Values(
         ShortcutCase{"CtrlNIsNew", Qt::CTRL | Qt::Key_N,
-                     [](WindowTest& t, CMainFrame&) { expectDialog(t, QStringLiteral("Select game")); }},
+                     [](WindowTest& fixture, CMainFrame&) { expectDialog(fixture, QStringLiteral("Select game")); }},
         ShortcutCase{"CtrlOIsLoad", Qt::CTRL | Qt::Key_O,
-                     [](WindowTest& t, CMainFrame&) {
-                         const auto& titles = static_cast<ShortcutTest&>(t).dialogTitles();
+                     [](WindowTest& fixture, CMainFrame&) {
+                         const auto& titles = static_cast<ShortcutTest&>(fixture).dialogTitles();
                          ASSERT_EQ(titles.size(), 1u) << "the open-file dialog";
                      }},
         ShortcutCase{"CtrlZIsUndo", Qt::CTRL | Qt::Key_Z,
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(levelOneLine));
                      }},
         ShortcutCase{"F1IsHowToPlay", QKeyCombination(Qt::Key_F1),
-                     [](WindowTest& t, CMainFrame&) { expectDialog(t, QStringLiteral("How to play")); }},
+                     [](WindowTest& fixture, CMainFrame&) { expectDialog(fixture, QStringLiteral("How to play")); }},
         ShortcutCase{"CtrlQIsExit", Qt::CTRL | Qt::Key_Q,
                      [](WindowTest&, CMainFrame& f) { EXPECT_FALSE(f.isVisible()); }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
