@@ -81,19 +81,59 @@ int placeNewTime(BestTable& table, int t)
     return place;
 }
 
+namespace {
+
+// Sets the places from `place` on, up to the first empty one. With markEmpty every empty place
+// after them gets the file's own mark of an empty place, 0, whatever reading found there.
+void setTable(const std::string& key, const BestTable& table, int place, bool markEmpty)
+{
+    if (place < 0 || place > 2)
+        return;
+    for (int r = place; r < 3 && table.times[r] != 0; ++r) {
+        profileSetInt(scoreSection, timeName(key, r), table.times[r]);
+        profileSetString(scoreSection, playerName(key, r), table.names[r]);
+    }
+    // The empty places after the table's last filled one must read empty from the file too. A
+    // file edited by hand may still hold a time there that reading passed over or moved up (a
+    // time that is no number before a real one): it is marked empty. (A time of 0 placed
+    // before real ones, which is never stored, leaves every place as it is.)
+    int lastFilled = -1;
+    for (int r = 0; r < 3; ++r)
+        if (table.times[r] != 0)
+            lastFilled = r;
+    for (int r = std::max(place, lastFilled + 1); r < 3; ++r)
+        if (markEmpty || profileReadInt(scoreSection, timeName(key, r), 0) != 0)
+            profileSetInt(scoreSection, timeName(key, r), 0);
+}
+
+// The names of empty places are no part of a table.
+bool sameTable(const BestTable& a, const BestTable& b)
+{
+    if (a.times != b.times)
+        return false;
+    for (int r = 0; r < 3; ++r)
+        if (a.times[r] != 0 && a.names[r] != b.names[r])
+            return false;
+    return true;
+}
+
+}  // namespace
+
 ProfileSave writeBestTable(const std::string& key, const BestTable& table, int place)
 {
-    return profileWrite([&] {
-        int r = place;
-        for (; r >= 0 && r < 3 && table.times[r] != 0; ++r) {
-            profileSetInt(scoreSection, timeName(key, r), table.times[r]);
-            profileSetString(scoreSection, playerName(key, r), table.names[r]);
-        }
-        // A place the table holds empty must read empty from the file too. A file edited by hand
-        // may still hold a time there that reading passed over or moved up (a time that is no
-        // number before a real one): it is marked empty with 0, the file's own mark.
-        for (r = std::max(r, 0); r < 3 && place >= 0; ++r)
-            if (table.times[r] == 0 && profileReadInt(scoreSection, timeName(key, r), 0) != 0)
-                profileSetInt(scoreSection, timeName(key, r), 0);
-    });
+    if (profileSaveUnderWay()) {
+        setTable(key, table, place, false);
+        return {};
+    }
+    return confirmBestTable(key, table, place, profileWrite([&] { setTable(key, table, place, false); }));
+}
+
+ProfileSave confirmBestTable(const std::string& key, const BestTable& table, int place, const ProfileSave& save)
+{
+    if (!save.saved || sameTable(readBestTable(key), table))
+        return save;
+    // Reading could not see what the save brought in: a hand edit that spells the same value
+    // twice (an escaped "/" in a key of another section, say), which the save merged in. The
+    // table is written again with every empty place marked, which settles it.
+    return profileWrite([&] { setTable(key, table, place, true); });
 }

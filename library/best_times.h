@@ -34,3 +34,8 @@ int placeNewTime(BestTable& table, int t);
 // hand does that) is marked empty with 0. Inside a larger save (profileWrite) it is written with
 // that save.
 ProfileSave writeBestTable(const std::string& key, const BestTable& table, int place);
+
+// After a save of a table (`save`, of writeBestTable's places from `place`): when the file now
+// reads otherwise than the table, which only a hand-edited file can make happen, the table is
+// saved once more with every empty place marked 0. Returns the save that counts.
+ProfileSave confirmBestTable(const std::string& key, const BestTable& table, int place, const ProfileSave& save);

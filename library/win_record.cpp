@@ -42,5 +42,7 @@ WinStored storeWin(const WinReport& report, const std::string& name)
         writeBestTable(report.key, table, 0);
         stored.table = table;
     });
+    if (stored.attempted)
+        stored.save = confirmBestTable(report.key, stored.table, 0, stored.save);
     return stored;
 }

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "platform/profile_lock.h"
+#include "platform/typed_values.h"
 
 namespace {
 
@@ -65,45 +66,6 @@ std::string lockPathOf(const std::string& path) { return path + ".tevrin-lock"; 
 // The lock that QSettings takes itself while it writes; it waits for it without end.
 std::string settingsLockPathOf(const std::string& path) { return path + ".lock"; }
 
-// QSettings decodes a value that begins with "@Variant(", also as an element of a list, with
-// QDataStream, which believes the counts it reads and may reserve gigabytes for them. Such a
-// value is turned into the plain text it looks like: QSettings writes a text that begins with
-// "@" with the "@" doubled, so "@@Variant(" reads back as the string "@Variant(". Only the place
-// where a value or a list element begins is touched.
-bool cleanTypedValues(QByteArray& bytes)
-{
-    static const QByteArray typed("@Variant(");
-    if (!bytes.contains(typed))
-        return false;
-    QByteArray cleaned;
-    cleaned.reserve(bytes.size() + 64);
-    bool touched = false;
-    qsizetype lineStart = 0;
-    while (lineStart < bytes.size()) {
-        qsizetype lineEnd = bytes.indexOf('\n', lineStart);
-        if (lineEnd < 0)
-            lineEnd = bytes.size();
-        const qsizetype equals = bytes.indexOf('=', lineStart);
-        bool valueStart = false;  // the next character may begin a value or a list element
-        for (qsizetype i = lineStart; i < lineEnd; ++i) {
-            const char c = bytes[i];
-            if (valueStart && c == '@' && bytes.mid(i, typed.size()) == typed) {
-                cleaned.append('@');
-                touched = true;
-            }
-            cleaned.append(c);
-            if (equals >= 0 && equals < lineEnd && i >= equals)
-                valueStart = c == '=' ? true : c == ',' ? true : (c == ' ' || c == '\t') ? valueStart : false;
-        }
-        if (lineEnd < bytes.size())
-            cleaned.append('\n');
-        lineStart = lineEnd + 1;
-    }
-    if (touched)
-        bytes = std::move(cleaned);
-    return touched;
-}
-
 // Opens the run's copy of the file, cleaning typed values first (under the lock when it can be
 // had in time; the rename keeps the file whole either way).
 void openProfile(Profile& p)
@@ -115,7 +77,7 @@ void openProfile(Profile& p)
     if (file.open(QIODevice::ReadOnly)) {
         QByteArray bytes = file.readAll();
         file.close();
-        if (cleanTypedValues(bytes)) {
+        if (neutralizeTypedValues(bytes)) {
             BoundedLock lock(lockPathOf(p.path));
             lock.take(LockClock::now() + profileLockWait);
             QSaveFile rewrite(name);
@@ -239,8 +201,14 @@ ProfileSave profileWrite(const std::function<void()>& changes)
         return {false, *busy};
     for (const auto& [key, value] : p.pending)
         p.settings->setValue(key, value);
+    const FileStamp before = stampOf(p.path);
     p.settings->sync();
-    if (p.settings->status() != QSettings::NoError) {
+    // A file with a line QSettings cannot read (a section without its "]") leaves the status at
+    // FormatError however well the save went; a new file in place is what tells.
+    const QSettings::Status status = p.settings->status();
+    const bool written = status == QSettings::NoError ||
+                         (status == QSettings::FormatError && !(stampOf(p.path) == before));
+    if (!written) {
         const ProfileSave failed{false, explainSaveFailure(p.path)};
         // The unsaved values must not show in later reads: the copy is read from the file again.
         openProfile(p);
@@ -278,6 +246,8 @@ std::string standardProfileFile()
                              QStringLiteral("Tevrin"));
     return standard.fileName().toStdString();
 }
+
+bool profileSaveUnderWay() { return profile().saving; }
 
 void useProfileFile(const std::string& path)
 {

@@ -48,6 +48,9 @@ bool profileRefresh();
 // The user's own profile file: ~/.config/Marloq/Tevrin.conf, or below $XDG_CONFIG_HOME.
 std::string standardProfileFile();
 
+// Whether a save is under way: a save asked for now joins it.
+bool profileSaveUnderWay();
+
 // Reads and writes the profile in `path` from now on, parsing it afresh (an INI file, the format
 // of the user's own). Until it is called the profile is the standard file.
 void useProfileFile(const std::string& path);
