@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 
@@ -146,6 +148,12 @@ StartOptions readCommandLine(int& argc, char** argv)
             return options;
         }
     }
+    // Qt's version text has no room for the licence.
+    if (parsed && parser.isSet(version) && !parser.isSet(help)) {
+        std::printf("Tevrin %s\nCopyright 2026 Marloq\nMIT licence: see /usr/share/doc/tevrin/copyright\n",
+                    TEVRIN_VERSION);
+        std::exit(0);
+    }
     parser.process(core);
     if (parser.isSet(minMoves) || parser.isSet(seed)) {
         std::fputs("tevrin: --min-moves and --seed go with --generate only\n", stderr);
@@ -153,7 +161,14 @@ StartOptions readCommandLine(int& argc, char** argv)
     }
 
     StartOptions options;
-    options.gameLine = joinGameLineWords(parser.positionalArguments());
+    const QStringList words = parser.positionalArguments();
+    // One word that names something on disk is a game file to load (a folder, or a file that
+    // cannot be read, is then told "Bad file!" as Load tells it); anything else is a game line.
+    if (words.size() == 1 && QFileInfo::exists(words.front()))
+        options.gameFile = QFile::encodeName(words.front()).toStdString();
+    else
+        options.gameLine = joinGameLineWords(words);
+    options.screenshotRequested = parser.isSet(screenshot);
     options.screenshotFile = parser.value(screenshot);
     return options;
 }

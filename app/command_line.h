@@ -13,7 +13,9 @@ enum class AuthorTool { None, Check, Solve, Generate };
 
 struct StartOptions {
     std::string gameLine;        // the positional words joined by single blanks; empty when none
-    QString screenshotFile;      // empty unless --screenshot was given
+    std::string gameFile;        // a game file named as the one word, in the file system's bytes
+    bool screenshotRequested = false;
+    QString screenshotFile;      // as given after --screenshot; empty when none was
 
     AuthorTool tool = AuthorTool::None;
     std::vector<std::string> toolWords;  // Check: the files; Solve: one, the line's words joined
@@ -25,7 +27,8 @@ struct StartOptions {
 // The positional words as one text, each pair of words joined by one blank.
 std::string joinGameLineWords(const QStringList& words);
 
-// Reads the command line. --help and --version print their text and end the program with 0, a
+// Reads the command line. --help and --version (with the licence) print their text and end the
+// program with 0, a
 // malformed command line prints why and ends it with 1 (with 2 when it asks for a tool): all
 // before this returns.
 StartOptions readCommandLine(int& argc, char** argv);

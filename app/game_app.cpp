@@ -14,8 +14,8 @@
 #include "platform/scene_context.h"
 #include "res/menus.h"
 
-CGameApp::CGameApp(int& argc, char** argv, std::string commandLine)
-    : QApplication(argc, argv), commandLine_(std::move(commandLine))
+CGameApp::CGameApp(int& argc, char** argv, std::string commandLine, std::string gameFile)
+    : QApplication(argc, argv), commandLine_(std::move(commandLine)), gameFile_(std::move(gameFile))
 {
 }
 
@@ -27,6 +27,8 @@ class StillFrontEnd : public DesktopFrontEnd {
 public:
     explicit StillFrontEnd(CGameView& view) : DesktopFrontEnd(view), now_(DesktopFrontEnd::now()) {}
     std::int64_t now() override { return now_; }
+    // Nobody is there to close a box.
+    void tellBadFile() override { std::fputs("tevrin: Bad file!\n", stderr); }
 
 private:
     std::int64_t now_;
@@ -67,16 +69,22 @@ bool CGameApp::InitInstance()
     // points to it once.
     if (firstStartOfProfile())
         frame->view().showStatus("New here? Help > How to play (F1)");
+    // A file given to the program, by a file manager say, becomes the list as Load makes it, and
+    // its first unsolved game starts at once.
+    if (!gameFile_.empty())
+        frame->view().controller().loadFile(gameFile_, false);
     return true;
 }
 
-int CGameApp::writeScreenshot(const QString& file)
+int CGameApp::writeScreenshot(const QString& file, double scale)
 {
     nameApplication();
     CMainFrame* frame = createMainFrame(false, [](CGameView& view) { return std::make_unique<StillFrontEnd>(view); });
     if (!frame)
         return 1;
-    const std::optional<std::string> failure = writePictureFile(frame->view().paintPicture(), file);
+    if (!gameFile_.empty())
+        frame->view().controller().loadFile(gameFile_, false);
+    const std::optional<std::string> failure = writePictureFile(frame->view().paintPicture(scale), file);
     delete frame;
     if (failure) {
         std::fprintf(stderr, "tevrin: %s\n", failure->c_str());

@@ -17,7 +17,8 @@ class CGameApp : public QApplication, public CommandTarget {
 
 public:
     // commandLine: the positional words of the command line joined by single blanks.
-    CGameApp(int& argc, char** argv, std::string commandLine = {});
+    // gameFile: a game file named on the command line, loaded once the window shows.
+    CGameApp(int& argc, char** argv, std::string commandLine = {}, std::string gameFile = {});
 
     // Start-up: the frame is created, sized and shown. False when it could not be made; the
     // reason has then been printed on stderr and, where a screen is at hand, shown in a box.
@@ -26,7 +27,9 @@ public:
     // Builds the view as the start-up does, paints one frame with its texts into a PNG file
     // and returns the program's exit code (1, with the reason on standard error, when the file
     // cannot be written); no window is shown. The clock of the picture stands at 00:00:00.
-    int writeScreenshot(const QString& file);
+    // scale: the picture a screen of that scale shows, 400 x scale pixels a side
+    // (platform/scene_context.h).
+    int writeScreenshot(const QString& file, double scale = 1);
 
     void OnAppAbout();
     // Help > How to play: the page on the game, modally.
@@ -41,4 +44,5 @@ private:
     CMainFrame* createMainFrame(bool messageBox, const FrontEndMaker& makeFrontEnd);
 
     std::string commandLine_;
+    std::string gameFile_;
 };

@@ -1,4 +1,4 @@
-// tevrin [game line]: play; tevrin --screenshot FILE [game line]: paint the first frame into a
+// tevrin [game line | game file]: play; tevrin --screenshot FILE [game line]: paint the first frame into a
 // PNG without a window; --help, --version; --check, --solve, --generate: the tools for level
 // authors, on the terminal.
 #include <QByteArray>
@@ -9,6 +9,8 @@
 #include "app/author_tools.h"
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "library/game_line.h"
+#include "platform/display_check.h"
 
 int main(int argc, char** argv)
 {
@@ -22,7 +24,7 @@ int main(int argc, char** argv)
         return runGenerate({options.toolWords[0], options.toolWords[1], options.minMoves, options.seed}, std::cout,
                            std::cerr);
     }
-    const bool screenshot = !options.screenshotFile.isEmpty();
+    const bool screenshot = options.screenshotRequested;
     if (screenshot) {
         // Everything is drawn off-screen anyway; the picture needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -31,9 +33,16 @@ int main(int argc, char** argv)
                    " (tevrin --screenshot FILE works without one)\n",
                    stderr);
         return 1;
+    } else if (const std::optional<std::string> display = unreachableXDisplay()) {
+        // Qt would abort here with advice about reinstalling; the player needs to know this.
+        std::fprintf(stderr, "tevrin: cannot reach the display '%s'\n", display->c_str());
+        return 1;
     }
+    if (!options.gameLine.empty() && !parseGameLine(options.gameLine))
+        std::fprintf(stderr, "tevrin: '%s' is neither a game file nor a game line; starting as usual\n",
+                     options.gameLine.c_str());
 
-    CGameApp app(argc, argv, options.gameLine);
+    CGameApp app(argc, argv, options.gameLine, options.gameFile);
     if (screenshot)
         return app.writeScreenshot(options.screenshotFile);
     if (!app.InitInstance())

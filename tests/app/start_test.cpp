@@ -1,5 +1,6 @@
 // The program as a whole, started as a separate process: its command line, the screenshot and
 // the refusal to start without a graphical session.
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,8 +21,9 @@ struct ProgramRun {
 
 class StartTest : public TempProfileTest {
 protected:
-    // Runs the program without any display, on the test's own profile.
-    ProgramRun run(const QStringList& arguments, bool platformSet = false)
+    // Runs the program without any display, on the test's own profile; `display` names an X
+    // display for it to try.
+    ProgramRun run(const QStringList& arguments, bool platformSet = false, const QString& display = {})
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -29,6 +31,8 @@ protected:
             environment.remove(QString::fromLatin1(name));
         if (platformSet)
             environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
         // The profile folder of TempProfileTest holds Marloq/Tevrin.conf, where the program
         // looks for it below XDG_CONFIG_HOME.
         environment.insert("XDG_CONFIG_HOME", profileFolder());
@@ -66,7 +70,10 @@ TEST_F(StartTest, HelpAndVersionNeedNoDisplay)
 
     const ProgramRun version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out.trimmed(), "Tevrin 1.1");
+    const QStringList lines = version.out.trimmed().split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << version.out.toStdString();
+    EXPECT_EQ(lines[0], "Tevrin 1.1");
+    EXPECT_TRUE(lines[2].contains("MIT")) << version.out.toStdString();
 }
 
 TEST_F(StartTest, WithoutAGraphicalSessionItSaysSoInOneLine)
@@ -161,5 +168,49 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotTargetCase{"AFolder", "folder", "is not a regular file"},
                       ShotTargetCase{"AMissingFolder", "/nonexistent-folder/x.png", "cannot write"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(StartTest, ADisplayThatNoServerAnswersGetsOneLineOfItsOwn)
+{
+    const ProgramRun result = run({}, false, QStringLiteral(":4242"));
+    EXPECT_EQ(result.exitCode, 1) << "not Qt's abort";
+    EXPECT_TRUE(result.err.contains(QLatin1String("tevrin: cannot reach the display ':4242'"))) << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains(QLatin1String("einstall"))) << result.err.toStdString();
+}
+
+TEST_F(StartTest, AGameFileNamedOnTheCommandLineIsLoadedAndItsFirstUnsolvedGamePlayed)
+{
+    const QString file = shot("games.tevrin");
+    {
+        QFile games(file);
+        ASSERT_TRUE(games.open(QIODevice::WriteOnly));
+        games.write("300112222110037e5 First\n5001122334400000000000000 Second\n");
+    }
+    ASSERT_EQ(run({"--screenshot", shot("file.png"), file}).exitCode, 0);
+    ASSERT_EQ(run({"--screenshot", shot("line.png"), "300112222110037e5 First"}).exitCode, 0);
+    EXPECT_TRUE(QImage(shot("file.png")) == QImage(shot("line.png"))) << "the file's first game was played";
+}
+
+TEST_F(StartTest, WhatIsNeitherAFileNorAGameLineIsSaidAndTheGameStartsAsUsual)
+{
+    const ProgramRun result = run({"--screenshot", shot("odd.png"), "no-such-file.tevrin"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.err.contains(QLatin1String("'no-such-file.tevrin' is neither a game file nor a game line")))
+        << result.err.toStdString();
+    EXPECT_EQ(QImage(shot("odd.png")).size(), QSize(400, 400)) << "the first built-in level was drawn";
+}
+
+TEST_F(StartTest, AFolderNamedOnTheCommandLineIsABadFile)
+{
+    const ProgramRun result = run({"--screenshot", shot("folder.png"), pictures.path()});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.err.contains(QLatin1String("Bad file!"))) << result.err.toStdString();
+}
+
+TEST_F(StartTest, AScreenshotWithoutAFileNameFails)
+{
+    const ProgramRun result = run({"--screenshot", ""});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QLatin1String("no file name was given"))) << result.err.toStdString();
+}
 
 }  // namespace
