@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QUrl>
 #include <cstdio>
+#include <random>
 
 #include "app/game_view.h"
 #include "dialogs/load_command.h"
+#include "dialogs/new_random_game_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/win_dialog.h"
 #include "platform/display_text.h"
@@ -30,6 +32,18 @@ std::optional<std::size_t> DesktopFrontEnd::chooseGame()
 }
 
 std::optional<std::string> DesktopFrontEnd::chooseGameFile() { return ::chooseGameFile(); }
+
+std::optional<RandomGameRequest> DesktopFrontEnd::chooseRandomGame()
+{
+    static RandomGameChoice last;
+    CNewRandomGameDlg dialog(last);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    last = dialog.choice();
+    std::random_device entropy;
+    const std::uint64_t seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+    return RandomGameRequest{last.size, last.difficulty, seed};
+}
 
 void DesktopFrontEnd::tellBadFile() { showBadFileMessage(); }
 

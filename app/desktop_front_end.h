@@ -20,6 +20,9 @@ public:
     std::optional<std::size_t> chooseGame() override;
     // The open-file dialog and the "Bad file!" box, owned by the main window.
     std::optional<std::string> chooseGameFile() override;
+    // The New random game dialog, opening on the last choice of the run; a seed from the
+    // system's source of randomness.
+    std::optional<RandomGameRequest> chooseRandomGame() override;
     void tellBadFile() override;
     // Standard error always; a message box the first time, the status bar later.
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override;

@@ -19,6 +19,7 @@
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "dialogs/ball_sprites.h"
+#include "library/solvability.h"
 #include "library/time_text.h"
 #include "platform/scene_context.h"
 #include "render/render_state.h"
@@ -55,8 +56,10 @@ constexpr CommandHandler commandHandlers[] = {
     {ID_GAME_PAUSE, &CGameView::OnGamePause},
     {ID_GAME_NEXT, &CGameView::OnGameNext},
     {ID_GAME_BUILTIN, &CGameView::OnGameBuiltin},
+    {ID_GAME_NEW_RANDOM, &CGameView::OnGameNewRandom},
     {ID_GAME_COPY, &CGameView::OnGameCopy},
     {ID_GAME_PASTE, &CGameView::OnGamePaste},
+    {ID_OPTIONS_MARKS, &CGameView::OnOptionsMarks},
 };
 
 struct UpdateHandler {
@@ -75,6 +78,7 @@ constexpr UpdateHandler updateHandlers[] = {
     {ID_GAME_NEXT, &CGameView::OnUpdateGameNext},
     {ID_OPTIONS_COLOR, &CGameView::OnUpdateOptionsColor},
     {ID_OPTIONS_BW, &CGameView::OnUpdateOptionsBw},
+    {ID_OPTIONS_MARKS, &CGameView::OnUpdateOptionsMarks},
 };
 
 }  // namespace
@@ -103,6 +107,8 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
 CGameView::~CGameView()
 {
     freeBoard();
+    // The scan of the list must not read the records while they go.
+    stopSolvabilityScan();
     freeGameList();
     if (lightsReady_)
         deleteBallQuadric();
@@ -160,6 +166,8 @@ void CGameView::OnUpdateGameNext(CommandState& state) { state.Enable(controller_
 
 void CGameView::OnGameBuiltin() { controller_.builtInLevels(); }
 
+void CGameView::OnGameNewRandom() { controller_.newRandomGame(); }
+
 void CGameView::OnGameCopy() { controller_.copyGame(); }
 
 void CGameView::OnGamePaste() { controller_.pasteGame(); }
@@ -202,6 +210,18 @@ void CGameView::OnUpdateOptionsBw(CommandState& state)
     state.SetCheck(blackAndWhite);
 }
 
+void CGameView::OnOptionsMarks()
+{
+    if (chooseMarks(!showMarks, [this] { recompile(); }))
+        requestRepaint();
+}
+
+void CGameView::OnUpdateOptionsMarks(CommandState& state)
+{
+    state.Enable(true);
+    state.SetCheck(showMarks);
+}
+
 void CGameView::OnOptionsXflip() { controller_.transform(PlayTransform::FlipX); }
 
 void CGameView::OnOptionsYflip() { controller_.transform(PlayTransform::FlipY); }
@@ -214,8 +234,13 @@ void CGameView::OnMakerSite() { frontEnd_->openWebAddress(makerSiteAddress()); }
 
 void CGameView::OnAnimationTick() { controller_.tick(); }
 
-QImage& CGameView::paintPicture()
+QImage& CGameView::paintPicture() { return paintPicture(devicePixelRatioF()); }
+
+QImage& CGameView::paintPicture(double scale)
 {
+    // Read at every paint: a window moved to a screen of another scale gets its finer or
+    // coarser picture with its next paint.
+    setSceneScale(scale);
     const std::string clock = formatTime(controller_.readClock());
     QImage& picture = sceneDC();
     if (controller_.paused()) {
@@ -253,6 +278,8 @@ void CGameView::paintEvent(QPaintEvent*)
 {
     const QImage& picture = paintPicture();
     QPainter painter(this);
+    // The picture's devicePixelRatio makes its device pixels cover the 400 x 400 logical view
+    // one to one.
     painter.drawImage(0, 0, picture);
 }
 

@@ -54,6 +54,7 @@ public:
     void OnGameNext();
     void OnUpdateGameNext(CommandState& state);
     void OnGameBuiltin();
+    void OnGameNewRandom();
     void OnGameCopy();
     void OnGamePaste();
     void OnMoveUp();
@@ -65,6 +66,9 @@ public:
     void OnOptionsBw();
     void OnUpdateOptionsColor(CommandState& state);
     void OnUpdateOptionsBw(CommandState& state);
+    // Options > Marks: the marks on the balls and in the slots on or off; checked while on.
+    void OnOptionsMarks();
+    void OnUpdateOptionsMarks(CommandState& state);
     void OnOptionsXflip();
     void OnOptionsYflip();
     void OnOptionsRotate();
@@ -75,8 +79,11 @@ public:
     void OnAnimationTick();
 
     // Renders the scene and writes the texts over it, reading the clock while playing: the
-    // picture that a paint copies to the window.
+    // picture that a paint copies to the window, at the device pixels of the view's screen.
     QImage& paintPicture();
+    // The same for a screen of that scale (device pixels per logical pixel, 1 ... 4): a
+    // picture of sceneDevicePixelsFor(scale) pixels a side (platform/scene_context.h).
+    QImage& paintPicture(double scale);
 
     bool onCommand(int id) override;
     bool onUpdateCommand(CommandState& state) override;

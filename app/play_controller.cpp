@@ -9,6 +9,7 @@
 #include "library/game_file.h"
 #include "library/game_key.h"
 #include "library/game_line.h"
+#include "library/solvability.h"
 #include "library/time_text.h"
 #include "library/win_record.h"
 #include "platform/profile.h"
@@ -37,10 +38,13 @@ PlayController::PlayController(PlayFrontEnd& frontEnd) : frontEnd_(frontEnd)
     useProfileFile(frontEnd_.profileFile());
 }
 
-PlayController::~PlayController() = default;
+// The list outlives the controller (the view frees it afterwards), but the scan must not read
+// it then.
+PlayController::~PlayController() { stopSolvabilityScan(); }
 
 void PlayController::startFirstGame(std::string_view commandLine)
 {
+    startSolvabilityScan();
     const Game& first = chooseFirstGame(commandLine, lineGame_);
     startPlay(first, listIndexOf(first));
 }
@@ -86,12 +90,21 @@ void PlayController::newGame()
         startNewGame(*gameList[*chosen]);
 }
 
+GameFileStatus PlayController::replaceListFromFile(const std::string& path)
+{
+    // The scan reads the records of the list, which the file's games are about to replace.
+    stopSolvabilityScan();
+    const GameFileStatus status = loadGameFile(path);
+    startSolvabilityScan();
+    return status;
+}
+
 void PlayController::load()
 {
     const std::optional<std::string> path = frontEnd_.chooseGameFile();
     if (!path)
         return;
-    switch (loadGameFile(*path)) {
+    switch (replaceListFromFile(*path)) {
     case GameFileStatus::NotRead:
         break;
     case GameFileStatus::NoGames:
@@ -108,7 +121,7 @@ void PlayController::load()
 
 void PlayController::loadFile(const std::string& path, bool thenChoose)
 {
-    switch (loadGameFile(path)) {
+    switch (replaceListFromFile(path)) {
     case GameFileStatus::NotRead:
         frontEnd_.tellBadFile();
         break;
@@ -122,8 +135,7 @@ void PlayController::loadFile(const std::string& path, bool thenChoose)
             newGame();
         } else {
             readBestTimes();
-            const int first = firstUnsolvedGame();
-            startNewGame(*gameList[static_cast<std::size_t>(first >= 0 ? first : 0)]);
+            startNewGame(*gameList[static_cast<std::size_t>(firstOfferedChoice())]);
         }
         break;
     }
@@ -131,8 +143,10 @@ void PlayController::loadFile(const std::string& path, bool thenChoose)
 
 void PlayController::builtInLevels()
 {
+    stopSolvabilityScan();
     freeGameList();
     buildLevelList();
+    startSolvabilityScan();
     listIndex_ = -1;
     newGame();
 }
@@ -145,11 +159,7 @@ int PlayController::listIndexOf(const Game& game)
     return -1;
 }
 
-int PlayController::offeredGames() const
-{
-    const int first = firstUnsolvedGame();
-    return first >= 0 ? first + 1 : static_cast<int>(gameList.size());
-}
+int PlayController::offeredGames() const { return offeredGameCount(); }
 
 bool PlayController::nextGameEnabled() const
 {
@@ -161,6 +171,20 @@ void PlayController::nextGame()
 {
     if (nextGameEnabled())
         startNewGame(*gameList[static_cast<std::size_t>(listIndex_ + 1)]);
+}
+
+void PlayController::newRandomGame()
+{
+    const std::optional<RandomGameRequest> request = frontEnd_.chooseRandomGame();
+    if (!request)
+        return;
+    std::unique_ptr<Game> game = generateRandomGame(request->size, request->difficulty, request->seed);
+    if (!game) {
+        frontEnd_.showStatus("No game could be made this time: please try again.");
+        return;
+    }
+    lineGame_ = std::move(game);
+    startNewGame(*lineGame_);
 }
 
 std::string PlayController::gameLine() const { return playState.gameKey + " " + playState.gameName; }

@@ -17,6 +17,7 @@
 #include "core/moves.h"
 #include "core/play_state.h"
 #include "core/state_code.h"
+#include "library/game_file.h"
 
 // The three ways the Options menu mirrors or turns the play.
 enum class PlayTransform {
@@ -69,6 +70,11 @@ public:
     // would offer it; nothing otherwise.
     void nextGame();
     bool nextGameEnabled() const;
+
+    // Game > New random game: a freshly generated game of the size and difficulty the player
+    // picks, started at once (a new start, the clock from 00:00:00). Its best times are kept
+    // under its key like any game's; it is not in the list.
+    void newRandomGame();
 
     // Game > Copy game: the game being played, as it was started (no transform), on the
     // clipboard as one game line: its key, a blank, its name. Load and the command line take it.
@@ -157,6 +163,9 @@ private:
     // Offered by Select game's rule: the games up to the first unsolved one that can be won.
     int offeredGames() const;
     void finishWin();
+    // Replaces the game list with a file's games as Load does, the scan of the list stopped
+    // meanwhile and started again on the new list.
+    GameFileStatus replaceListFromFile(const std::string& path);
 
     PlayFrontEnd& frontEnd_;
     std::unique_ptr<Game> lineGame_;  // the command line's game; not in the game list

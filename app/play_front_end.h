@@ -10,7 +10,16 @@
 #include <optional>
 #include <string>
 
+#include "core/generator.h"
+
 struct WinReport;
+
+// What New random game asks for: a size, a difficulty, and the seed of the generator.
+struct RandomGameRequest {
+    int size = 5;
+    Difficulty difficulty = Difficulty::Medium;
+    std::uint64_t seed = 0;
+};
 
 class PlayFrontEnd {
 public:
@@ -29,6 +38,9 @@ public:
     // Select game over the game list, whose best times have just been read: the index of the
     // chosen game, or none when the player cancelled.
     virtual std::optional<std::size_t> chooseGame() = 0;
+    // The size and difficulty the player picked for New random game, with a fresh seed; none
+    // when cancelled.
+    virtual std::optional<RandomGameRequest> chooseRandomGame() = 0;
     // The game file the player picked for Load, or none when cancelled.
     virtual std::optional<std::string> chooseGameFile() = 0;
     // Tells the player that the file held no game ("Bad file!").

@@ -9,6 +9,7 @@ using enum MenuEntryKind;
 constexpr MenuEntry menuTable[] = {
     {Popup, "&Game", 0},
     {Item, "&New", ID_GAME_NEW},
+    {Item, "New &random game...", ID_GAME_NEW_RANDOM},
     {Separator, nullptr, 0},
     {Item, "&Undo", ID_GAME_UNDO},
     {Item, "Re&do", ID_GAME_REDO},
@@ -33,6 +34,8 @@ constexpr MenuEntry menuTable[] = {
     {Separator, nullptr, 0},
     {Item, "&Color", ID_OPTIONS_COLOR},
     {Item, "&Black && white", ID_OPTIONS_BW},
+    {Separator, nullptr, 0},
+    {Item, "&Marks", ID_OPTIONS_MARKS},
     {Popup, "&Help", 0},
     {Item, "How to &play", ID_HELP_HOW_TO_PLAY},
     {Item, "&About", ID_APP_ABOUT},
@@ -64,6 +67,7 @@ constexpr Accelerator acceleratorTable[] = {
     {ctrl(Qt::Key_V), ID_GAME_PASTE, true},
     {ctrl(Qt::Key_Q), ID_APP_EXIT, true},
     {Qt::Key_F1, ID_HELP_HOW_TO_PLAY, true},
+    {Qt::Key_M, ID_OPTIONS_MARKS, true},
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ public:
         return chosenGame;
     }
     std::optional<std::string> chooseGameFile() override { return chosenFile; }
+    std::optional<RandomGameRequest> chooseRandomGame() override { return randomGame; }
     void tellBadFile() override { ++badFileMessages; }
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override
     {
@@ -49,6 +50,7 @@ public:
     int firstUnsolvedAtChoice = -2;        // of the game list as the last dialog saw it
     std::optional<std::size_t> chosenGame;  // the answer of Select game; none: cancelled
     std::optional<std::string> chosenFile;  // the answer of the open-file dialog
+    std::optional<RandomGameRequest> randomGame;  // the answer of New random game
     int badFileMessages = 0;
     struct NotSaved {
         std::string message;

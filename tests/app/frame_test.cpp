@@ -167,13 +167,14 @@ TEST_F(FrameTest, TheMenuBarHoldsTheGamesMenus)
     EXPECT_EQ(textsOf(f.menuBar()->actions()),
               QStringList({"&Game", "&Options", "&Help", "&Marloq"}));
     EXPECT_EQ(textsOf(menuTitled(f, "&Game")->actions()),
-              QStringList({"&New", "", "&Undo", "Re&do", "&Restart", "", "&Hint", "&Solve", "&Pause", "N&ext game", "",
-                           "&Copy game", "Pas&te game", "", "&Load", "&Built-in levels", "", "E&xit"}));
+              QStringList({"&New", "New &random game...", "", "&Undo", "Re&do", "&Restart", "", "&Hint", "&Solve",
+                           "&Pause", "N&ext game", "", "&Copy game", "Pas&te game", "", "&Load", "&Built-in levels",
+                           "", "E&xit"}));
     EXPECT_EQ(keysOf(menuTitled(f, "&Game")->actions()),
-              QStringList({"Ctrl+N", "", "Ctrl+Z", "Ctrl+Shift+Z", "F5", "", "H", "", "P", "N", "", "Ctrl+C",
+              QStringList({"Ctrl+N", "", "", "Ctrl+Z", "Ctrl+Shift+Z", "F5", "", "H", "", "P", "N", "", "Ctrl+C",
                            "Ctrl+V", "", "Ctrl+O", "", "", "Ctrl+Q"}));
     EXPECT_EQ(textsOf(menuTitled(f, "&Options")->actions()),
-              QStringList({"&X-flip", "&Y-flip", "&Rotate", "", "&Color", "&Black && white"}));
+              QStringList({"&X-flip", "&Y-flip", "&Rotate", "", "&Color", "&Black && white", "", "&Marks"}));
     EXPECT_EQ(textsOf(menuTitled(f, "&Help")->actions()), QStringList({"How to &play", "&About", "&Homepage"}));
     EXPECT_EQ(keysOf(menuTitled(f, "&Help")->actions()), QStringList({"F1", "", ""}));
     EXPECT_EQ(menuTitled(f, "&Marloq"), nullptr) << "a command on the bar, no drop-down";

@@ -11,6 +11,7 @@
 #include "core/solver.h"
 #include "core/state_code.h"
 #include "library/best_times.h"
+#include "library/solvability.h"
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "tests/app/fake_front_end.h"
@@ -44,7 +45,12 @@ std::unique_ptr<Game> storedLevel(int level, int variant = 0)
 class PlayHelpTest : public ::testing::Test {
 protected:
     void SetUp() override { playState = PlayState{}; }
-    void TearDown() override { freeGameList(); }
+    // A load or a start may have set the scan of the list going; it must end before the list.
+    void TearDown() override
+    {
+        stopSolvabilityScan();
+        freeGameList();
+    }
 
     void ticks(int count)
     {
@@ -545,5 +551,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipboardCase{"TenMegabytesAfterAGame", "300112222110037e5 Long\n" + std::string(10'000'000, 'x'),
                                     "Long"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// ---- New random game.
+
+TEST_F(PlayHelpTest, ANewRandomGameOfTheChosenSizeStartsAtOnce)
+{
+    buildLevelList();
+    controller.playGame(diagonal);
+    frontEnd.clock = 4000;
+    frontEnd.randomGame = RandomGameRequest{7, Difficulty::Easy, 12345};
+    controller.newRandomGame();
+    EXPECT_EQ(playState.boardSize, 7);
+    EXPECT_EQ(playState.startTime, 4000);
+    EXPECT_TRUE(playState.playing);
+    EXPECT_GT(controller.shortestFromStart(), 0) << "a game that can be won";
+    EXPECT_EQ(playState.gameKey.size(), 37u);
+    EXPECT_FALSE(controller.nextGameEnabled()) << "not in the list";
+    // The same seed, the same game; Copy game shares it as a line of its own.
+    const std::string first = controller.gameLine();
+    controller.newRandomGame();
+    EXPECT_EQ(controller.gameLine(), first);
+    controller.copyGame();
+    EXPECT_EQ(parseGameLine(frontEnd.clipboard)->name, playState.gameName);
+}
+
+TEST_F(PlayHelpTest, ACancelledNewRandomGameChangesNothing)
+{
+    controller.playGame(diagonal);
+    controller.newRandomGame();
+    EXPECT_EQ(playState.gameName, "Diagonal");
+}
 
 }  // namespace
