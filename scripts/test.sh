@@ -95,6 +95,13 @@ else
   done < "$top/build-fuzz/fuzz-results.txt"
 fi
 
+echo "== Example game lines"
+if "$top/scripts/check-examples.sh" "$top/build/app/tevrin"; then
+  summary+=("examples: every game line of the README, --help and the man page can be won")
+else
+  step_failed "examples: FAILED, a game line shown to players cannot be won (see above)"
+fi
+
 echo "== Install check"
 if "$top/scripts/check-install.sh" "$top/build"; then
   summary+=("install: validators pass, DESTDIR install twice, installed program runs")
