@@ -167,7 +167,7 @@ TEST_F(FrameTest, TheMenuBarHoldsTheGamesMenus)
     EXPECT_EQ(textsOf(f.menuBar()->actions()),
               QStringList({"&Game", "&Options", "&Help", "&Marloq"}));
     EXPECT_EQ(textsOf(menuTitled(f, "&Game")->actions()),
-              QStringList({"&New", "New &random game...", "", "&Undo", "Re&do", "&Restart", "", "&Hint", "&Solve",
+              QStringList({"&New", "New random &game...", "", "&Undo", "Re&do", "&Restart", "", "&Hint", "&Solve",
                            "&Pause", "N&ext game", "", "&Copy game", "Pas&te game", "", "&Load", "&Built-in levels",
                            "", "E&xit"}));
     EXPECT_EQ(keysOf(menuTitled(f, "&Game")->actions()),
