@@ -9,7 +9,7 @@ using enum MenuEntryKind;
 constexpr MenuEntry menuTable[] = {
     {Popup, "&Game", 0},
     {Item, "&New", ID_GAME_NEW},
-    {Item, "New random {Item, "New &random game...", ID_GAME_NEW_RANDOM}game...", ID_GAME_NEW_RANDOM},
+    {Item, "New random &game...", ID_GAME_NEW_RANDOM},
     {Separator, nullptr, 0},
     {Item, "&Undo", ID_GAME_UNDO},
     {Item, "Re&do", ID_GAME_REDO},
