@@ -7,6 +7,7 @@
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "library/game_line.h"
+#include "library/solvability.h"
 #include "tests/app/fake_front_end.h"
 
 namespace {
@@ -25,7 +26,12 @@ protected:
         freeGameList();
         buildLevelList();
     }
-    void TearDown() override { freeGameList(); }
+    void TearDown() override
+    {
+        // A load sets the scan of the list going; it must end before the list.
+        stopSolvabilityScan();
+        freeGameList();
+    }
 
     std::string write(const std::string& bytes, const std::string& name = "games.tevrin")
     {

@@ -6,6 +6,7 @@
 #include "core/play_state.h"
 #include "core/state_code.h"
 #include "library/best_times.h"
+#include "library/solvability.h"
 #include "library/game_key.h"
 #include "library/time_text.h"
 #include "platform/profile.h"
@@ -54,7 +55,12 @@ protected:
     };
 
     void SetUp() override { playState = PlayState{}; }
-    void TearDown() override { freeGameList(); }
+    // A load or a start may have set the scan of the list going; it must end before the list.
+    void TearDown() override
+    {
+        stopSolvabilityScan();
+        freeGameList();
+    }
 
     void play(const Game& game) { controller.playGame(game); }
 
