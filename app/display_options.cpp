@@ -16,6 +16,19 @@ bool chooseColorMode(bool blackAndWhiteWanted, const std::function<void()>& reco
     return true;
 }
 
+bool storedMarks() { return profileReadInt("game", "marks", 0) != 0; }
+
+bool chooseMarks(bool marksWanted, const std::function<void()>& recompile)
+{
+    if (showMarks == marksWanted)
+        return false;
+    showMarks = marksWanted;
+    if (recompile)
+        recompile();
+    profileWriteInt("game", "marks", marksWanted ? 1 : 0);
+    return true;
+}
+
 bool firstStartOfProfile()
 {
     if (profileReadInt("game", "started", 0) != 0)

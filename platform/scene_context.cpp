@@ -1,6 +1,7 @@
 #include "platform/scene_context.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -27,7 +28,10 @@ struct SceneContext {
     GLuint framebuffer = 0;
     GLuint colorBuffer = 0;
     GLuint depthBuffer = 0;
+    int storagePixels = 0;  // side of both render buffers as last allocated
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
 };
 
 SceneContext& scene()
@@ -145,6 +149,18 @@ int glMajorVersion()
     return major;
 }
 
+// Needs the context current. The attachments keep their names, so the framebuffer object
+// stays complete across a change of size.
+void allocateStorage(SceneContext& s, int pixels)
+{
+    s.bindRenderbuffer(GL_RENDERBUFFER, s.colorBuffer);
+    s.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixels, pixels);
+    s.bindRenderbuffer(GL_RENDERBUFFER, s.depthBuffer);
+    s.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, pixels, pixels);
+    s.bindRenderbuffer(GL_RENDERBUFFER, 0);
+    s.storagePixels = pixels;
+}
+
 // Framebuffer objects are core from OpenGL 3.0 and the ARB extension before; the 1.1 headers
 // declare no entry point for them, so they are fetched by name.
 bool createFramebuffer(SceneContext& s)
@@ -154,22 +170,18 @@ bool createFramebuffer(SceneContext& s)
         return false;
     auto genFramebuffers = eglFunction<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
     auto genRenderbuffers = eglFunction<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers");
-    auto bindRenderbuffer = eglFunction<PFNGLBINDRENDERBUFFERPROC>("glBindRenderbuffer");
-    auto renderbufferStorage = eglFunction<PFNGLRENDERBUFFERSTORAGEPROC>("glRenderbufferStorage");
+    s.bindRenderbuffer = eglFunction<PFNGLBINDRENDERBUFFERPROC>("glBindRenderbuffer");
+    s.renderbufferStorage = eglFunction<PFNGLRENDERBUFFERSTORAGEPROC>("glRenderbufferStorage");
     auto framebufferRenderbuffer = eglFunction<PFNGLFRAMEBUFFERRENDERBUFFERPROC>("glFramebufferRenderbuffer");
     auto checkFramebufferStatus = eglFunction<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
     s.bindFramebuffer = eglFunction<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
-    if (!genFramebuffers || !genRenderbuffers || !bindRenderbuffer || !renderbufferStorage
+    if (!genFramebuffers || !genRenderbuffers || !s.bindRenderbuffer || !s.renderbufferStorage
         || !framebufferRenderbuffer || !checkFramebufferStatus || !s.bindFramebuffer)
         return false;
 
     genRenderbuffers(1, &s.colorBuffer);
-    bindRenderbuffer(GL_RENDERBUFFER, s.colorBuffer);
-    renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, scenePixels, scenePixels);
     genRenderbuffers(1, &s.depthBuffer);
-    bindRenderbuffer(GL_RENDERBUFFER, s.depthBuffer);
-    renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, scenePixels, scenePixels);
-    bindRenderbuffer(GL_RENDERBUFFER, 0);
+    allocateStorage(s, scenePixels);
 
     genFramebuffers(1, &s.framebuffer);
     s.bindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
@@ -255,6 +267,9 @@ void makeSceneCurrent()
         return;
     eglMakeCurrent(s.display, EGL_NO_SURFACE, EGL_NO_SURFACE, s.context);
     s.bindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+    // A change of scale outside a bracket resizes only the picture; the buffers follow here.
+    if (s.storagePixels != sceneDevicePixels())
+        allocateStorage(s, sceneDevicePixels());
 }
 
 void releaseSceneContext()
@@ -272,25 +287,58 @@ void readScenePixels()
     // BGRA as 8_8_8_8_REV packs each pixel into one 32-bit word as 0xAARRGGBB, the word layout
     // of QImage::Format_RGB32 on either byte order. OpenGL's rows run bottom up, the
     // picture's top down.
-    static std::vector<std::uint32_t> rows(static_cast<std::size_t>(scenePixels) * scenePixels);
+    const int pixels = sceneDevicePixels();
+    if (scene().storagePixels != pixels)
+        return;
+    static std::vector<std::uint32_t> rows;
+    rows.resize(static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, scenePixels, scenePixels, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    glReadPixels(0, 0, pixels, pixels, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
     QImage& picture = sceneDC();
-    for (int y = 0; y < scenePixels; ++y) {
-        const std::uint32_t* from = rows.data() + static_cast<std::size_t>(scenePixels - 1 - y) * scenePixels;
+    for (int y = 0; y < pixels; ++y) {
+        const std::uint32_t* from = rows.data() + static_cast<std::size_t>(pixels - 1 - y) * static_cast<std::size_t>(pixels);
         auto* to = reinterpret_cast<std::uint32_t*>(picture.scanLine(y));
         // The clear colour leaves alpha 0 in the background; the picture is opaque.
-        for (int x = 0; x < scenePixels; ++x)
+        for (int x = 0; x < pixels; ++x)
             to[x] = from[x] | 0xFF000000u;
     }
 }
 
+namespace {
+
+QImage blackPicture(int pixels)
+{
+    QImage image(pixels, pixels, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    // So that the picture covers exactly scenePixels logical pixels wherever it is drawn.
+    image.setDevicePixelRatio(static_cast<double>(pixels) / scenePixels);
+    return image;
+}
+
+}  // namespace
+
 QImage& sceneDC()
 {
-    static QImage picture = [] {
-        QImage image(scenePixels, scenePixels, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        return image;
-    }();
+    static QImage picture = blackPicture(scenePixels);
     return picture;
+}
+
+int sceneDevicePixelsFor(double scale)
+{
+    // NaN compares false both ways and is taken as 1.
+    const double within = scale >= sceneScaleMin ? std::min(scale, sceneScaleMax) : sceneScaleMin;
+    return static_cast<int>(std::lround(scenePixels * within));
+}
+
+int sceneDevicePixels() { return sceneDC().width(); }
+
+void setSceneScale(double scale)
+{
+    const int pixels = sceneDevicePixelsFor(scale);
+    if (pixels == sceneDevicePixels())
+        return;
+    sceneDC() = blackPicture(pixels);
+    SceneContext& s = scene();
+    if (s.ready && eglGetCurrentContext() == s.context)
+        allocateStorage(s, pixels);
 }

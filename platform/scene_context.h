@@ -1,8 +1,10 @@
 #pragma once
 // The one off-screen picture of the 3D scene and the one OpenGL context bound to it.
-// The picture (sceneDC) is 400 x 400 RGBA, top row first; OpenGL renders into a framebuffer
-// object of that size with a 16-bit depth buffer, and each finished frame is read back into the
-// picture, where the game's texts are drawn over it before it is copied to the window.
+// The picture (sceneDC) is 400 x 400 logical pixels, RGBA, top row first, drawn at the device
+// pixels of the screen it is shown on: 400 x 400 at a scale of 1, 800 x 800 at 2. OpenGL renders
+// into a framebuffer object of the picture's device size with a 16-bit depth buffer, and each
+// finished frame is read back into the picture, where the game's texts are drawn over it before
+// it is copied to the window.
 // The context is current only between makeSceneCurrent and releaseSceneContext; between these
 // brackets no context is current on the thread.
 
@@ -10,7 +12,26 @@
 
 class QImage;
 
+// Logical pixels on a side of the picture: the size of the view.
 inline constexpr int scenePixels = 400;
+
+// The scales of screens the picture follows, device pixels per logical pixel. A scale outside
+// them is drawn at the nearest one (NaN at 1).
+inline constexpr double sceneScaleMin = 1.0;
+inline constexpr double sceneScaleMax = 4.0;
+
+// Device pixels on a side of the picture at a scale: scenePixels x scale, rounded to whole
+// pixels (500 at 1.25, 600 at 1.5).
+int sceneDevicePixelsFor(double scale);
+
+// Sizes the picture for a screen of that scale: a fresh black picture when the size changes,
+// its devicePixelRatio the device size over scenePixels, so that it covers 400 x 400 logical
+// pixels exactly. The framebuffer object follows at once inside a bracket, else at the next
+// bracket. The picture starts at a scale of 1.
+void setSceneScale(double scale);
+
+// Device pixels on a side of the picture (and of the framebuffer object once a bracket opened).
+int sceneDevicePixels();
 
 // Makes the context: EGL's surfaceless platform first, then the device platform, then the
 // default display; a desktop OpenGL compatibility context; the framebuffer object. Needs no X
@@ -39,5 +60,6 @@ public:
 void readScenePixels();
 
 // The picture. Exists from the first call on, also when no context could be had (then it
-// stays as the last frame left it, or black).
+// stays as the last frame left it, or black). A change of scale replaces its contents; the
+// reference stays valid.
 QImage& sceneDC();

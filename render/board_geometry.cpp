@@ -4,13 +4,12 @@
 
 #include "core/play_state.h"
 #include "render/lights.h"
+#include "render/marks.h"
 #include "render/render_state.h"
 
 namespace {
 
 constexpr double pitZ = -pitDepth;    // the z of every pit bottom
-constexpr double halfWall = 0.01;     // walls are 0.02 thick, the frame's inner face 0.01 off h
-constexpr double frameWidth = 0.05;   // frame's outer edge beyond h
 constexpr double halfStrip = 0.01;    // floor strips are 0.02 wide
 
 constexpr Vec3 up{0, 0, 1};
@@ -126,9 +125,12 @@ void pit(GeometryWriter& out, int x, int y, double h, bool greys)
 {
     out.beginGroup();
     Rgb color = floorColor(greys);
+    int slotOfColor = -1;
     for (const Ball& slot : playState.goalBalls)
-        if (slot.x == x && slot.y == y)
+        if (slot.x == x && slot.y == y) {
             color = slotColor(slot.color, greys);
+            slotOfColor = slot.color;
+        }
     out.setColor(color);
 
     const double a = cellWidth * x - h + halfWall;
@@ -144,6 +146,21 @@ void pit(GeometryWriter& out, int x, int y, double h, bool greys)
     out.quad(FaceKind::PitSlope, {0, -p, q}, at(b, t, 0), at(a, t, 0), at(a + r, t - r, pitZ), at(b - r, t - r, pitZ));
     // The whole mouth at the bottom's depth; only its middle shows through the slopes.
     out.flat(FaceKind::PitBottom, a, u, b, t, pitZ);
+
+    if (slotOfColor < 0 || !showMarks)
+        return;
+    // Laid on the bottom and the slopes a little above them; the pit's surface bends only
+    // upward, so a piece whose corners clear it clears it everywhere between.
+    const double cx = (a + b) / 2, cy = (u + t) / 2;
+    out.setColor(markColor(color));
+    for (const MarkQuad& piece : markQuads(slotOfColor)) {
+        std::array<Vec3, 4> v;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const MarkCorner& c = piece.corners[i];
+            v[i] = at(cx + c.x, cy + c.y, pitSurface(c.x, c.y) + markLiftInPit);
+        }
+        out.quad(FaceKind::SlotMark, up, v[0], v[1], v[2], v[3]);
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ enum class FaceKind {
     FloorStrip,      // the flat floor along the cell boundaries
     PitSlope,
     PitBottom,
+    SlotMark,  // the letter of a slot's ball colour, laid on its pit (render/marks.h)
 };
 
 struct BoardQuad {
@@ -39,7 +40,8 @@ struct BoardGeometry {
     int groupCount = 0;
 };
 
-// Reads boardSize, board and goalBalls of the PlayState and blackAndWhite; makes no GL call.
+// Reads boardSize, board and goalBalls of the PlayState, blackAndWhite and showMarks; makes no
+// GL call. With showMarks each slot's pit ends with its mark, in the pit's group.
 // Only the PassRight bits of the first N - 1 columns and the PassDown bits of the first N - 1
 // rows decide the walls: the frame closes the field whatever the outer cells say.
 BoardGeometry buildBoardGeometry();

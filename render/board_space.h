@@ -11,6 +11,11 @@ inline constexpr double wallTop = 0.15;    // board units above the floor: frame
 inline constexpr double pitDepth = 0.025;  // board units below the floor: every pit's bottom
 // Board units across a pit's slope, from its mouth at the floor to the edge of its bottom.
 inline constexpr double pitSlopeRun = 0.0825;
+// Board units: half a wall's thickness. The frame's inner face stands this far inside the
+// field's edge, so no ball's centre comes nearer the edge than halfWall + ballRadius.
+inline constexpr double halfWall = 0.01;
+// Board units from the field's edge to the frame's outer edge.
+inline constexpr double frameWidth = 0.05;
 
 // The display list that holds the compiled board. Fixed rather than generated: every compile
 // replaces what it holds, and the scene calls it by this number.

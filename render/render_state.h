@@ -6,6 +6,11 @@
 // afterwards only the Color and Black && white commands change it.
 extern bool blackAndWhite;
 
+// true draws the marks of render/marks.h on the balls and in the slots. Set at start-up from
+// the profile value "game"/"marks"; afterwards only the Marks command changes it. The board
+// list holds the slots' marks, so it is compiled again whenever this changes.
+extern bool showMarks;
+
 // Turn of the board about the screen's horizontal axis, degrees. 0 at start; only the turn
 // command changes it; never stored, never reset, never wrapped.
 extern float viewAngle;

@@ -5,10 +5,45 @@
 #include "platform/scene_context.h"
 #include "render/ball_motion.h"
 #include "render/board_space.h"
+#include "render/camera.h"
 #include "render/lights.h"
+#include "render/marks.h"
 #include "render/palette.h"
 #include "render/render_state.h"
 #include "render/renderer.h"
+
+namespace {
+
+// Needs the ball's own modelview: the origin at its centre, in the board's axes after the
+// camera, the view turn and the tilt.
+void drawBallMark(int ballColorIndex, const Rgb& surface)
+{
+    // The modelview is a rotation R and a translation t, so the eye (the origin of eye space)
+    // lies at -R^T t in the ball's space.
+    GLdouble m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    const MarkVector toEye{-(m[0] * m[12] + m[1] * m[13] + m[2] * m[14]),
+                           -(m[4] * m[12] + m[5] * m[13] + m[6] * m[14]),
+                           -(m[8] * m[12] + m[9] * m[13] + m[10] * m[14])};
+    const MarkFrame frame = markFrameFacing(toEye);
+
+    const Rgb ink = markColor(surface);
+    const GLfloat inkRgb[3] = {ink.r, ink.g, ink.b};
+    glColor3fv(inkRgb);
+    // The corners lie on a sphere about the centre, so each one's normal is its own direction,
+    // and the mark is lit as the ball under it.
+    constexpr double radius = ballRadius + markLiftOnBall;
+    glBegin(GL_QUADS);
+    for (const MarkQuad& piece : markQuads(ballColorIndex))
+        for (const MarkCorner& corner : piece.corners) {
+            const MarkVector p = markOnBall(frame, corner);
+            glNormal3d(p.x / radius, p.y / radius, p.z / radius);
+            glVertex3d(p.x, p.y, p.z);
+        }
+    glEnd();
+}
+
+}  // namespace
 
 void drawBall(const Ball& ball)
 {
@@ -20,6 +55,8 @@ void drawBall(const Ball& ball)
     glTranslated(centre.x, centre.y, centre.z);
     // 30 slices, 20 stacks.
     gluSphere(ballQuadric, ballRadius, 30, 20);
+    if (showMarks)
+        drawBallMark(ball.color, color);
     glPopMatrix();
 }
 
@@ -33,14 +70,14 @@ void drawScene()
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    // Vertical field of view in degrees, aspect, near and far plane in board units.
-    gluPerspective(50, 1, 0.1, 10);
-    glViewport(0, 0, scenePixels, scenePixels);
+    gluPerspective(fieldOfView, 1, nearPlane, farPlane);
+    // The picture's device pixels: the same view at any screen scale, only finer.
+    glViewport(0, 0, sceneDevicePixels(), sceneDevicePixels());
 
-    // The board's plane 2 units in front of the eye, seen square-on before the view turn.
+    // The board's plane in front of the eye, seen square-on before the view turn.
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslated(0, 0, -2);
+    glTranslated(0, 0, -cameraDistance(playState.boardSize));
     glRotatef(viewAngle, 1, 0, 0);
     // Inside the view turn, so the board tilts about its own axes.
     const MoveTilt tilt = moveTilt(playState.moveDirection, playState.moveFrame);

@@ -59,6 +59,60 @@ TEST_F(StoredColorModeTest, AnyNumberButZeroMeansBlackAndWhite)
     }
 }
 
+// ---- The marks and their profile value.
+
+int storedMarksValue() { return profileReadInt("game", "marks", notStored); }
+
+struct MarksChoiceCase {
+    const char* name;
+    bool before;  // showMarks before the command
+    bool wanted;
+    bool changes;
+    int stored;  // "game"/"marks" afterwards
+};
+
+class MarksChoiceTest : public TempProfileTest, public ::testing::WithParamInterface<MarksChoiceCase> {};
+
+// The board list holds the slots' marks, so a change compiles it again.
+TEST_P(MarksChoiceTest, ChangesStoresAndRecompilesOnlyOnAChange)
+{
+    const MarksChoiceCase& c = GetParam();
+    showMarks = c.before;
+    int recompiles = 0;
+    EXPECT_EQ(chooseMarks(c.wanted, [&] { ++recompiles; }), c.changes);
+    EXPECT_EQ(showMarks, c.wanted);
+    EXPECT_EQ(recompiles, c.changes ? 1 : 0);
+    EXPECT_EQ(storedMarksValue(), c.stored);
+    EXPECT_EQ(storedBw(), notStored) << "the colour mode is left alone";
+    showMarks = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, MarksChoiceTest,
+    ::testing::Values(MarksChoiceCase{"OffWhenOff", false, false, false, notStored},
+                      MarksChoiceCase{"OnWhenOn", true, true, false, notStored},
+                      MarksChoiceCase{"OnWhenOff", false, true, true, 1},
+                      MarksChoiceCase{"OffWhenOn", true, false, true, 0}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+class StoredMarksTest : public TempProfileTest {};
+
+TEST_F(StoredMarksTest, OffUnlessANumberButZeroIsStored)
+{
+    EXPECT_FALSE(storedMarks()) << "nothing stored: off";
+    const struct {
+        const char* text;
+        bool marks;
+    } rows[] = {{"0", false}, {"1", true}, {"7", true}, {"-1", true}, {"yes", false}, {"", false}};
+    for (const auto& row : rows) {
+        profileWriteString("game", "marks", row.text);
+        EXPECT_EQ(storedMarks(), row.marks) << "stored \"" << row.text << "\"";
+    }
+    profileWriteInt("game", "bw", 1);
+    profileWriteString("game", "marks", "0");
+    EXPECT_FALSE(storedMarks()) << "a value of its own, beside the colour mode's";
+}
+
 TEST(ViewTurn, AddsFifteenDegreesWithoutWrapping)
 {
     viewAngle = 0;

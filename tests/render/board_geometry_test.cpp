@@ -65,6 +65,7 @@ std::string kindName(FaceKind kind)
     case FaceKind::FloorStrip: return "floor strip";
     case FaceKind::PitSlope: return "pit slope";
     case FaceKind::PitBottom: return "pit bottom";
+    case FaceKind::SlotMark: return "slot mark";
     }
     return "?";
 }

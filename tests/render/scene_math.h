@@ -1,7 +1,8 @@
 #pragma once
 // What the camera of the scene makes of a point of board space, worked out on the CPU from
-// the projection the scene is specified with: gluPerspective(50, 1, 0.1, 10), a 400 x 400
-// viewport, the board 2 units in front of the eye, light 0 from the viewer.
+// the projection the scene is drawn with: gluPerspective(50, 1, 0.1, 10), a viewport of the
+// picture's device pixels (400 x 400 at a scale of 1), the board 2 units in front of the eye
+// unless the camera stands back for a large board, light 0 from the viewer.
 
 #include <algorithm>
 #include <cmath>
@@ -30,11 +31,12 @@ inline Point rotated(Point p, double degrees, double ax, double ay, double az)
             p.z * c + (ax * p.y - ay * p.x) * s + az * along * (1 - c)};
 }
 
-// Eye space of a board point, after the tilt (degrees about (ax, ay, 0)) and the camera.
-inline Point eyeOf(Point board, double tiltDegrees = 0, double ax = 0, double ay = 0)
+// Eye space of a board point, after the tilt (degrees about (ax, ay, 0)) and the camera at
+// `distance` board units from the board's plane.
+inline Point eyeOf(Point board, double tiltDegrees = 0, double ax = 0, double ay = 0, double distance = 2)
 {
     Point p = rotated(board, tiltDegrees, ax, ay, 0);
-    p.z -= 2;
+    p.z -= distance;
     return p;
 }
 
@@ -42,12 +44,14 @@ inline Point eyeOf(Point board, double tiltDegrees = 0, double ax = 0, double ay
 struct PicturePoint {
     double column = 0, row = 0;
 };
-inline PicturePoint pictureOf(Point eye)
+// `pixels`: the picture's side in device pixels.
+inline PicturePoint pictureOf(Point eye, double pixels = 400)
 {
     const double f = 1 / std::tan(25 * std::numbers::pi / 180);
     const double ndcX = f * eye.x / -eye.z;
     const double ndcY = f * eye.y / -eye.z;
-    return {(ndcX + 1) * 200, 400 - (ndcY + 1) * 200};
+    const double half = pixels / 2;
+    return {(ndcX + 1) * half, pixels - (ndcY + 1) * half};
 }
 
 // The lit colour, 0 ... 255 per channel, of a surface of colour c (ambient and diffuse

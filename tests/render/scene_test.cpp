@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -17,7 +21,9 @@
 #include "platform/scene_context.h"
 #include "render/ball_motion.h"
 #include "render/board_space.h"
+#include "render/camera.h"
 #include "render/lights.h"
+#include "render/marks.h"
 #include "render/palette.h"
 #include "render/render_state.h"
 #include "render/renderer.h"
@@ -62,6 +68,8 @@ protected:
     static void resetDisplay()
     {
         blackAndWhite = false;
+        showMarks = false;
+        setSceneScale(1);
         viewAngle = 0;
         playState.moveDirection = MoveNone;
         playState.moveFrame = 0;
@@ -86,6 +94,12 @@ protected:
     {
         renderSceneFrame();
         return sceneDC().copy();
+    }
+
+    static QImage frameAt(double scale)
+    {
+        setSceneScale(scale);
+        return frame();
     }
 };
 
@@ -372,6 +386,342 @@ TEST_F(SceneTest, DrawingLeavesTheGameAlone)
         EXPECT_EQ(playState.moveBlock[c], before.moveBlock[c]);
     EXPECT_EQ(blackAndWhite, mode);
     EXPECT_EQ(viewAngle, angle);
+}
+
+}  // namespace
+
+namespace {
+
+const Pixel colourBackground = modeCases[0].background;
+
+// The smallest rectangle that holds every pixel of the picture that is not the background.
+QRect boundsOf(const QImage& picture, const Pixel& background)
+{
+    QRect bounds;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (!near(pixelAt(picture, {double(x), double(y)}), background, 2))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// ---- the picture at the scale of the screen -------------------------------------------------
+
+struct PixelsCase {
+    double scale;
+    int pixels;
+};
+std::ostream& operator<<(std::ostream& out, const PixelsCase& c) { return out << c.scale; }
+
+class ScenePixelsTest : public ::testing::TestWithParam<PixelsCase> {};
+
+TEST_P(ScenePixelsTest, FourHundredTimesTheScaleInWholePixels)
+{
+    EXPECT_EQ(sceneDevicePixelsFor(GetParam().scale), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ScenePixelsTest,
+    ::testing::Values(PixelsCase{1, 400}, PixelsCase{1.25, 500}, PixelsCase{1.5, 600}, PixelsCase{1.75, 700},
+                      PixelsCase{2, 800}, PixelsCase{3, 1200}, PixelsCase{4, 1600},
+                      // Rounded to the nearest pixel.
+                      PixelsCase{1.1, 440}, PixelsCase{4.0 / 3, 533}, PixelsCase{1.2501, 500},
+                      // Outside 1 ... 4: the nearest end.
+                      PixelsCase{0.5, 400}, PixelsCase{0, 400}, PixelsCase{-2, 400}, PixelsCase{4.5, 1600},
+                      PixelsCase{std::numeric_limits<double>::infinity(), 1600},
+                      PixelsCase{std::numeric_limits<double>::quiet_NaN(), 400}));
+
+struct ScaleCase {
+    double scale;
+    int pixels;
+};
+std::ostream& operator<<(std::ostream& out, const ScaleCase& c) { return out << c.scale; }
+
+class SceneScaleTest : public SceneTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(SceneScaleTest, TheSameBoardCentredInMorePixels)
+{
+    const ScaleCase& c = GetParam();
+    startLevelOne();
+    const QRect one = boundsOf(frameAt(1), colourBackground);
+    const QImage picture = frameAt(c.scale);
+    ASSERT_EQ(picture.size(), QSize(c.pixels, c.pixels));
+    EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), c.pixels / 400.0) << "covers 400 x 400 logical pixels";
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(400, 400));
+
+    const QRect bounds = boundsOf(picture, colourBackground);
+    EXPECT_NEAR(bounds.left(), c.pixels - 1 - bounds.right(), 2) << "centred across";
+    EXPECT_NEAR(bounds.top(), c.pixels - 1 - bounds.bottom(), 2) << "centred up and down";
+    EXPECT_NEAR(bounds.width(), one.width() * c.scale, c.scale + 1);
+    EXPECT_NEAR(bounds.height(), one.height() * c.scale, c.scale + 1);
+
+    // The balls at their places, scaled.
+    for (int color = 0; color < 3; ++color) {
+        const Ball& ball = ballOfColor(playState.liveBalls, color);
+        const Point eye = eyeOf({(ball.x - 1) * 0.25, (1 - ball.y) * 0.25, 0.108});
+        const PicturePoint at = pictureOf(eye, c.pixels);
+        const Pixel expected = ballMiddleColor(ballColor(color, false), eye);
+        EXPECT_TRUE(near(pixelAt(picture, at), expected, 6))
+            << "ball " << color << " at " << at.column << "," << at.row << ": " << pixelAt(picture, at);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SceneScaleTest,
+                         ::testing::Values(ScaleCase{1.25, 500}, ScaleCase{1.5, 600}, ScaleCase{2, 800},
+                                           ScaleCase{3, 1200}));
+
+// A picture drawn at 400 x 400 and blown up to 800 x 800 repeats every pixel in a block of 2 x 2;
+// one drawn at 800 x 800 has edges that run through the blocks. Averaged block by block it is
+// the 400 x 400 picture again, but for the pixels along the edges.
+TEST_F(SceneTest, AtScaleTwoTheEdgesAreFinerThanAPixelDoubling)
+{
+    startLevelOne();
+    const QImage one = frameAt(1);
+    const QImage two = frameAt(2);
+    ASSERT_EQ(two.size(), QSize(800, 800));
+    int splitBlocks = 0, matching = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const QRgb corner = two.pixel(2 * x, 2 * y);
+            const bool split = two.pixel(2 * x + 1, 2 * y) != corner || two.pixel(2 * x, 2 * y + 1) != corner
+                || two.pixel(2 * x + 1, 2 * y + 1) != corner;
+            splitBlocks += split;
+            int sum[3] = {};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb p = two.pixel(2 * x + dx, 2 * y + dy);
+                    sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p);
+                }
+            const Pixel average{sum[0] / 4, sum[1] / 4, sum[2] / 4};
+            matching += near(average, pixelAt(one, {double(x), double(y)}), 12);
+        }
+    EXPECT_GT(splitBlocks, 2000) << "edges that a pixel doubling cannot have";
+    EXPECT_GT(matching, 400 * 400 * 97 / 100) << "the same scene, only finer";
+}
+
+TEST_F(SceneTest, BackAtScaleOneThePictureIsTheOneItWas)
+{
+    startLevelOne();
+    const QImage before = frameAt(1);
+    frameAt(2);
+    frameAt(1.5);
+    const QImage again = frameAt(1);
+    EXPECT_TRUE(again == before);
+    EXPECT_EQ(again.devicePixelRatio(), 1.0);
+}
+
+TEST_F(SceneTest, AScaleSetInsideABracketResizesTheFramebufferAtOnce)
+{
+    startLevelOne();
+    const QImage two = frameAt(2);
+    setSceneScale(1);
+    {
+        SceneBracket bracket;
+        setSceneScale(2);
+        drawScene();
+        readScenePixels();
+    }
+    EXPECT_TRUE(sceneDC() == two);
+}
+
+// ---- every board in view ----------------------------------------------------------------------
+
+struct EdgeCase {
+    const char* what;
+    MoveDirection direction;  // moved at frame 4, the deepest tilt; MoveNone: at rest
+};
+std::ostream& operator<<(std::ostream& out, const EdgeCase& c) { return out << c.what; }
+
+class SevenBoardTest : public SceneTest, public ::testing::WithParamInterface<EdgeCase> {
+protected:
+    // An open 7 x 7 field with balls in three corners, each rolling or pressed against the frame.
+    static QImage sevenFrame(MoveDirection direction)
+    {
+        playOpenBoard(7);
+        playState.goalBalls = ballsAt("3,3 3,2 3,4");
+        playState.liveBalls = ballsAt("0,0 6,0 6,6");
+        compileBoard();
+        if (direction != MoveNone) {
+            prepareMove(playState.liveBalls, direction);
+            playState.moveDirection = direction;
+            playState.moveFrame = 4;
+        }
+        return frame();
+    }
+};
+
+TEST_P(SevenBoardTest, BackgroundAllRoundTheBoard)
+{
+    const QImage picture = sevenFrame(GetParam().direction);
+    for (int depth = 0; depth < 3; ++depth)
+        for (int k = 0; k < 400; ++k)
+            for (const PicturePoint at : {PicturePoint{double(k), double(depth)}, PicturePoint{double(k), 399.0 - depth},
+                                          PicturePoint{double(depth), double(k)}, PicturePoint{399.0 - depth, double(k)}}) {
+                ASSERT_TRUE(near(pixelAt(picture, at), colourBackground, 2))
+                    << GetParam().what << ": board at " << at.column << "," << at.row;
+            }
+    const QRect bounds = boundsOf(picture, colourBackground);
+    EXPECT_GE(std::min({bounds.left(), bounds.top(), 399 - bounds.right(), 399 - bounds.bottom()}), 3) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SevenBoardTest,
+                         ::testing::Values(EdgeCase{"at rest", MoveNone}, EdgeCase{"up", MoveUp},
+                                           EdgeCase{"down", MoveDown}, EdgeCase{"left", MoveLeft},
+                                           EdgeCase{"right", MoveRight}));
+
+// The camera stands back just enough: at the deepest tilt the frame comes within a few pixels of
+// an edge of the picture.
+TEST_F(SevenBoardTest, NoFartherThanTheDeepestTiltNeeds)
+{
+    int least = 400;
+    for (const MoveDirection direction : {MoveUp, MoveDown, MoveLeft, MoveRight}) {
+        const QRect bounds = boundsOf(sevenFrame(direction), colourBackground);
+        least = std::min({least, bounds.left(), bounds.top(), 399 - bounds.right(), 399 - bounds.bottom()});
+    }
+    EXPECT_LE(least, 6);
+}
+
+// ---- marks --------------------------------------------------------------------------------
+
+struct MarkCase {
+    const char* what;
+    int n;
+    const char* balls;  // "x,y x,y x,y" for red, green, blue
+    const char* slotCells;  // the slots, on cells that no ball covers in the frame drawn
+    bool greys;
+    MoveDirection direction;
+    int moveFrame;
+    double scale;
+};
+std::ostream& operator<<(std::ostream& out, const MarkCase& c) { return out << c.what; }
+
+class SceneMarkTest : public SceneTest, public ::testing::WithParamInterface<MarkCase> {
+protected:
+    void play(const MarkCase& c, const std::string& slotCells)
+    {
+        playOpenBoard(c.n);
+        playState.goalBalls = ballsAt(slotCells);
+        playState.liveBalls = ballsAt(c.balls);
+        blackAndWhite = c.greys;
+        showMarks = true;
+        compileBoard();
+        if (c.direction != MoveNone) {
+            prepareMove(playState.liveBalls, c.direction);
+            playState.moveDirection = c.direction;
+            playState.moveFrame = std::int8_t(c.moveFrame);
+        }
+        setSceneScale(c.scale);
+    }
+
+    // Where a point of board space lands on the picture, as the scene draws this case.
+    static PicturePoint placeOf(const MarkCase& c, Point board)
+    {
+        const MoveTilt tilt = moveTilt(c.direction, c.moveFrame);
+        return pictureOf(eyeOf(board, tilt.degrees, tilt.axisX, tilt.axisY, cameraDistance(c.n)),
+                         sceneDevicePixelsFor(c.scale));
+    }
+};
+
+// The ink of each ball's letter covers the ball's projected centre and is centred on it, wherever
+// the move and the tilt take the ball: the letter faces the viewer.
+TEST_P(SceneMarkTest, EachBallCarriesItsLetterOnItsProjectedCentre)
+{
+    const MarkCase& c = GetParam();
+    play(c, c.slotCells);
+    const QImage picture = frame();
+    const MoveTilt tilt = moveTilt(c.direction, c.moveFrame);
+    const double pixels = sceneDevicePixelsFor(c.scale);
+    for (int color = 0; color < 3; ++color) {
+        const BallCentre centre = ballCentre(ballOfColor(playState.liveBalls, color));
+        const Point eye = eyeOf({centre.x, centre.y, centre.z}, tilt.degrees, tilt.axisX, tilt.axisY,
+                                cameraDistance(c.n));
+        const PicturePoint middle = pictureOf(eye, pixels);
+        const Rgb ball = ballColor(color, c.greys);
+        const Pixel ink = ballMiddleColor(markColor(ball), eye);
+        ASSERT_FALSE(near(ink, ballMiddleColor(ball, eye), 60));
+        EXPECT_TRUE(near(pixelAt(picture, middle), ink, 6))
+            << c.what << ", ball " << color << " at " << middle.column << "," << middle.row << ": "
+            << pixelAt(picture, middle) << ", ink " << ink;
+
+        // The ink on the ball's disc: nothing there but the ball and its letter, which is lit
+        // less toward its edge. Pixels per board unit where the ball faces the eye, ballRadius
+        // nearer than its centre.
+        const double distance = std::sqrt(eye.x * eye.x + eye.y * eye.y + eye.z * eye.z);
+        const double front = -eye.z * (1 - ballRadius / distance);
+        const double perUnit = pixels / 2 / std::tan(25 * std::numbers::pi / 180) / front;
+        const double disc = ballRadius * 0.9 * perUnit;
+        const int tolerance = ink.r < 128 ? 30 : 45;
+        QRect inked;
+        for (int y = int(middle.row - disc); y <= int(middle.row + disc); ++y)
+            for (int x = int(middle.column - disc); x <= int(middle.column + disc); ++x)
+                if (std::hypot(x + 0.5 - middle.column, y + 0.5 - middle.row) <= disc
+                    && near(pixelAt(picture, {double(x), double(y)}), ink, tolerance))
+                    inked |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(inked.isEmpty());
+        EXPECT_NEAR((inked.left() + inked.right() + 1) / 2.0, middle.column, 1.5 * c.scale) << c.what << ", ball " << color;
+        EXPECT_NEAR((inked.top() + inked.bottom() + 1) / 2.0, middle.row, 1.5 * c.scale) << c.what << ", ball " << color;
+        EXPECT_NEAR(inked.height(), (markHeight + markStroke) * perUnit, 2 * c.scale) << c.what << ", ball " << color;
+    }
+}
+
+// Each slot without a ball on it shows its letter in the middle of its pit.
+TEST_P(SceneMarkTest, EachFreeSlotCarriesItsLetter)
+{
+    const MarkCase& c = GetParam();
+    play(c, c.slotCells);
+    const QImage picture = frame();
+    const MoveTilt tilt = moveTilt(c.direction, c.moveFrame);
+    const Point up = rotated({0, 0, 1}, tilt.degrees, tilt.axisX, tilt.axisY, 0);
+    const int half = c.n / 2;
+    for (int color = 0; color < 3; ++color) {
+        const Ball& slot = ballOfColor(playState.goalBalls, color);
+        const PicturePoint middle =
+            placeOf(c, {(slot.x - half) * 0.25, (half - slot.y) * 0.25, -pitDepth + markLiftInPit});
+        const Pixel ink = litColor(markColor(slotColor(color, c.greys)), up);
+        EXPECT_TRUE(near(pixelAt(picture, middle), ink, 6))
+            << c.what << ", slot " << color << " at " << middle.column << "," << middle.row << ": "
+            << pixelAt(picture, middle) << ", ink " << ink;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneMarkTest,
+    ::testing::Values(MarkCase{"colour at rest", 3, "0,0 1,1 2,2", "0,2 2,0 1,0", false, MoveNone, 0, 1},
+                      MarkCase{"greys at rest", 3, "0,0 1,1 2,2", "0,2 2,0 1,0", true, MoveNone, 0, 1},
+                      MarkCase{"rolling right, tilted 10 degrees", 3, "0,0 1,1 1,2", "0,2 2,0 0,1", false, MoveRight, 4, 1},
+                      MarkCase{"rolling up in greys, tilted 5 degrees", 3, "0,2 1,1 2,2", "2,0 0,0 1,2", true, MoveUp, 2, 1},
+                      MarkCase{"7 x 7 rolling down", 7, "0,0 3,3 6,0", "0,6 4,0 6,4", false, MoveDown, 4, 1},
+                      MarkCase{"7 x 7 rolling left in greys", 7, "6,6 3,3 1,1", "0,6 4,0 6,4", true, MoveLeft, 5, 1},
+                      MarkCase{"scale 2", 3, "0,0 1,1 2,2", "0,2 2,0 1,0", false, MoveNone, 0, 2},
+                      MarkCase{"scale 1.5 rolling down", 3, "0,0 1,0 2,1", "0,2 2,0 1,2", true, MoveDown, 4, 1.5}));
+
+TEST_F(SceneTest, MarksOffThePictureIsTheOneWithout)
+{
+    playOpenBoard(3);
+    playState.liveBalls = ballsAt("0,0 1,1 2,2");
+    playState.goalBalls = ballsAt("0,2 2,0 1,0");
+    compileBoard();
+    const QImage plain = frame();
+    showMarks = true;
+    compileBoard();
+    EXPECT_FALSE(frame() == plain);
+    showMarks = false;
+    EXPECT_FALSE(frame() == plain) << "the slots' letters stay in the list until it is compiled again";
+    compileBoard();
+    EXPECT_TRUE(frame() == plain);
+}
+
+TEST_F(SceneTest, WritesTheMarksAtScaleTwo)
+{
+    const QString folder = QStringLiteral(TEVRIN_RENDER_SHOTS);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    showMarks = true;
+    for (bool greys : {false, true}) {
+        blackAndWhite = greys;
+        startLevelOne();
+        const QString file = folder + (greys ? "/level1-marks-bw-2x.png" : "/level1-marks-color-2x.png");
+        EXPECT_TRUE(frameAt(2).save(file)) << file.toStdString();
+    }
 }
 
 }  // namespace
