@@ -61,5 +61,6 @@ void drawPausedPicture(QImage& picture, bool blackAndWhite)
     QFont font = painter.font();
     font.setPixelSize(32);
     painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Paused"));
+    // In logical pixels, as the painter takes them on a picture of any scale.
+    painter.drawText(QRect(0, 0, scenePixels, scenePixels), Qt::AlignCenter, QStringLiteral("Paused"));
 }

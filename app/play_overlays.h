@@ -1,7 +1,8 @@
 #pragma once
 // What the view draws over or instead of the 3D scene beside the two texts: the arrow of a
 // hint at the edge of the board toward which to tilt, and the plain picture of a paused game,
-// which shows nothing of the board, so that a paused game cannot be studied.
+// which shows nothing of the board, so that a paused game cannot be studied. Both are laid out
+// in logical pixels of the 400 x 400 picture and drawn at its devicePixelRatio, as the texts.
 
 #include <QPoint>
 #include <QPolygon>

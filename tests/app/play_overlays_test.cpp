@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
+#include <ostream>
 
 #include "app/play_overlays.h"
 #include "platform/scene_context.h"
@@ -72,5 +74,63 @@ TEST_F(PausedPicture, ShowsNothingOfTheBoard)
         EXPECT_GT(other, 100) << "the word \"Paused\" is written";
     }
 }
+
+}  // namespace
+
+namespace {
+
+struct OverlayScaleCase {
+    double scale;
+    int pixels;
+};
+std::ostream& operator<<(std::ostream& out, const OverlayScaleCase& c) { return out << c.scale; }
+
+QImage pictureAt(const OverlayScaleCase& c, QColor fill)
+{
+    QImage picture(c.pixels, c.pixels, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(c.pixels / double(scenePixels));
+    picture.fill(fill);
+    return picture;
+}
+
+class OverlayScaleTest : public GuiTest, public ::testing::WithParamInterface<OverlayScaleCase> {};
+
+// The arrow keeps its place and size in logical pixels.
+TEST_P(OverlayScaleTest, TheArrowAtItsScaledPlace)
+{
+    const OverlayScaleCase& c = GetParam();
+    const double s = c.pixels / 400.0;
+    QImage picture = pictureAt(c, Qt::darkBlue);
+    drawHintArrow(picture, MoveLeft, false);
+    EXPECT_EQ(picture.pixel(int((hintArrowMargin + 15) * s), int(200 * s)) & 0xFFFFFF, 0xFFFF80u) << "inside";
+    EXPECT_EQ(picture.pixel(int((hintArrowMargin - 3) * s), int(200 * s)), QColor(Qt::darkBlue).rgb()) << "beyond the tip";
+    EXPECT_EQ(picture.pixel(int((hintArrowMargin + 15) * s), int(150 * s)), QColor(Qt::darkBlue).rgb())
+        << "above the head";
+}
+
+// The whole picture is the background, and the word stands in its middle.
+TEST_P(OverlayScaleTest, ThePausedPictureCoversEveryPixel)
+{
+    const OverlayScaleCase& c = GetParam();
+    const double s = c.pixels / 400.0;
+    QImage picture = pictureAt(c, Qt::green);
+    drawPausedPicture(picture, false);
+    const QRgb background = picture.pixel(0, 0);
+    EXPECT_EQ(background & 0xFFFFFF, 0x00004Du);
+    const QRect middle(int(100 * s), int(150 * s), int(200 * s), int(100 * s));
+    int word = 0;
+    for (int y = 0; y < c.pixels; ++y)
+        for (int x = 0; x < c.pixels; ++x)
+            if (picture.pixel(x, y) != background) {
+                ++word;
+                EXPECT_TRUE(middle.contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(word, 100 * s * s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, OverlayScaleTest,
+                         ::testing::Values(OverlayScaleCase{1, 400}, OverlayScaleCase{1.25, 500},
+                                           OverlayScaleCase{1.5, 600}, OverlayScaleCase{2, 800},
+                                           OverlayScaleCase{3, 1200}));
 
 }  // namespace

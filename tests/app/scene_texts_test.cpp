@@ -112,3 +112,90 @@ TEST_F(SceneTextPictureTest, AReplacementCharacterDrawsOtherPixelsThanTheLetter)
 }
 
 }  // namespace
+
+namespace {
+
+// --- the texts at the scale of the screen --------------------------------------------------
+
+constexpr QRgb sceneBackground = qRgb(0, 0, 76);
+
+// The texts over a plain picture of the scene's background at a screen scale.
+QImage textsAt(double scale)
+{
+    const int pixels = sceneDevicePixelsFor(scale);
+    QImage picture(pixels, pixels, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixels / double(scenePixels));
+    picture.fill(sceneBackground);
+    drawSceneTexts(picture, "Level 12", "01:02:03", false);
+    return picture;
+}
+
+// The smallest rectangle around the pixels that are not the background, within `area`.
+QRect inkIn(const QImage& picture, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.pixel(x, y) != sceneBackground)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+struct TextScaleCase {
+    double scale;
+    int pixels;
+};
+std::ostream& operator<<(std::ostream& out, const TextScaleCase& c) { return out << c.scale; }
+
+class SceneTextScaleTest : public SceneTextPictureTest, public ::testing::WithParamInterface<TextScaleCase> {};
+
+// The same layout in finer pixels: each text's ink stands where the 1 x ink stands, scaled, to
+// within a pixel of glyph fitting per unit of scale; and it is drawn in those pixels, not blown up.
+TEST_P(SceneTextScaleTest, TheLayoutOfScaleOneInFinerPixels)
+{
+    const TextScaleCase& c = GetParam();
+    const QImage one = textsAt(1);
+    const QImage scaled = textsAt(c.scale);
+    ASSERT_EQ(scaled.size(), QSize(c.pixels, c.pixels));
+    EXPECT_DOUBLE_EQ(scaled.devicePixelRatio(), c.pixels / 400.0) << "left as it was given";
+
+    const double s = c.pixels / 400.0;
+    const double slack = s + 1;
+    for (const bool name : {true, false}) {
+        const QRect half = name ? QRect(0, 300, 200, 100) : QRect(200, 300, 200, 100);
+        const QRect small = inkIn(one, half);
+        const QRect large = inkIn(scaled, QRect(QPoint(int(half.left() * s), int(half.top() * s)),
+                                                QSize(int(half.width() * s), int(half.height() * s))));
+        ASSERT_FALSE(small.isEmpty());
+        ASSERT_FALSE(large.isEmpty());
+        const char* what = name ? "name" : "clock";
+        EXPECT_NEAR(large.left(), small.left() * s, slack) << what;
+        EXPECT_NEAR(large.right() + 1, (small.right() + 1) * s, slack) << what;
+        EXPECT_NEAR(large.top(), small.top() * s, slack) << what;
+        EXPECT_NEAR(large.bottom() + 1, (small.bottom() + 1) * s, slack) << what;
+    }
+    // Bottom line and side margins, scaled: the clock still ends 5 logical pixels from the right.
+    const QRect clock = inkIn(scaled, QRect(c.pixels / 2, c.pixels * 3 / 4, c.pixels / 2, c.pixels / 4));
+    EXPECT_LE(clock.right() + 1, c.pixels - 5 * s + 1);
+    EXPECT_LE(clock.bottom() + 1, c.pixels - 2 * s + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SceneTextScaleTest,
+                         ::testing::Values(TextScaleCase{1.25, 500}, TextScaleCase{1.5, 600}, TextScaleCase{2, 800},
+                                           TextScaleCase{3, 1200}));
+
+// At a scale of 2 the glyphs' edges run through blocks of 2 x 2 pixels, which a picture drawn at
+// 400 x 400 and blown up could not do.
+TEST_F(SceneTextPictureTest, AtScaleTwoTheLettersAreDrawnInTheFinerPixels)
+{
+    const QImage two = textsAt(2);
+    int split = 0;
+    for (int y = 700; y < 800; y += 2)
+        for (int x = 0; x < 800; x += 2) {
+            const QRgb p = two.pixel(x, y);
+            split += two.pixel(x + 1, y) != p || two.pixel(x, y + 1) != p || two.pixel(x + 1, y + 1) != p;
+        }
+    EXPECT_GT(split, 100);
+}
+
+}  // namespace
