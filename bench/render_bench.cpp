@@ -1,6 +1,8 @@
 // Cost of one frame of the 3D view against the floor under it: the same bracket and read-back
 // with nothing drawn but the clear. The difference is what the board list and the three balls
-// cost; the read-back into the picture is paid by every frame either way.
+// cost; the read-back into the picture is paid by every frame either way. Then the frame by
+// board size, screen scale and marks: four times the pixels at a scale of 2, and the marks'
+// few hundred quads on the balls and in the slots.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -9,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "core/board.h"
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "platform/scene_context.h"
@@ -77,6 +80,72 @@ void BM_ClearAndReadBack(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ClearAndReadBack)->Unit(benchmark::kMillisecond);
+
+void compileBoard()
+{
+    SceneBracket bracket;
+    buildBoardList();
+}
+
+// Level 1 for 3 x 3; for 7 x 7 every passage closed, the most walls a board of that size has
+// (84), with the balls in three corners and their slots elsewhere.
+void playBoardOfSize(int size)
+{
+    if (size == 3) {
+        startLevelLayout(levelMasks[0]);
+        return;
+    }
+    playState.boardSize = size;
+    playState.board.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+    const auto last = static_cast<std::int8_t>(size - 1), middle = static_cast<std::int8_t>(size / 2);
+    playState.liveBalls = {Ball{0, 0, 0, 0}, Ball{last, 0, 0, 1}, Ball{last, last, 0, 2}};
+    playState.goalBalls = {Ball{middle, middle, 0, 0}, Ball{0, last, 0, 1}, Ball{middle, 0, 0, 2}};
+}
+
+// range(0): board size; range(1): screen scale; range(2): marks off (0) or on (1).
+void BM_Frame(benchmark::State& state)
+{
+    if (!sceneReady()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    playBoardOfSize(static_cast<int>(state.range(0)));
+    showMarks = state.range(2) != 0;
+    compileBoard();
+    setSceneScale(static_cast<double>(state.range(1)));
+    for (auto _ : state)
+        renderSceneFrame();
+    state.counters["pixels"] = static_cast<double>(sceneDevicePixels()) * sceneDevicePixels();
+
+    // The other benchmarks draw Level 1 at a scale of 1, without marks.
+    setSceneScale(1);
+    showMarks = false;
+    playBoardOfSize(3);
+    compileBoard();
+}
+BENCHMARK(BM_Frame)
+    ->ArgsProduct({{3, 7}, {1, 2}, {0, 1}})
+    ->ArgNames({"size", "scale", "marks"})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor of a frame at a scale: clear and read back four times the pixels at 2.
+void BM_ClearAndReadBackAtScale(benchmark::State& state)
+{
+    if (!sceneReady()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    setSceneScale(static_cast<double>(state.range(0)));
+    for (auto _ : state) {
+        SceneBracket bracket;
+        glClearColor(0, 0, 0.3f, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glFlush();
+        readScenePixels();
+    }
+    setSceneScale(1);
+}
+BENCHMARK(BM_ClearAndReadBackAtScale)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Prints as usual and keeps each benchmark's time per iteration for the closing line.
 class RatioReporter : public benchmark::ConsoleReporter {
