@@ -1,0 +1,261 @@
+// The scan that finds the games without solution of a level file, on lists of game lines as a
+// file of 100,000 games gives them: a mixed list of 3 x 3, 5 x 5 and 7 x 7 games of which one in
+// fifty has no solution, and the worst list, every game a 7 x 7 maze without solution whose
+// search walks nearly every position. Each list is judged whole, from the start of the scan to
+// its last verdict, by one worker and by the default number; the time is reported for the list
+// and per game.
+//
+// A list that takes longer than a frame must not be judged on the window's thread: these
+// figures are why the scan runs on threads of its own and why a game not judged yet counts as
+// solvable.
+//
+// Making the mixed list takes minutes of its own (each solvable game's goal comes from a whole
+// breadth-first search), and a run of the worst list of 100,000 lines some ten minutes on four
+// workers; --benchmark_filter picks the runs wanted.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "bench/breadth_first_order.h"
+#include "core/levels.h"
+#include "core/moves.h"
+#include "core/solver.h"
+#include "library/game_line.h"
+#include "library/solvability.h"
+
+namespace {
+
+constexpr int listLength = 100000;
+// One game in this many has no solution: a level file that no checker has seen, not a broken one.
+constexpr int unsolvableEvery = 50;
+
+// Two passage bits of a cell as a game line's digit holds them: 1 right, 2 down.
+int lineBits(const Game& game, int cell)
+{
+    const std::uint8_t b = game.board[static_cast<std::size_t>(cell)];
+    return ((b & PassRight) ? 1 : 0) | ((b & PassDown) ? 2 : 0);
+}
+
+// The game line of a record: size, rows and columns of the starts and the slots, passages.
+std::string lineOf(const Game& game, const std::string& name)
+{
+    const int n = game.size;
+    std::string line = std::to_string(n);
+    const auto digit = [&line](int value) { line += static_cast<char>('0' + value); };
+    for (int c = 0; c < 3; ++c) {
+        digit(game.startY[c]);
+        digit(game.startX[c]);
+    }
+    for (int c = 0; c < 3; ++c) {
+        digit(game.goalY[c]);
+        digit(game.goalX[c]);
+    }
+    for (int k = 0; k < n * n / 2; ++k)
+        line += "0123456789abcdef"[lineBits(game, 2 * k) << 2 | lineBits(game, 2 * k + 1)];
+    return line + " " + name;
+}
+
+// Opens the passage from (x, y) to its right or lower neighbour, from both sides.
+void openPassage(Board& board, int n, int x, int y, bool right)
+{
+    const int cell = x + y * n;
+    if (right) {
+        board[static_cast<std::size_t>(cell)] |= PassRight;
+        board[static_cast<std::size_t>(cell + 1)] |= PassLeft;
+    } else {
+        board[static_cast<std::size_t>(cell)] |= PassDown;
+        board[static_cast<std::size_t>(cell + n)] |= PassUp;
+    }
+}
+
+// Closes every passage into and out of a cell, from both sides.
+void seal(Board& board, int n, int x, int y)
+{
+    board[static_cast<std::size_t>(x + y * n)] = 0;
+    if (x > 0) board[static_cast<std::size_t>(x - 1 + y * n)] &= ~PassRight;
+    if (x < n - 1) board[static_cast<std::size_t>(x + 1 + y * n)] &= ~PassLeft;
+    if (y > 0) board[static_cast<std::size_t>(x + (y - 1) * n)] &= ~PassDown;
+    if (y < n - 1) board[static_cast<std::size_t>(x + (y + 1) * n)] &= ~PassUp;
+}
+
+BallSet ballsOf(const Game& game, bool goal)
+{
+    BallSet balls{};
+    for (int c = 0; c < 3; ++c) {
+        balls[c].x = static_cast<std::int8_t>(goal ? game.goalX[c] : game.startX[c]);
+        balls[c].y = static_cast<std::int8_t>(goal ? game.goalY[c] : game.startY[c]);
+        balls[c].color = static_cast<std::uint8_t>(c);
+    }
+    return balls;
+}
+
+void setBalls(const BallSet& balls, int (&xs)[3], int (&ys)[3])
+{
+    for (const Ball& ball : balls) {
+        xs[ball.color] = ball.x;
+        ys[ball.color] = ball.y;
+    }
+}
+
+// Three different cells, none of them `avoid` (a cell number, or -1).
+void threeCells(std::mt19937& random, int n, int (&xs)[3], int (&ys)[3], int avoid = -1)
+{
+    int cells[3];
+    for (int c = 0; c < 3; ++c) {
+        int cell;
+        do
+            cell = static_cast<int>(random() % static_cast<unsigned>(n * n));
+        while (cell == avoid || (c > 0 && cell == cells[0]) || (c > 1 && cell == cells[1]));
+        cells[c] = cell;
+        xs[c] = cell % n;
+        ys[c] = cell / n;
+    }
+}
+
+// Game i of the mixed list, sizes 3, 5 and 7 in turn, on a board whose inner passages are open
+// with a chance of 60 %. A solvable game has its slots on a position from the later half of the
+// breadth-first order from its start, so the solver takes half its reachable space or more
+// before it finds the goal: on 7 x 7 about 24,500 positions and 18 moves on average, a designed
+// level's length. The games without solution alternate between a ball walled in on its start
+// cell and a slot walled in where no ball stands, whose search covers every position of the
+// other balls.
+std::string mixedLine(std::mt19937& random, int i)
+{
+    const int n = 3 + 2 * (i % 3);
+    Game game(n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            if (x < n - 1 && random() % 100 < 60) openPassage(game.board, n, x, y, true);
+            if (y < n - 1 && random() % 100 < 60) openPassage(game.board, n, x, y, false);
+        }
+    threeCells(random, n, game.startX, game.startY);
+    if (i % unsolvableEvery == unsolvableEvery - 1) {
+        if (i / unsolvableEvery % 2 == 0) {
+            seal(game.board, n, game.startX[0], game.startY[0]);
+            threeCells(random, n, game.goalX, game.goalY, game.startX[0] + n * game.startY[0]);
+        } else {
+            int hole;
+            do
+                hole = static_cast<int>(random() % static_cast<unsigned>(n * n));
+            while (hole == game.startX[0] + n * game.startY[0] || hole == game.startX[1] + n * game.startY[1] ||
+                   hole == game.startX[2] + n * game.startY[2]);
+            seal(game.board, n, hole % n, hole / n);
+            // The other slots are on other cells than the hole, so red's may go there.
+            threeCells(random, n, game.goalX, game.goalY, hole);
+            game.goalX[0] = hole % n;
+            game.goalY[0] = hole / n;
+        }
+    } else {
+        const std::vector<StateCode> order = breadthFirstOrder(game.board, n, ballsOf(game, false));
+        const std::size_t half = order.size() / 2;
+        BallSet goal;
+        decodeStateOf(n, order[half + random() % (order.size() - half)], goal);
+        setBalls(goal, game.goalX, game.goalY);
+    }
+    return lineOf(game, "Mixed " + std::to_string(i));
+}
+
+// The 7 x 7 maze of the solver's benchmark, from which 109,830 of the 110,544 positions with
+// three separate balls can be reached. Game i starts where up to 199 random tilts took the balls
+// and has all three slots on one cell, which no play reaches: every search walks the whole
+// reachable space of its start. Starts and slot cells vary from line to line, so a list is not
+// one game many times over.
+std::string worstLine(std::mt19937& random, int i)
+{
+    static const std::unique_ptr<Game> maze = parseGameLine("7003366000000776eaaaaaaeaaaaaaddf3757 Wide maze");
+    Game game = *maze;
+    BallSet balls = ballsOf(game, false);
+    const int tilts = static_cast<int>(random() % 200);
+    for (int t = 0; t < tilts; ++t)
+        applyMoveOn(game.board, 7, balls, static_cast<MoveDirection>(1 + random() % 4));
+    setBalls(balls, game.startX, game.startY);
+    const int cell = i % 49;
+    for (int c = 0; c < 3; ++c) {
+        game.goalX[c] = cell % 7;
+        game.goalY[c] = cell / 7;
+    }
+    return lineOf(game, "Worst " + std::to_string(i));
+}
+
+enum ListKind { Mixed, Worst };
+
+// Makes the game list of a kind from its lines, parsed as Load parses a file's; the same list
+// twice in a row is made once.
+void useList(ListKind kind, int length)
+{
+    static std::pair<int, int> current{-1, 0};
+    if (current == std::pair<int, int>{kind, length})
+        return;
+    stopSolvabilityScan();
+    freeGameList();
+    std::mt19937 random(20260u + static_cast<unsigned>(kind));
+    for (int i = 0; i < length; ++i)
+        gameList.push_back(parseGameLine(kind == Mixed ? mixedLine(random, i) : worstLine(random, i)));
+    current = {kind, length};
+}
+
+// Positions the search of a game of the list walks on average, over a sample of every 97th game
+// (a prime, so that the sample takes each size and each kind of game without solution).
+double statesPerGame()
+{
+    constexpr std::size_t stride = 97;
+    double states = 0;
+    std::size_t sample = 0;
+    for (std::size_t i = 0; i < gameList.size(); i += stride, ++sample) {
+        const Game& game = *gameList[i];
+        const SearchBoard board{game.board, game.size, ballsOf(game, true)};
+        const auto solution = solveOn(board, ballsOf(game, false));
+        states += static_cast<double>(solution ? solution->statesSearched : countReachableOn(board, ballsOf(game, false)));
+    }
+    return sample ? states / static_cast<double>(sample) : 0;
+}
+
+// From the start of the scan to its last verdict, as the player would wait for it. The main
+// thread only looks every millisecond whether the scan is done.
+void scanBenchmark(benchmark::State& state, ListKind kind)
+{
+    const int length = static_cast<int>(state.range(0));
+    const unsigned workers = static_cast<unsigned>(state.range(1));
+    useList(kind, length);
+    std::size_t unsolvable = 0;
+    for (auto _ : state) {
+        startSolvabilityScan(workers);
+        while (!solvabilityScanDone())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        state.PauseTiming();
+        unsolvable = 0;
+        for (std::size_t i = 0; i < gameList.size(); ++i)
+            unsolvable += solvabilityOf(i) == Solvability::Unsolvable;
+        stopSolvabilityScan();
+        state.ResumeTiming();
+    }
+    state.counters["unsolvable"] = static_cast<double>(unsolvable);
+    state.counters["states/game"] = statesPerGame();
+    state.counters["per_game"] =
+        benchmark::Counter(length, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void mixedScan(benchmark::State& state) { scanBenchmark(state, Mixed); }
+void worstScan(benchmark::State& state) { scanBenchmark(state, Worst); }
+
+// workers 0 is the scan's default: half the processors, 1 to 4. One run each: a run of the
+// worst list of 100,000 lines takes minutes.
+void lines(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"lines", "workers"})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+}
+
+}  // namespace
+
+BENCHMARK(mixedScan)->Name("scan/mixed")->Apply(lines)->Args({listLength, 1})->Args({listLength, 0});
+BENCHMARK(worstScan)->Name("scan/worst_7x7")->Apply(lines)->Args({1000, 1})->Args({1000, 0})->Args({listLength, 0});
+
+BENCHMARK_MAIN();
