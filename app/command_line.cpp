@@ -10,6 +10,7 @@
 #include "app/app_names.h"
 #include "app/author_tools.h"
 #include "core/generator.h"
+#include "platform/scene_context.h"
 
 namespace {
 
@@ -55,6 +56,16 @@ std::vector<std::string> toStdStrings(const QStringList& words)
 
 }  // namespace
 
+std::optional<double> readScreenshotScale(const QString& text)
+{
+    bool number = false;
+    const double scale = text.toDouble(&number);
+    // NaN fails both comparisons.
+    if (!number || !(scale >= sceneScaleMin && scale <= sceneScaleMax))
+        return std::nullopt;
+    return scale;
+}
+
 std::string joinGameLineWords(const QStringList& words) { return words.join(u' ').toStdString(); }
 
 StartOptions readCommandLine(int& argc, char** argv)
@@ -73,6 +84,11 @@ StartOptions readCommandLine(int& argc, char** argv)
         QStringLiteral("Paint the first frame into <file> (PNG) and exit, without a window or display."),
         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption scale(
+        QStringLiteral("scale"),
+        QStringLiteral("With --screenshot: the picture a screen of scale <F> shows, 400 x F pixels a side; F from 1 to 4."),
+        QStringLiteral("F"));
+    parser.addOption(scale);
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Check the game files named after it, line by line."));
     const QCommandLineOption solve(QStringLiteral("solve"),
@@ -131,6 +147,8 @@ StartOptions readCommandLine(int& argc, char** argv)
                 }
             }
             const QStringList words = parser.positionalArguments();
+            if (parser.isSet(scale))
+                refuseToolUse(QStringLiteral("--scale does not go with the tools for level authors"));
             if (options.tool != AuthorTool::Generate && (parser.isSet(minMoves) || parser.isSet(seed)))
                 refuseToolUse(QStringLiteral("--min-moves and --seed go with --generate only"));
             if (options.tool == AuthorTool::Generate) {
@@ -160,7 +178,21 @@ StartOptions readCommandLine(int& argc, char** argv)
         std::exit(1);
     }
 
+    if (parser.isSet(scale) && !parser.isSet(screenshot)) {
+        std::fputs("tevrin: --scale goes with --screenshot only\n", stderr);
+        std::exit(2);
+    }
+
     StartOptions options;
+    if (parser.isSet(scale)) {
+        const std::optional<double> value = readScreenshotScale(parser.value(scale));
+        if (!value) {
+            std::fprintf(stderr, "tevrin: --scale takes a number from 1 to 4, such as 2 or 1.5, not '%s'\n",
+                         qPrintable(parser.value(scale)));
+            std::exit(2);
+        }
+        options.screenshotScale = *value;
+    }
     const QStringList words = parser.positionalArguments();
     // One word that names something on disk is a game file to load (a folder, or a file that
     // cannot be read, is then told "Bad file!" as Load tells it); anything else is a game line.

@@ -15,6 +15,7 @@ struct StartOptions {
     std::string gameLine;        // the positional words joined by single blanks; empty when none
     std::string gameFile;        // a game file named as the one word, in the file system's bytes
     bool screenshotRequested = false;
+    double screenshotScale = 1;  // --scale: the screen scale the picture is drawn for, 1 ... 4
     QString screenshotFile;      // as given after --screenshot; empty when none was
 
     AuthorTool tool = AuthorTool::None;
@@ -32,6 +33,10 @@ std::string joinGameLineWords(const QStringList& words);
 // malformed command line prints why and ends it with 1 (with 2 when it asks for a tool): all
 // before this returns.
 StartOptions readCommandLine(int& argc, char** argv);
+
+// The scale of --scale F: a number from 1 to 4, fractions such as 1.25 too; nothing for any
+// other text.
+std::optional<double> readScreenshotScale(const QString& text);
 
 // A window can be opened: DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is set.
 bool graphicalSessionAvailable();

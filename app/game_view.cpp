@@ -100,6 +100,7 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
     // The built-in levels draw their variant from rand.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     blackAndWhite = storedBlackAndWhite();
+    showMarks = storedMarks();
     buildLevelList();
     controller_.startFirstGame(commandLine);
 }

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
 
     CGameApp app(argc, argv, options.gameLine, options.gameFile);
     if (screenshot)
-        return app.writeScreenshot(options.screenshotFile);
+        return app.writeScreenshot(options.screenshotFile, options.screenshotScale);
     if (!app.InitInstance())
         return 1;
     return app.exec();
