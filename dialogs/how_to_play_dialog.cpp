@@ -56,7 +56,8 @@ QString CHowToPlayDlg::pageText()
         "<h3>Options</h3>"
         "<p>X-flip mirrors the game top to bottom, Y-flip left to right, Rotate turns it a "
         "quarter turn, with every move you made. Color and Black &amp; white switch between "
-        "coloured balls and grey ones; the choice is kept.</p>"
+        "coloured balls and grey ones; Marks (M) puts a letter R, G or B on each ball and in "
+        "each slot, for anyone who tells the colours apart badly. Both choices are kept.</p>"
         "<h3>Where the records are kept</h3>"
         "<p>In the file <tt>~/.config/Marloq/Tevrin.conf</tt>. Deleting it forgets every "
         "record.</p>");

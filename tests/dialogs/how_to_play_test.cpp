@@ -14,7 +14,7 @@ TEST(HowToPlay, ThePageCoversWhatANewPlayerNeeds)
     // One row per thing a first-time player must learn.
     const char* topics[] = {"slot of its own colour", "rolls one cell", "has itself stopped", "Arrow keys",
                             "diagonals", "Ctrl+Z", "F5", "Hint", "clock", "best times", "not recorded",
-                            "X-flip", "Black & white", ".config/Marloq/Tevrin.conf"};
+                            "X-flip", "Black & white", "Marks (M)", ".config/Marloq/Tevrin.conf"};
     for (const char* topic : topics)
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
     EXPECT_TRUE(dialog.page()->isReadOnly());
