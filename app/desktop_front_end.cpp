@@ -25,7 +25,7 @@ std::string DesktopFrontEnd::askWinnerName(const WinReport& report) { return run
 
 std::optional<std::size_t> DesktopFrontEnd::chooseGame()
 {
-    const int chosen = chooseNewGame(blackAndWhite);
+    const int chosen = chooseNewGame(blackAndWhite, showMarks);
     if (chosen < 0)
         return std::nullopt;
     return static_cast<std::size_t>(chosen);

@@ -53,13 +53,14 @@ int navigationKey(int qtKey)
 
 }  // namespace
 
-CSelectGameDlg::CSelectGameDlg(bool blackAndWhite, QWidget* parent)
+CSelectGameDlg::CSelectGameDlg(bool blackAndWhite, QWidget* parent, bool marks)
     : QDialog(parent ? parent : mainWindowOwner()),
       m_memDC(clientWidth, clientHeight, QImage::Format_RGB32),
       m_listFont(listFont()),
       m_scrollBar(new QScrollBar(Qt::Vertical, this)),
       m_solvabilityTimer(new QTimer(this)),
-      m_blackAndWhite(blackAndWhite)
+      m_blackAndWhite(blackAndWhite),
+      m_marks(marks)
 {
     const DialogTemplate& layout = selectGameTemplate();
     setWindowTitle(QString::fromUtf8(layout.caption));
@@ -155,7 +156,7 @@ const QImage& CSelectGameDlg::paintPicture()
         drawThumbnail(*gameList[static_cast<std::size_t>(index)], dc,
                       (k % selectGameColumns) * selectGameCellPixels + selectGameGridOrigin,
                       (k / selectGameColumns) * selectGameCellPixels + selectGameGridOrigin, m_blackAndWhite,
-                      solvabilityOf(static_cast<std::size_t>(index)) == Solvability::Unsolvable);
+                      solvabilityOf(static_cast<std::size_t>(index)) == Solvability::Unsolvable, m_marks);
     }
     return m_memDC;
 }
@@ -237,9 +238,9 @@ bool CSelectGameDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-int chooseNewGame(bool blackAndWhite)
+int chooseNewGame(bool blackAndWhite, bool marks)
 {
-    CSelectGameDlg dialog(blackAndWhite);
+    CSelectGameDlg dialog(blackAndWhite, nullptr, marks);
     if (dialog.DoModal() != QDialog::Accepted)
         return -1;
     const int chosen = dialog.selected();

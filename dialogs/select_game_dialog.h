@@ -24,7 +24,8 @@ public:
 
     // The thumbnails are drawn in colour or, with blackAndWhite, in greys. Without a parent the
     // dialog belongs to the main window, over which it is centred.
-    explicit CSelectGameDlg(bool blackAndWhite, QWidget* parent = nullptr);
+    // With marks the thumbnails carry the letters of the balls and slots.
+    explicit CSelectGameDlg(bool blackAndWhite, QWidget* parent = nullptr, bool marks = false);
 
     // Offers the games up to the first unsolved one of the game list that is not known to have
     // no solution (its best times must have been read), selects that one, sizes the window
@@ -67,9 +68,10 @@ private:
     QTimer* m_solvabilityTimer = nullptr;
     std::uint64_t m_solvabilityGeneration = 0;  // the scan's generation the picture shows
     bool m_blackAndWhite;
+    bool m_marks;
 };
 
 // Game > New's dialog over the game list, whose best times must have been read: the modal run,
 // thumbnails in the given mode. Returns the index of the chosen game in the game list, or -1
 // when the dialog was cancelled (or the list was empty); the caller then starts that game.
-int chooseNewGame(bool blackAndWhite);
+int chooseNewGame(bool blackAndWhite, bool marks = false);

@@ -1,6 +1,7 @@
 #include "dialogs/thumbnail.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 
@@ -85,7 +86,39 @@ void drawTextAt(QPainter& dc, int x, int y, const QString& text)
 
 }  // namespace
 
-void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite, bool noSolution)
+QChar markLetter(int color) { return QChar::fromLatin1("RGB"[color < 0 || color > 2 ? 0 : color]); }
+
+QColor markInk(QColor surface)
+{
+    // Black on anything light, white on the dark grey ball: the stronger contrast of the two.
+    return surface.lightnessF() >= 0.4 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+namespace {
+
+// A mark's letter centred in the square at (x, y) of `side` pixels, about half its height.
+void drawMark(QPainter& dc, int x, int y, int side, int color, QColor surface)
+{
+    QFont font = dc.font();
+    font.setPixelSize(std::max(6, side * 11 / 20));
+    font.setBold(true);
+    dc.save();
+    dc.setFont(font);
+    dc.setPen(markInk(surface));
+    dc.drawText(QRect(x, y, side, side), Qt::AlignCenter, QString(markLetter(color)));
+    dc.restore();
+}
+
+// The centre colour of the sprite of a ball, which its letter must stand out from.
+QColor spriteCentre(const ThumbnailScale& scale, int frame)
+{
+    const int f = scale.frame;
+    return QColor(scale.sprites->pixel(frame * f + f / 2, f / 2));
+}
+
+}  // namespace
+
+void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite, bool noSolution, bool marks)
 {
     // A record whose board does not hold size * size cells is not drawn at all rather than read
     // out of bounds; every maker of Games fills it, so this guards only against misuse.
@@ -112,7 +145,14 @@ void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWh
     line.lineTo(bx - 1, by - 1);
     drawWalls(game, line, bx, by, s);
 
+    if (marks)
+        for (int c = 0; c < 3; ++c)
+            drawMark(dc, bx + game.goalX[c] * s, by + game.goalY[c] * s, s, c, colors.goalSlots[c]);
     drawBalls(game, dc, bx, by, scale, blackAndWhite);
+    if (marks)
+        for (int c = 0; c < 3; ++c)
+            drawMark(dc, bx + game.startX[c] * s + scale.offset, by + game.startY[c] * s + scale.offset, scale.frame,
+                     c, spriteCentre(scale, ballFrame(c, blackAndWhite)));
 
     const QFontMetrics metrics(dc.font());
     if (!game.name.empty())

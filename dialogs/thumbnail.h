@@ -38,4 +38,11 @@ ThumbnailColors thumbnailColors(bool blackAndWhite);
 // name is drawn with its top-left corner at (bx - 2, by - text height) and the time line at
 // (bx - 2, by + 105), where (bx, by) is the board's corner. Nothing is clipped to the tile.
 // The painter's pen, brush and composition mode are restored afterwards.
-void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite, bool noSolution = false);
+// With marks, each ball carries its letter R, G or B and each slot the same letter, in a colour
+// that stands out from it in either mode.
+void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite, bool noSolution = false,
+                   bool marks = false);
+
+// The letter of a colour's mark and the ink it is written in on a surface of that colour.
+QChar markLetter(int color);
+QColor markInk(QColor surface);

@@ -21,13 +21,13 @@ QFont listFont()
 }
 
 // A tile drawn at (0, 0) on the dialog's grey: the board's corner is at (15, 15).
-QImage drawn(const Game& game, bool bw = false, bool noSolution = false)
+QImage drawn(const Game& game, bool bw = false, bool noSolution = false, bool marks = false)
 {
     QImage picture(200, 200, QImage::Format_RGB32);
     picture.fill(grey);
     QPainter dc(&picture);
     dc.setFont(listFont());
-    drawThumbnail(game, dc, 0, 0, bw, noSolution);
+    drawThumbnail(game, dc, 0, 0, bw, noSolution, marks);
     dc.end();
     return picture;
 }
@@ -347,6 +347,76 @@ TEST(ThumbnailPlacement, ATileAtAnotherCornerIsTheSamePictureMoved)
     drawThumbnail(*game, dc, 136, 271, false);
     dc.end();
     EXPECT_EQ(picture.copy(136, 271, 135, 135), drawn(*game).copy(0, 0, 135, 135));
+}
+
+// ---- Marks: the letters of the balls and the slots, for players who tell colours apart badly.
+
+struct MarksCase {
+    const char* name;
+    std::string line;
+    bool bw;
+};
+
+class ThumbnailMarksTest : public ::testing::TestWithParam<MarksCase> {};
+
+TEST_P(ThumbnailMarksTest, EachBallAndFreeSlotCarriesItsLetterAndNothingElseChanges)
+{
+    const MarksCase& c = GetParam();
+    const auto game = line(c.line);
+    ASSERT_TRUE(game);
+    const QImage plain = drawn(*game, c.bw);
+    const QImage marked = drawn(*game, c.bw, false, true);
+    const ThumbnailScale scale = thumbnailScale(game->size);
+    const int s = scale.cell;
+    // Where marks may go: each ball's sprite and each slot's cell.
+    std::vector<QRect> places;
+    for (int k = 0; k < 3; ++k) {
+        places.emplace_back(15 + game->startX[k] * s + scale.offset, 15 + game->startY[k] * s + scale.offset, scale.frame,
+                            scale.frame);
+        places.emplace_back(15 + game->goalX[k] * s, 15 + game->goalY[k] * s, s, s);
+    }
+    for (int k = 0; k < 3; ++k) {
+        // The ball's letter, in the middle of its sprite.
+        const QRect ball = places[static_cast<std::size_t>(2 * k)];
+        int changed = 0;
+        for (int y = ball.top(); y <= ball.bottom(); ++y)
+            for (int x = ball.left(); x <= ball.right(); ++x)
+                changed += plain.pixel(x, y) != marked.pixel(x, y);
+        EXPECT_GT(changed, 2) << "ball " << k;
+        // The letter stands in the middle of the ball (a G or a B may leave the very centre bare).
+        int nearCentre = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                nearCentre += plain.pixel(ball.center() + QPoint(dx, dy)) != marked.pixel(ball.center() + QPoint(dx, dy));
+        EXPECT_GT(nearCentre, 0) << "ball " << k << " about its centre";
+    }
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != marked.pixel(x, y)) {
+                bool inside = false;
+                for (const QRect& place : places)
+                    inside = inside || place.contains(x, y);
+                ASSERT_TRUE(inside) << x << "," << y;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ThumbnailMarksTest,
+    ::testing::Values(MarksCase{"ThreeColour", "3001122221100f2e0 Level", false},
+                      MarksCase{"ThreeGrey", "3001122221100f2e0 Level", true},
+                      MarksCase{"FiveColour", "5231401303304bd9b6b3a5255 Crossroads", false},
+                      MarksCase{"SevenGrey", "7312232503122fbba12a58a94caf1486e2545 Long", true}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ThumbnailMarks, TheInkStandsOutInEitherMode)
+{
+    // Dark on the light balls and slots, light on the dark grey ball of the black-and-white mode.
+    EXPECT_EQ(markInk(QColor(255, 148, 148)), QColor(Qt::black));
+    EXPECT_EQ(markInk(QColor(128, 128, 128)), QColor(Qt::black));
+    EXPECT_EQ(markInk(QColor(74, 74, 74)), QColor(Qt::white));
+    EXPECT_EQ(markLetter(0), u'R');
+    EXPECT_EQ(markLetter(1), u'G');
+    EXPECT_EQ(markLetter(2), u'B');
 }
 
 }  // namespace
