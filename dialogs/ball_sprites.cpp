@@ -2,6 +2,11 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "dialogs/ball_drawing.h"
 
 QImage ballSpritesLarge;
 QImage ballSpritesMedium;
@@ -35,4 +40,18 @@ void loadBallSprites()
     ballSpritesLarge = loadSheet(":/sprites/balls_large.png", 27);
     ballSpritesMedium = loadSheet(":/sprites/balls_medium.png", 17);
     ballSpritesSmall = loadSheet(":/sprites/balls_small.png", 11);
+}
+
+const QImage& ballSheetFor(const QImage& loaded, int frame, double scale)
+{
+    const int pixels = static_cast<int>(std::lround(frame * scale));
+    if (pixels == frame || pixels <= 0)
+        return loaded;
+    static std::map<std::pair<int, int>, QImage> drawn;
+    QImage& sheet = drawn[{frame, pixels}];
+    if (sheet.isNull()) {
+        sheet = drawBallSheet(pixels);
+        sheet.setDevicePixelRatio(static_cast<double>(pixels) / frame);
+    }
+    return sheet;
 }

@@ -20,5 +20,12 @@ extern QImage ballSpritesSmall;   // 11-pixel frames, boards of 7
 // made so that it changes nothing: thumbnails then show no balls rather than squares.
 void loadBallSprites();
 
+// The sheet of frames `frame` pixels square for a picture of the given scale (device pixels per
+// logical pixel). At a scale of 1 it is the loaded sheet of that size; at any other it is drawn
+// at round(frame * scale) pixels a frame, its devicePixelRatio set so that a frame still covers
+// `frame` logical pixels: a screen of scale 2 shows balls as fine as its pixels. Drawn sheets
+// are kept for the run.
+const QImage& ballSheetFor(const QImage& loaded, int frame, double scale);
+
 // The frame of the ball of colour c (0 red, 1 green, 2 blue) in the given mode.
 inline int ballFrame(int color, bool blackAndWhite) { return blackAndWhite ? 3 + color : color; }

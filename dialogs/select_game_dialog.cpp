@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "core/levels.h"
 #include "dialogs/dialog_templates.h"
@@ -124,8 +125,16 @@ void CSelectGameDlg::updateScrollBar()
     m_scrollBar->setEnabled(!info.disabled());
 }
 
-const QImage& CSelectGameDlg::paintPicture()
+const QImage& CSelectGameDlg::paintPicture() { return paintPicture(devicePixelRatioF()); }
+
+const QImage& CSelectGameDlg::paintPicture(double scale)
 {
+    const QSize pixels(static_cast<int>(std::lround(clientWidth * scale)),
+                       static_cast<int>(std::lround(clientHeight * scale)));
+    if (m_memDC.size() != pixels) {
+        m_memDC = QImage(pixels, QImage::Format_RGB32);
+        m_memDC.setDevicePixelRatio(static_cast<double>(pixels.width()) / clientWidth);
+    }
     QPainter dc(&m_memDC);
     dc.fillRect(0, 0, clientWidth, clientHeight, dialogBackground);
 

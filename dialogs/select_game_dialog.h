@@ -42,7 +42,10 @@ public:
 
     // Draws the whole client area into m_memDC: the background, the selected tile sunk in, and
     // the thumbnails of the games shown, no other. Painting copies it to the window in one block.
+    // The picture has the device pixels of the dialog's screen (or of `scale`): 542 x 407 at a
+    // scale of 1, twice that at 2, laid out the same in logical pixels.
     const QImage& paintPicture();
+    const QImage& paintPicture(double scale);
 
     void updateScrollBar();
 

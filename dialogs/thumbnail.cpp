@@ -63,8 +63,11 @@ void drawWalls(const Game& game, LineCursor& line, int bx, int by, int s)
 void drawBalls(const Game& game, QPainter& dc, int bx, int by, const ThumbnailScale& scale,
                bool blackAndWhite)
 {
-    const QImage& sheet = *scale.sprites;
-    const int f = scale.frame;
+    // The frames at the pixels of the picture drawn into: finer than the loaded ones on a screen
+    // of a higher scale.
+    const double pictureScale = dc.device() ? dc.device()->devicePixelRatioF() : 1.0;
+    const QImage& sheet = ballSheetFor(*scale.sprites, scale.frame, pictureScale);
+    const int f = sheet.height();
     const QRect mask(ballMaskFrame * f, 0, f, f);
     for (int c = 0; c < 3; ++c) {
         const QPoint at(bx + game.startX[c] * scale.cell + scale.offset, by + game.startY[c] * scale.cell + scale.offset);

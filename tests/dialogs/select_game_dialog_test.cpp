@@ -8,6 +8,8 @@
 #include <QWheelEvent>
 
 #include "core/levels.h"
+#include "dialogs/ball_drawing.h"
+#include "dialogs/ball_sprites.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/thumbnail.h"
 #include "library/best_times.h"
@@ -364,6 +366,60 @@ TEST_F(SelectGameDialogTest, NewOffersTheGamesThatTheBestTimesReadOpen)
     EXPECT_EQ(offered, 14);
     EXPECT_EQ(gameList[12]->bestTime, 72);
     EXPECT_EQ(gameList[12]->bestName, "p12");
+}
+
+// ---- Sharp on a screen of a higher scale.
+
+// 2 x 2 blocks of a picture twice the size whose pixels are not all alike: a picture doubled
+// pixel for pixel has none.
+int splitBlocks(const QImage& picture)
+{
+    int split = 0;
+    for (int y = 0; y + 1 < picture.height(); y += 2)
+        for (int x = 0; x + 1 < picture.width(); x += 2) {
+            const QRgb corner = picture.pixel(x, y);
+            split += picture.pixel(x + 1, y) != corner || picture.pixel(x, y + 1) != corner ||
+                     picture.pixel(x + 1, y + 1) != corner;
+        }
+    return split;
+}
+
+TEST_F(SelectGameDialogTest, AtAScaleOfTwoThePictureHasTheScreensOwnPixels)
+{
+    solveFirst(5);
+    auto dialog = opened();
+    const QImage single = dialog->paintPicture(1.0).copy();
+    const QImage twice = dialog->paintPicture(2.0).copy();
+    ASSERT_EQ(single.size(), QSize(542, 407));
+    ASSERT_EQ(twice.size(), QSize(1084, 814));
+    EXPECT_DOUBLE_EQ(twice.devicePixelRatio(), 2.0);
+    // Finer than a doubling: the balls, the letters and the lines have detail of their own.
+    EXPECT_GT(splitBlocks(twice), 2000);
+    // And laid out the same: the picture made small again is the one of a scale of 1, nearly.
+    const QImage back = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(single.format());
+    int near = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x) {
+            const QRgb a = single.pixel(x, y);
+            const QRgb b = back.pixel(x, y);
+            near += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 96;
+        }
+    EXPECT_GT(near, single.width() * single.height() * 9 / 10);
+    // A scale of 1 again gives the picture of before.
+    EXPECT_EQ(dialog->paintPicture(1.0), single);
+}
+
+TEST(BallSheets, TheDrawingMakesTheSheetsOfTheResourcesAndFinerOnes)
+{
+    // The sheets in the resources are what the drawing gives at their sizes, so a finer sheet
+    // is the same ball.
+    EXPECT_EQ(drawBallSheet(27), ballSpritesLarge);
+    EXPECT_EQ(drawBallSheet(11), ballSpritesSmall);
+    const QImage& fine = ballSheetFor(ballSpritesLarge, 27, 2.0);
+    EXPECT_EQ(fine.size(), QSize(54 * 7, 54));
+    EXPECT_DOUBLE_EQ(fine.devicePixelRatio(), 2.0);
+    EXPECT_EQ(&ballSheetFor(ballSpritesLarge, 27, 1.0), &ballSpritesLarge);
 }
 
 }  // namespace
