@@ -135,10 +135,20 @@ void PlayController::loadFile(const std::string& path, bool thenChoose)
             newGame();
         } else {
             readBestTimes();
-            startNewGame(*gameList[static_cast<std::size_t>(firstOfferedChoice())]);
+            startNewGame(*gameList[firstPlayableGame()]);
         }
         break;
     }
+}
+
+std::size_t PlayController::firstPlayableGame()
+{
+    // Judged here rather than left to the scan, which may not have reached them: the few
+    // games up to the first that can be won are searched once each.
+    for (std::size_t i = 0; i < gameList.size(); ++i)
+        if (gameList[i]->bestTime == 0 && judgeSolvability(*gameList[i]) != Solvability::Unsolvable)
+            return i;
+    return static_cast<std::size_t>(firstOfferedChoice());
 }
 
 void PlayController::builtInLevels()

@@ -58,7 +58,7 @@ public:
     void load();
     // A game file from outside the menu (dropped on the window, named on the command line),
     // read as Load reads it. With `thenChoose` Select game opens on its games, as after Load;
-    // without, the first game that Select game would select starts at once. A path that cannot
+    // without, its first game without a best time that can be won starts at once. A path that cannot
     // be read, a folder, or a file without games tells "Bad file!", as Load does for a file
     // without games, and the game in play goes on.
     void loadFile(const std::string& path, bool thenChoose);
@@ -157,6 +157,9 @@ private:
     void startMove(MoveDirection direction);
     void startPlay(const Game& game, int listIndex);
     static int listIndexOf(const Game& game);
+    // The first game of the list without a best time that can be won, judged now; the rule's
+    // first choice when there is none.
+    static std::size_t firstPlayableGame();
     void stopSolving();
     void clearHint();
     bool atGoal() const;

@@ -161,7 +161,9 @@ TEST_F(LoadCommandTest, NewOpensOnTheLoadedGamesAndStartsTheChoice)
 }
 
 // A file from outside the menu: dropped on the window (then Select game) or named on the
-// command line (then its first unsolved game at once).
+// command line (then its first unsolved game that can be won, at once). "Won" is Level 1's
+// layout; B has no passage at all and cannot be won.
+const std::string won = "3001122221100f2e0 Won";
 struct OutsideFileCase {
     const char* name;
     std::string bytes;  // written to the file; "folder" makes the path a folder, "missing" none
@@ -192,8 +194,9 @@ TEST_P(OutsideFileTest, IsLoadedAsLoadLoadsIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OutsideFileTest,
-    ::testing::Values(OutsideFileCase{"DroppedOpensSelectGame", b + "\n" + a + "\n", true, "A", 0, 1},
-                      OutsideFileCase{"NamedStartsTheFirstUnsolved", b + "\n" + a + "\n", false, "B", 0, 0},
+    ::testing::Values(OutsideFileCase{"DroppedOpensSelectGame", b + "\n" + won + "\n", true, "A", 0, 1},
+                      OutsideFileCase{"NamedPassesOverAGameWithoutSolution", b + "\n" + won + "\n", false, "Won", 0, 0},
+                      OutsideFileCase{"NamedStartsTheFirstUnsolved", won + "\n" + b + "\n", false, "Won", 0, 0},
                       OutsideFileCase{"AFolder", "folder", true, "A", 1, 0},
                       OutsideFileCase{"AMissingFile", "missing", false, "A", 1, 0},
                       OutsideFileCase{"NoGameInIt", "junk\nmore junk\n", true, "A", 1, 0}),

@@ -177,16 +177,17 @@ TEST_F(StartTest, ADisplayThatNoServerAnswersGetsOneLineOfItsOwn)
     EXPECT_FALSE(result.err.contains(QLatin1String("einstall"))) << result.err.toStdString();
 }
 
-TEST_F(StartTest, AGameFileNamedOnTheCommandLineIsLoadedAndItsFirstUnsolvedGamePlayed)
+TEST_F(StartTest, AGameFileNamedOnTheCommandLineIsLoadedAndItsFirstGameThatCanBeWonPlayed)
 {
     const QString file = shot("games.tevrin");
     {
         QFile games(file);
         ASSERT_TRUE(games.open(QIODevice::WriteOnly));
-        games.write("300112222110037e5 First\n5001122334400000000000000 Second\n");
+        // The second game cannot be won (no passage at all), the first can: Level 1's layout.
+        games.write("5001122334400000000000000 Second\n3001122221100f2e0 First\n");
     }
     ASSERT_EQ(run({"--screenshot", shot("file.png"), file}).exitCode, 0);
-    ASSERT_EQ(run({"--screenshot", shot("line.png"), "300112222110037e5 First"}).exitCode, 0);
+    ASSERT_EQ(run({"--screenshot", shot("line.png"), "3001122221100f2e0 First"}).exitCode, 0);
     EXPECT_TRUE(QImage(shot("file.png")) == QImage(shot("line.png"))) << "the file's first game was played";
 }
 
