@@ -42,6 +42,7 @@ QString CHowToPlayDlg::pageText()
         "<tr><td>Ctrl+O</td><td>load a game file</td></tr>"
         "<tr><td>Ctrl+C, Ctrl+V</td><td>copy the game as a game line, play the game line "
         "pasted</td></tr>"
+        "<tr><td>M</td><td>marks: a letter on each ball and slot</td></tr>"
         "<tr><td>F1</td><td>this page</td></tr>"
         "<tr><td>Ctrl+Q</td><td>quit</td></tr>"
         "</table>"
