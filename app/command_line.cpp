@@ -104,8 +104,11 @@ StartOptions readCommandLine(int& argc, char** argv)
     parser.addOptions({check, solve, generate, minMoves, seed});
     parser.addPositionalArgument(
         QStringLiteral("game"),
-        QStringLiteral("One game line to play first, e.g. 3001122202122fbe5 Open field."),
-        QStringLiteral("[game line...]"));
+        QStringLiteral("One game line to play first, e.g. 3001122202122fbe5 Open field; or one game file, "
+                       "whose games become the list (as Game > Load makes it) and whose first game that "
+                       "can be won is played. Anything else is said on standard error and the game "
+                       "starts as usual."),
+        QStringLiteral("[game line... | game file]"));
     // A game's name may hold a word that looks like an option ("Level -3"); after the first word
     // of the game line every word belongs to it.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
