@@ -72,13 +72,13 @@ EGLDisplay initialised(EGLDisplay display)
 
 // The displays worth trying, best first: the surfaceless platform needs neither a window system
 // nor a device node; the device platform reaches a GPU (or the software device) directly; the
-// default display is whatever the EGL library makes of no display at all. Each is initialised;
-// those that fail to initialise are left out.
+// default display is whatever the EGL library makes of no display at all. None is initialised
+// here: initialising one loads its driver, which is most of the start-up's time, so only the
+// one that is used is, and the next only when one fails.
 std::vector<EGLDisplay> candidateDisplays()
 {
     std::vector<EGLDisplay> displays;
     auto add = [&](EGLDisplay display) {
-        display = initialised(display);
         if (display != EGL_NO_DISPLAY && std::find(displays.begin(), displays.end(), display) == displays.end())
             displays.push_back(display);
     };
@@ -227,16 +227,18 @@ bool createContext(SceneContext& s)
     // The reason given is the one of the best display that was tried.
     const char* reason = "no EGL display could be initialised (is an EGL driver installed?).";
     const std::vector<EGLDisplay> displays = candidateDisplays();
-    for (std::size_t i = 0; i < displays.size(); ++i) {
-        const char* failure = contextOn(s, displays[i]);
+    bool anyInitialised = false;
+    for (EGLDisplay display : displays) {
+        if (initialised(display) == EGL_NO_DISPLAY)
+            continue;
+        const char* failure = contextOn(s, display);
         if (!failure) {
-            eglMakeCurrent(displays[i], EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            for (std::size_t later = i + 1; later < displays.size(); ++later)
-                eglTerminate(displays[later]);
+            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             return true;
         }
-        if (i == 0)
+        if (!anyInitialised)
             reason = failure;
+        anyInitialised = true;
         abandon(s);
     }
     s.error = std::string("No OpenGL context for the 3D view: ") + reason;
