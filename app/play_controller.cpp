@@ -104,28 +104,22 @@ void PlayController::load()
     const std::optional<std::string> path = frontEnd_.chooseGameFile();
     if (!path)
         return;
-    switch (replaceListFromFile(*path)) {
-    case GameFileStatus::NotRead:
-        break;
-    case GameFileStatus::NoGames:
-        // The game being played is none of the built-in levels' records now.
-        listIndex_ = -1;
-        frontEnd_.tellBadFile();
-        break;
-    case GameFileStatus::Loaded:
-        listIndex_ = -1;
-        newGame();
-        break;
-    }
+    // A path that cannot be read, which the dialog itself let through, changes nothing and shows
+    // nothing.
+    takeFile(*path, true, false);
 }
 
-void PlayController::loadFile(const std::string& path, bool thenChoose)
+void PlayController::loadFile(const std::string& path, bool thenChoose) { takeFile(path, thenChoose, true); }
+
+void PlayController::takeFile(const std::string& path, bool thenChoose, bool tellUnreadable)
 {
     switch (replaceListFromFile(path)) {
     case GameFileStatus::NotRead:
-        frontEnd_.tellBadFile();
+        if (tellUnreadable)
+            frontEnd_.tellBadFile();
         break;
     case GameFileStatus::NoGames:
+        // The game being played is none of the built-in levels' records now.
         listIndex_ = -1;
         frontEnd_.tellBadFile();
         break;

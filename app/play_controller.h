@@ -169,6 +169,9 @@ private:
     // Replaces the game list with a file's games as Load does, the scan of the list stopped
     // meanwhile and started again on the new list.
     GameFileStatus replaceListFromFile(const std::string& path);
+    // Load and loadFile: the file's games as the list, then Select game or the first game to
+    // play; "Bad file!" for a file without games, and with tellUnreadable for one not read.
+    void takeFile(const std::string& path, bool thenChoose, bool tellUnreadable);
 
     PlayFrontEnd& frontEnd_;
     std::unique_ptr<Game> lineGame_;  // the command line's game; not in the game list

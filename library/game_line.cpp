@@ -1,8 +1,6 @@
 #include "library/game_line.h"
 
-namespace {
-
-int hexValue(char c)
+int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -12,6 +10,8 @@ int hexValue(char c)
         return c - 'A' + 10;
     return -1;
 }
+
+namespace {
 
 }  // namespace
 
@@ -43,7 +43,7 @@ std::unique_ptr<Game> parseGameLine(std::string_view line)
     const std::size_t digits = cells / 2;
     Board& board = game->board;
     for (std::size_t k = 0; k < digits; ++k) {
-        const int h = hexValue(at(13 + k));
+        const int h = hexDigitValue(at(13 + k));
         if (h < 0)
             return nullptr;
         board[2 * k] |= static_cast<std::uint8_t>(h / 4);

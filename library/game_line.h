@@ -14,6 +14,9 @@
 
 #include "core/board.h"
 
+// The value of a passage digit, "0"-"9", "a"-"f" or "A"-"F"; -1 for any other character.
+int hexDigitValue(char c);
+
 // The Game of one line, or none when the line is not a game. A line it accepts is safe to play:
 // every coordinate lies on the board and no passage leads off it (a passage digit that opens
 // the last column to the right or the last row downward has that bit dropped). It reads no

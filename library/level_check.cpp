@@ -34,17 +34,6 @@ std::string describe(char c)
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string boardName(int n) { return std::to_string(n) + " \xc3\x97 " + std::to_string(n); }
 
 std::string cellName(int x, int y) { return "row " + std::to_string(y) + ", column " + std::to_string(x); }
@@ -184,7 +173,7 @@ std::optional<LineProblem> findLineProblem(std::string_view line, NameRule nameR
                 problem.reason += ": a " + boardName(n) + " board needs " + std::to_string(digits);
             return problem;
         }
-        const int h = hexValue(seen[at]);
+        const int h = hexDigitValue(seen[at]);
         if (h < 0) {
             const std::string what = digitName(k) + " (" + characterAt(at) + ") is " + describe(seen[at]);
             if (isBlank(seen[at]))
@@ -218,7 +207,7 @@ std::optional<LineProblem> findLineProblem(std::string_view line, NameRule nameR
     if (nameStart < seen.size() && !isBlank(seen[nameStart])) {
         std::string reason = "no blank or tab between the passage digits and the name: " + characterAt(nameStart) +
                              " is " + describe(seen[nameStart]);
-        if (hexValue(seen[nameStart]) >= 0)
+        if (hexDigitValue(seen[nameStart]) >= 0)
             reason += " (a " + boardName(n) + " board takes " + std::to_string(digits) +
                       " passage digits: one too many, or the wrong size digit?)";
         return doubtful(reason);

@@ -10,21 +10,9 @@
 #include <vector>
 
 #include "core/levels.h"
-#include "core/solver.h"
+#include "core/record_search.h"
 
 namespace {
-
-// The balls of a record's cells as startGame places them: colour c from the arrays' entry c.
-BallSet ballsOn(const int (&xs)[3], const int (&ys)[3])
-{
-    BallSet balls{};
-    for (int c = 0; c < 3; ++c) {
-        balls[c].x = static_cast<std::int8_t>(xs[c]);
-        balls[c].y = static_cast<std::int8_t>(ys[c]);
-        balls[c].color = static_cast<std::uint8_t>(c);
-    }
-    return balls;
-}
 
 // The scan is a guest on the player's machine: its threads run at nice 10, so the window, the
 // renderer and whatever else the player runs come first. On Linux a thread has a nice value of
@@ -79,8 +67,7 @@ Solvability judgeSolvability(const Game& game)
 {
     if (game.mask != 0)
         return Solvability::Solvable;
-    const SearchBoard board{game.board, game.size, ballsOn(game.goalX, game.goalY)};
-    return solveOn(board, ballsOn(game.startX, game.startY)) ? Solvability::Solvable : Solvability::Unsolvable;
+    return solveRecord(game) ? Solvability::Solvable : Solvability::Unsolvable;
 }
 
 void startSolvabilityScan(unsigned workers)

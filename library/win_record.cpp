@@ -1,6 +1,9 @@
 #include "library/win_record.h"
 
-WinReport reportWin(const std::string& key, const std::string& gameName, int seconds)
+namespace {
+
+// A report with the table as the file holds it now, the time placed nowhere yet.
+WinReport reportAsStored(const std::string& key, const std::string& gameName, int seconds)
 {
     // Another copy of the game may have stored times since this run read the file.
     profileRefresh();
@@ -9,18 +12,21 @@ WinReport reportWin(const std::string& key, const std::string& gameName, int sec
     report.gameName = gameName;
     report.seconds = seconds;
     report.table = readBestTable(key);
+    return report;
+}
+
+}  // namespace
+
+WinReport reportWin(const std::string& key, const std::string& gameName, int seconds)
+{
+    WinReport report = reportAsStored(key, gameName, seconds);
     report.place = placeNewTime(report.table, seconds);
     return report;
 }
 
 WinReport reportHelpedWin(const std::string& key, const std::string& gameName, int seconds)
 {
-    profileRefresh();
-    WinReport report;
-    report.key = key;
-    report.gameName = gameName;
-    report.seconds = seconds;
-    report.table = readBestTable(key);
+    WinReport report = reportAsStored(key, gameName, seconds);
     report.helped = true;
     return report;
 }
