@@ -22,19 +22,6 @@ StateCode codeOf(const std::string& cells)
     return encodeState(balls);
 }
 
-// The history as the cells of each entry, "0,0 1,1 2,2 | 1,0 2,1 2,2".
-std::string historyCells()
-{
-    std::string text;
-    for (StateCode code : playState.history) {
-        BallSet balls{};
-        decodeState(code, balls);
-        if (!text.empty())
-            text += " | ";
-        text += cellsOf(balls);
-    }
-    return text;
-}
 
 // The controller's own tests: one play at a time on playState, a fake front end that counts
 // the repaints and answers the win, and a profile of the fake's own.

@@ -20,17 +20,6 @@
 
 namespace {
 
-// The history as the cells of each entry, "0,0 1,1 2,2 | 1,0 2,1 2,2".
-std::string historyCells()
-{
-    std::string text;
-    for (StateCode code : playState.history) {
-        BallSet balls{};
-        decodeState(code, balls);
-        text += (text.empty() ? "" : " | ") + cellsOf(balls);
-    }
-    return text;
-}
 
 // Level 1 as a game record played as stored (no random variant).
 std::unique_ptr<Game> storedLevel(int level, int variant = 0)
