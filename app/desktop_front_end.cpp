@@ -19,6 +19,8 @@
 
 void DesktopFrontEnd::repaint() { view_.requestRepaint(); }
 
+void DesktopFrontEnd::repaintClock() { view_.requestClockRepaint(); }
+
 void DesktopFrontEnd::boardChanged() { view_.recompile(); }
 
 std::string DesktopFrontEnd::askWinnerName(const WinReport& report) { return runWinDialog(report); }

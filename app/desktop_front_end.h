@@ -13,6 +13,7 @@ public:
     explicit DesktopFrontEnd(CGameView& view) : view_(view) {}
 
     void repaint() override;
+    void repaintClock() override;
     void boardChanged() override;
     // The Congratulations dialog.
     std::string askWinnerName(const WinReport& report) override;

@@ -249,7 +249,7 @@ QImage& CGameView::paintPicture(double scale)
         drawSceneTexts(picture, std::string(), clock, blackAndWhite);
         return picture;
     }
-    renderSceneFrame();
+    sceneCache_.showScene();
     drawSceneTexts(picture, playState.gameName, clock, blackAndWhite);
     drawHintArrow(picture, controller_.hint(), blackAndWhite);
     return picture;
@@ -348,6 +348,12 @@ void CGameView::requestRepaint()
     ++repaintRequests_;
     update();
     emit playChanged();
+}
+
+void CGameView::requestClockRepaint()
+{
+    ++clockRepaintRequests_;
+    update(clockStrip());
 }
 
 void CGameView::showStatus(const std::string& message) { emit statusMessage(QString::fromStdString(message)); }

@@ -13,6 +13,7 @@
 #include "app/play_controller.h"
 #include "core/board.h"
 #include "platform/command_state.h"
+#include "render/scene_cache.h"
 
 class QImage;
 class CGameView;
@@ -90,6 +91,14 @@ public:
 
     // An update of the whole view, counted.
     void requestRepaint();
+    // An update of the strip of the view where the clock stands, counted apart: the clock's
+    // second turned and nothing else changed.
+    void requestClockRepaint();
+    int clockRepaintRequests() const { return clockRepaintRequests_; }
+    // The 3D scene rendered by paints since construction; the other paints copied it.
+    long sceneRenders() const { return sceneCache_.renders(); }
+    // The next paint renders the scene afresh: a picture to compare the cached one with.
+    void forgetCachedScene() { sceneCache_.forget(); }
     // Repaints requested since construction.
     int repaintRequests() const { return repaintRequests_; }
     // Compiles the board being played into its display list again; nothing before the scene
@@ -117,5 +126,7 @@ private:
     PlayController controller_;  // after its front end, which it uses from its construction on
     bool lightsReady_ = false;   // set up by create(); the quadric is released with the view
     QElapsedTimer sinceActivation_;  // since the window last became the active one
+    SceneFrameCache sceneCache_;
     int repaintRequests_ = 0;
+    int clockRepaintRequests_ = 0;
 };

@@ -413,7 +413,8 @@ void PlayController::tick()
         return;
     if (hintTicksLeft_ > 0 && --hintTicksLeft_ == 0)
         clearHint();
-    if (playState.moveDirection != MoveNone) {
+    const bool moving = playState.moveDirection != MoveNone;
+    if (moving) {
         playState.moveFrame = static_cast<std::int8_t>((playState.moveFrame + 1) % moveTicks);
         if (playState.moveFrame == 0) {
             // Worked out afresh: Undo, Restart or New may have changed the balls meanwhile.
@@ -427,7 +428,12 @@ void PlayController::tick()
             }
         }
     }
-    frontEnd_.repaint();
+    if (moving)
+        frontEnd_.repaint();
+    else if (clockSecondTurned())
+        // At rest only the clock changes, once a second; a tick that changes nothing paints
+        // nothing.
+        frontEnd_.repaintClock();
     if (playState.playing && playState.moveFrame == 0 &&
         encodeState(playState.goalBalls) == encodeState(playState.liveBalls)) {
         // Cleared before the win is shown: its dialog's nested loop keeps ticking, and those
@@ -471,6 +477,12 @@ bool PlayController::transform(PlayTransform kind)
     frontEnd_.boardChanged();
     frontEnd_.repaint();
     return true;
+}
+
+bool PlayController::clockSecondTurned()
+{
+    // clockTime is what the last paint showed; a picture not painted yet shows it still.
+    return playState.playing && frontEnd_.now() != playState.clockTime;
 }
 
 std::int64_t PlayController::readClock()

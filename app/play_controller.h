@@ -134,8 +134,10 @@ public:
     int shortestFromStart() const { return shortest_; }
 
     // One tick of the animation timer: advances a running move, applies it on its last tick,
-    // repaints (also when idle, which keeps the clock current) and tests for the win. The win
-    // waits for the move to end: the goal is only found once no move is animated.
+    // repaints while a move runs and tests for the win. At rest it repaints only the clock,
+    // and only when its second turned since the last paint read it; otherwise it paints
+    // nothing. The win waits for the move to end: the goal is only found once no move is
+    // animated.
     void tick();
 
     // Mirrors or turns the play: board, balls, slots, codes and every entry of the history.
@@ -148,6 +150,9 @@ public:
     std::int64_t readClock();
 
 private:
+    // While playing: the clock would show another second than the last paint showed.
+    bool clockSecondTurned();
+
     // What Redo brings back: a position that Undo took away, or a Restart that Undo took back.
     struct RedoStep {
         StateCode code = 0;

@@ -27,6 +27,9 @@ public:
 
     // The picture of the play is out of date: the whole view is to be painted again.
     virtual void repaint() = 0;
+    // Only the clock's second turned: its text is out of date, nothing else. A front end that
+    // cannot repaint a part repaints the whole.
+    virtual void repaintClock() { repaint(); }
     // The board, its slots or the colour mode changed: the board's display list must be
     // compiled again before the next picture.
     virtual void boardChanged() = 0;

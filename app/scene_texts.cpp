@@ -1,6 +1,7 @@
 #include "app/scene_texts.h"
 
 #include <QColor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -31,6 +32,13 @@ QPoint nameTextOrigin(QSize extent) { return {sideMargin, bottomLine - extent.he
 QPoint clockTextOrigin(QSize extent)
 {
     return {scenePixels - sideMargin - extent.width(), bottomLine - extent.height()};
+}
+
+QRect clockStrip()
+{
+    // Twice the line: a paint may use a font of another size than the application's default.
+    const int top = bottomLine - 2 * QFontMetrics(QFont()).height();
+    return {0, top, scenePixels, scenePixels - top};
 }
 
 unsigned textColor(bool blackAndWhite) { return blackAndWhite ? 0xFFFFFFu : 0xFFFF80u; }

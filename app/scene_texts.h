@@ -5,6 +5,7 @@
 // devicePixelRatio) the same layout is drawn in its finer pixels, fonts and margins scaled.
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <string>
 
@@ -13,6 +14,10 @@ class QImage;
 // Top-left corners for texts of the given extents on the 400 x 400 picture.
 QPoint nameTextOrigin(QSize extent);   // 5 from the left edge
 QPoint clockTextOrigin(QSize extent);  // ends 5 from the right edge
+
+// The strip along the bottom of the view where both texts stand, logical pixels, with room
+// for the tallest line the default font gives: what a paint of the clock's second covers.
+QRect clockStrip();
 
 // Pale yellow (255, 255, 128) in colour mode, white in black-and-white mode.
 unsigned textColor(bool blackAndWhite);

@@ -12,7 +12,12 @@ void sendColor(const Rgb& color)
     glColor3fv(rgb);
 }
 
+// Counts the compiles of the run, so that a cached frame can tell a list it did not show.
+unsigned compiledLists = 0;
+
 }  // namespace
+
+unsigned boardListVersion() { return compiledLists; }
 
 void buildBoardList()
 {
@@ -44,4 +49,5 @@ void buildBoardList()
     if (group >= 0)
         glEnd();
     glEndList();
+    ++compiledLists;
 }

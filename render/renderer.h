@@ -10,6 +10,8 @@ void setupLights();
 // the slots' marks while showMarks) into display list boardDisplayList (render/board_space.h),
 // replacing what it held.
 void buildBoardList();
+// Grows with every compile of buildBoardList: equal versions, the same list.
+unsigned boardListVersion();
 
 // One whole frame into the framebuffer, at the picture's device pixels: background, camera
 // (render/camera.h), view turn, move tilt, the board list and the three balls at their

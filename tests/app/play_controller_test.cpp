@@ -31,6 +31,7 @@ protected:
     struct CountingFrontEnd : FakeFrontEnd {
         explicit CountingFrontEnd(PlayControllerTest& test) : test_(test) {}
         void repaint() override { ++test_.repaints; }
+        void repaintClock() override { ++test_.clockRepaints; }
         std::string askWinnerName(const WinReport& report) override
         {
             ++test_.wins;
@@ -65,6 +66,7 @@ protected:
     }
 
     int repaints = 0;
+    int clockRepaints = 0;
     int wins = 0;
     StateCode lastEntryAtWin = 0;
     bool playingAtWin = true;
@@ -121,6 +123,8 @@ TEST_P(AnimationStateTest, FollowsTheTable)
         controller.beginMove(c.direction);
         ticks(c.frame);
     }
+    // A paint showed the clock of now: no second turns during the event.
+    playState.clockTime = frontEnd.clock;
     repaints = 0;
 
     if (c.tickEvent)
@@ -146,7 +150,60 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"TickAtFrame0", MoveRight, 0, true, MoveRight, 1, 1, false},
         TransitionCase{"TickAtFrame6", MoveRight, 6, true, MoveRight, 7, 1, false},
         TransitionCase{"TickAtFrame7Applies", MoveRight, 7, true, MoveNone, 0, 1, true},
-        TransitionCase{"IdleTick", MoveNone, 0, true, MoveNone, 0, 1, false}),
+        TransitionCase{"IdleTick", MoveNone, 0, true, MoveNone, 0, 0, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// At rest the view is painted only for what changed: the clock's second, once, or the end of
+// a hint; a running move paints every tick.
+struct RestTickCase {
+    const char* name;
+    int secondsSincePaint;  // the clock now against the clock the last paint showed
+    bool won;
+    bool paused;
+    bool moving;
+    bool hintEnds;  // the tick is the last of a hint
+    int repaints;
+    int clockRepaints;
+};
+
+class RestTickTest : public PlayControllerTest, public ::testing::WithParamInterface<RestTickCase> {};
+
+TEST_P(RestTickTest, PaintsOnlyWhatChanged)
+{
+    const RestTickCase& c = GetParam();
+    // One move Down from the goal.
+    play(gameOf(openField3, "0,1 1,1 2,1", "0,2 1,2 2,2", "Rest"));
+    playState.startTime = frontEnd.clock - 100;
+    if (c.hintEnds) {
+        controller.showHint();
+        ASSERT_EQ(controller.hint(), MoveDown);
+        ticks(hintTicks - 1);
+    }
+    if (c.moving)
+        controller.beginMove(MoveDown);
+    if (c.won)
+        playState.playing = false;
+    if (c.paused)
+        controller.togglePause();
+    playState.clockTime = frontEnd.clock - c.secondsSincePaint;
+    repaints = 0;
+    clockRepaints = 0;
+
+    controller.tick();
+
+    EXPECT_EQ(repaints, c.repaints);
+    EXPECT_EQ(clockRepaints, c.clockRepaints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, RestTickTest,
+    ::testing::Values(RestTickCase{"SameSecond", 0, false, false, false, false, 0, 0},
+                      RestTickCase{"SecondTurned", 1, false, false, false, false, 0, 1},
+                      RestTickCase{"ClockSetBack", -1, false, false, false, false, 0, 1},
+                      RestTickCase{"WonGameClockStands", 1, true, false, false, false, 0, 0},
+                      RestTickCase{"PausedClockStands", 1, false, true, false, false, 0, 0},
+                      RestTickCase{"MovingPaintsTheWhole", 1, false, false, true, false, 1, 0},
+                      RestTickCase{"HintEndsInTheSameSecond", 0, false, false, false, true, 1, 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PlayControllerTest, AMoveThatMovesNoBallAddsNoEntry)
