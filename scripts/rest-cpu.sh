@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# How much the game's window costs while nobody plays: the program is started on a virtual X
+# display (Xvfb) of its own with a fresh profile, left alone for a few seconds to settle, and
+# then its CPU time (every thread of the process) is read from /proc over a measured span
+# while the clock runs.
+#   scripts/rest-cpu.sh [PATH TO tevrin] [SECONDS]   (default build/app/tevrin, 30 s)
+# Prints the CPU in percent of one core, the threads and the resident memory, and exits 1 when
+# the CPU is above 0.5 % of a core. It needs Xvfb and xdotool (the test set of
+# scripts/install-deps.sh) and a built program; it touches no real profile.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$top/build/app/tevrin}
+seconds=${2:-30}
+goal_percent=0.5
+[[ -x $program ]] || { echo "rest-cpu: no program at $program (build it first: ./scripts/play.sh builds it)" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2> /dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/home" "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+[[ -s $work/display ]] || { echo "rest-cpu: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+
+"$program" 2> "$work/stderr" &
+game_pid=$!
+if ! timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" > /dev/null; then
+  echo "rest-cpu: the game's window did not appear" >&2
+  cat "$work/stderr" >&2
+  exit 1
+fi
+sleep 3
+
+# Nanoseconds on a CPU, summed over every thread of the process: the first field of each
+# thread's schedstat, finer than the clock ticks of /proc/PID/stat.
+cpu_ns() {
+  local total=0 task run _
+  for task in /proc/"$game_pid"/task/*/schedstat; do
+    read -r run _ < "$task" || continue
+    total=$((total + run))
+  done
+  echo "$total"
+}
+start_cpu=$(cpu_ns)
+start_ns=$(date +%s%N)
+sleep "$seconds"
+end_cpu=$(cpu_ns)
+end_ns=$(date +%s%N)
+kill -0 "$game_pid" 2> /dev/null || { echo "rest-cpu: the game ended during the measure" >&2; exit 1; }
+
+threads=$(awk '/^Threads:/ {print $2}' "/proc/$game_pid/status")
+rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$game_pid/status")
+read -r percent cpu_ms verdict < <(awk -v cpu=$((end_cpu - start_cpu)) -v ns=$((end_ns - start_ns)) \
+  -v goal="$goal_percent" \
+  'BEGIN { p = 100 * cpu / ns; printf "%.3f %.1f %s\n", p, cpu / 1e6, (p <= goal ? "met" : "MISSED") }')
+echo "rest-cpu: the window at rest over $seconds s: $percent % of a core ($cpu_ms ms of CPU; goal at most $goal_percent %: $verdict), $threads threads, RSS $((rss_kb / 1024)) MB"
+[[ $verdict == met ]]
