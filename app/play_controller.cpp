@@ -83,8 +83,10 @@ void PlayController::startNewGame(const Game& game)
 
 void PlayController::newGame()
 {
-    // Read first, so that the dialog shows the stored times and offers the games they open.
-    readBestTimes();
+    // The list's best times are read once per list and kept current by the wins of this run;
+    // they are read again only when another copy of the game saved meanwhile, so that the
+    // dialog shows the stored times and offers the games they open.
+    refreshBestTimes();
     const std::optional<std::size_t> chosen = frontEnd_.chooseGame();
     if (chosen && *chosen < gameList.size())
         startNewGame(*gameList[*chosen]);
@@ -508,11 +510,11 @@ void PlayController::finishWin()
             frontEnd_.tellRecordNotSaved("Your time could not be saved: " + stored.save.failure + ".",
                                          !toldRecordNotSaved_);
             toldRecordNotSaved_ = true;
-        } else if (stored.attempted && listIndex_ >= 0) {
-            // The list's record follows the store at once, so that the next game is offered.
-            Game& game = *gameList[static_cast<std::size_t>(listIndex_)];
-            game.bestTime = stored.table.times[0];
-            game.bestName = stored.table.names[0];
+        } else if (stored.attempted) {
+            // The list's records of this game (a layout may stand in the list more than once,
+            // and a game from a line may be one of the list's) follow the store at once, so
+            // that the next game is offered and New shows the time without reading the profile.
+            keepStoredTable(playState.gameKey, stored.table);
         }
     }
     if (nextGameEnabled())

@@ -8,6 +8,10 @@
 
 GameList gameList;
 
+namespace {
+std::uint64_t listVersion = 0;
+}  // namespace
+
 const std::array<int, 20> levelMasks = {
     0x3CF, 0x3F5, 0x74F, 0x6F5, 0x3F7, 0x76F, 0x757, 0x3D7, 0x3F3, 0x777,
     0x3BB, 0x6F3, 0x357, 0x6EF, 0x3F9, 0x6BB, 0x77D, 0x677, 0x37C, 0x3E7,
@@ -98,13 +102,20 @@ std::unique_ptr<Game> makeLevelGame(int mask)
 
 void buildLevelList()
 {
+    ++listVersion;
     for (std::size_t i = 0; i < levelMasks.size(); ++i) {
         gameList.push_back(makeLevelGame(levelMasks[i]));
         gameList.back()->name = "Level " + std::to_string(i + 1);
     }
 }
 
-void freeGameList() { gameList.clear(); }
+void freeGameList()
+{
+    ++listVersion;
+    gameList.clear();
+}
+
+std::uint64_t gameListVersion() { return listVersion; }
 
 int firstUnsolvedGame()
 {

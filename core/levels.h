@@ -2,6 +2,7 @@
 // The game list, the 20 built-in levels and the start of any game.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ std::unique_ptr<Game> makeLevelGame(int mask);
 // Appends the 20 built-in levels named "Level 1" to "Level 20". Call on an empty list only.
 void buildLevelList();
 void freeGameList();
+
+// Grows each time the list is emptied or the built-in levels are put in it, so that what was
+// worked out for one list (its best times) is known not to belong to the next.
+std::uint64_t gameListVersion();
 
 // Index of the first game of the list whose bestTime is 0 (not solved yet), or -1 when every
 // game has a time.

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/levels.h"
 #include "library/game_key.h"
+#include "library/game_line.h"
 #include "platform/profile.h"
 
 namespace {
@@ -26,19 +31,139 @@ int storedTime(const std::string& key, int place)
 
 }  // namespace
 
+namespace {
+
+// What the list's records were last read for: the list and the run's copy of the profile.
+struct ListReading {
+    bool done = false;
+    std::uint64_t listVersion = 0;
+    std::size_t listSize = 0;
+    const void* listData = nullptr;
+    std::uint64_t profileReads = 0;
+    bool operator==(const ListReading&) const = default;
+};
+ListReading lastReading;
+
+ListReading readingNow()
+{
+    return {true, gameListVersion(), gameList.size(), gameList.data(), profileReadCount()};
+}
+
+// The games of the list by key: an open-addressing table of list indices, those of one key
+// chained through `next`. Keys are held end to end in one string, so that a million games cost
+// no million small blocks.
+class KeyIndex {
+public:
+    KeyIndex()
+    {
+        const std::size_t n = gameList.size();
+        offsets_.reserve(n + 1);
+        keys_.reserve(n * 37);
+        for (const auto& game : gameList) {
+            offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
+            keys_ += buildGameKey(*game);
+        }
+        offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
+        std::size_t capacity = 16;
+        while (capacity < 2 * n)
+            capacity *= 2;
+        mask_ = capacity - 1;
+        slots_.assign(capacity, none);
+        next_.assign(n, none);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            std::size_t slot = std::hash<std::string_view>{}(keyOf(i)) & mask_;
+            while (slots_[slot] != none && keyOf(slots_[slot]) != keyOf(i))
+                slot = (slot + 1) & mask_;
+            next_[i] = slots_[slot];
+            slots_[slot] = i;
+        }
+    }
+
+    // The first game of `key`, or none; then next(i) until none.
+    std::uint32_t find(std::string_view key) const
+    {
+        std::size_t slot = std::hash<std::string_view>{}(key) & mask_;
+        while (slots_[slot] != none && keyOf(slots_[slot]) != key)
+            slot = (slot + 1) & mask_;
+        return slots_[slot];
+    }
+    std::uint32_t next(std::uint32_t i) const { return next_[i]; }
+
+    static constexpr std::uint32_t none = 0xffffffffu;
+
+private:
+    std::string_view keyOf(std::uint32_t i) const
+    {
+        return std::string_view(keys_).substr(offsets_[i], offsets_[i + 1] - offsets_[i]);
+    }
+
+    std::string keys_;
+    std::vector<std::uint32_t> offsets_;
+    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint32_t> next_;
+    std::size_t mask_ = 0;
+};
+
+}  // namespace
+
 void readBestTimes()
 {
-    // Looked up in the order of their keys: the profile keeps its values sorted by name, so
-    // neighbouring look-ups then touch neighbouring memory, which keeps a list of 100,000 games
-    // from paying a cache miss on every value.
-    std::vector<std::pair<std::string, Game*>> byKey;
-    byKey.reserve(gameList.size());
-    for (auto& game : gameList)
-        byKey.emplace_back(buildGameKey(*game), game.get());
-    std::sort(byKey.begin(), byKey.end());
-    for (const auto& [key, game] : byKey) {
-        game->bestTime = storedTime(key, 0);
-        game->bestName = profileReadString(scoreSection, playerName(key, 0), emptyName);
+    for (auto& game : gameList) {
+        game->bestTime = 0;
+        game->bestName = emptyName;
+    }
+    const KeyIndex index;
+    // Only place 0 is read: the value names of place 0 end in "s0" and "n0" after the key.
+    profileReadSection(scoreSection, [&](std::string_view name, std::string_view value) {
+        if (name.size() < 3 || name[name.size() - 1] != '0')
+            return;
+        const char kind = name[name.size() - 2];
+        if (kind != 's' && kind != 'n')
+            return;
+        std::uint32_t i = index.find(name.substr(0, name.size() - 2));
+        if (i == KeyIndex::none)
+            return;
+        const int seconds = kind == 's' ? std::max(0, profileNumberOf(value, 0)) : 0;
+        for (; i != KeyIndex::none; i = index.next(i)) {
+            Game& game = *gameList[i];
+            if (kind == 's')
+                game.bestTime = seconds;
+            else
+                game.bestName = value;
+        }
+    });
+    lastReading = readingNow();
+}
+
+bool refreshBestTimes()
+{
+    profileRefresh();
+    if (lastReading == readingNow())
+        return false;
+    readBestTimes();
+    return true;
+}
+
+void keepStoredTable(const std::string& key, const BestTable& table)
+{
+    const std::unique_ptr<Game> stored = parseGameLine(key);
+    if (!stored)
+        return;
+    for (auto& game : gameList) {
+        if (game->size != stored->size || game->board.size() != stored->board.size())
+            continue;
+        bool same = true;
+        for (int c = 0; c < 3 && same; ++c)
+            same = game->startX[c] == stored->startX[c] && game->startY[c] == stored->startY[c] &&
+                   game->goalX[c] == stored->goalX[c] && game->goalY[c] == stored->goalY[c];
+        // The key holds only the right and down passages of each cell but the last, which
+        // determine the rest on every played board.
+        for (std::size_t k = 0; k + 1 < game->board.size() && same; ++k)
+            same = (game->board[k] & (PassRight | PassDown)) == (stored->board[k] & (PassRight | PassDown));
+        if (same) {
+            game->bestTime = table.times[0];
+            game->bestName = table.names[0];
+        }
     }
 }
 

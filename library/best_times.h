@@ -15,8 +15,21 @@ struct BestTable {
     std::array<std::string, 3> names;
 };
 
-// For every game of the game list: bestTime and bestName from place 0 of its key.
+// For every game of the game list: bestTime and bestName from place 0 of its key, read by the
+// same rules as readBestTable (a time of 0 or less, or no number, reads as 0; a missing name as
+// "..."). One pass over the section joined with the list by key: a list of 1,000,000 games
+// costs a fraction of a second, not a look-up per game.
 void readBestTimes();
+
+// Before the best times of the list are shown: reads them again (readBestTimes) when they were
+// never read for this list, or when the profile file was read afresh since (another copy of
+// the game saved, profileRefresh); otherwise the list's records stand as they are, which a
+// stored win keeps current (keepStoredTable). Returns whether it read them.
+bool refreshBestTimes();
+
+// After `table` was stored under `key`: every game of the list with that key takes its place 0,
+// as a fresh read would give it. One pass over the list, comparing layouts, not keys.
+void keepStoredTable(const std::string& key, const BestTable& table);
 
 // A time stored as 0 or less, or as no number, reads as an empty place; the places come ordered,
 // filled ones first, fewest seconds first.

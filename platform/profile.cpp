@@ -9,10 +9,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/profile_lock.h"
 #include "platform/typed_values.h"
@@ -58,6 +62,8 @@ Profile& profile()
     return current;
 }
 
+std::uint64_t readCount = 0;
+
 QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString keyOf(std::string_view section, std::string_view name) { return qtText(section) + u'/' + qtText(name); }
@@ -95,6 +101,7 @@ void openProfile(Profile& p)
     const QString source = p.cleanedCopy ? p.cleanedCopy->fileName() : name;
     p.settings = std::make_unique<QSettings>(source, QSettings::IniFormat);
     p.stamp = stampOf(p.path);
+    ++readCount;
 }
 
 QSettings& settings()
@@ -129,7 +136,207 @@ std::string explainSaveFailure(const std::string& path)
     return "writing " + path + " failed (is the disk full?)";
 }
 
+// The text of a value; none when the file has none that reads (missing, or "@Invalid()").
+std::optional<std::string> textOf(std::string_view section, std::string_view name)
+{
+    const QVariant value = settings().value(keyOf(section, name));
+    if (!value.isValid())
+        return std::nullopt;
+    // A hand-edited file may hold an unquoted list ("a,b"), which QSettings reads as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',').toStdString();
+    return value.toString().toStdString();
+}
+
+// ---- The plain pass over a section.
+//
+// QSettings writes a value of letters, digits and single inner blanks, under a name of letters
+// and digits, as exactly those bytes: "name=value". Such a line reads back as itself. The pass
+// takes a file only when every line is one it can read with certainty; anything else (a quote
+// or a backslash anywhere, which can join lines or escape a "/" into a name of another section;
+// a "%" in a name; a header other than "[letters and digits]"; a value it does not know to be
+// plain; names of the section out of order, which also catches a name given twice) sends the
+// whole section to QSettings.
+
+bool isNameByte(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Printable ASCII that QSettings neither quotes nor escapes in a value, and that has no meaning
+// of its own at any place of the value ("@" has at the start, "," splits lists, ";" and "#"
+// begin comments in some writers).
+bool isPlainValueByte(char c)
+{
+    return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\' && c != ',' && c != ';' && c != '@' && c != '#' &&
+           c != '%' && c != '=';
+}
+
+bool isPlainName(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (const char c : text)
+        if (!isNameByte(c))
+            return false;
+    return true;
+}
+
+bool isPlainValue(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    if (text.front() == ' ' || text.back() == ' ')
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isPlainValueByte(text[i]))
+            return false;
+        if (text[i] == ' ' && text[i + 1] == ' ')
+            return false;
+    }
+    return true;
+}
+
+// The bytes of the run's copy, when the file on disk still is that copy.
+bool readRunsCopy(const Profile& p, std::string& bytes)
+{
+    if (p.cleanedCopy)
+        return false;
+    const int fd = ::open(p.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (same) {
+        const FileStamp stamp{info.st_dev, info.st_ino, info.st_size,
+                              static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec};
+        same = stamp == p.stamp;
+    }
+    if (same) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got <= 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        same = done == bytes.size();
+    }
+    ::close(fd);
+    return same;
+}
+
+// The lines of `section` in `bytes`, when the whole file is plain; its values are then exactly
+// the "name=value" of those lines. Returns false otherwise.
+bool findPlainSection(std::string_view bytes, std::string_view section, std::string_view& lines)
+{
+    bool inSection = false;
+    bool found = false;
+    std::size_t sectionBegin = 0;
+    std::size_t sectionEnd = 0;
+    std::string_view lastName;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        const std::string_view line = bytes.substr(start, end - start);
+        const std::size_t next = std::min(end + 1, bytes.size());
+        if (line.find_first_of("\"\\\r") != std::string_view::npos)
+            return false;
+        if (line.empty()) {
+        } else if (line.front() == '[') {
+            const std::string_view header = line.substr(1, line.size() - 1);
+            if (line.back() != ']' || !isPlainName(header.substr(0, header.size() - 1)))
+                return false;
+            if (inSection)
+                sectionEnd = start;
+            inSection = header.substr(0, header.size() - 1) == section;
+            if (inSection) {
+                if (found)
+                    return false;  // a section given twice, which QSettings merges
+                found = true;
+                sectionBegin = sectionEnd = next;
+            }
+        } else if (line.front() == ';' || line.front() == '#' || line.front() == ' ' || line.front() == '\t') {
+            return false;
+        } else {
+            const std::size_t equals = line.find('=');
+            if (equals == std::string_view::npos)
+                return false;
+            const std::string_view name = line.substr(0, equals);
+            if (name.find('%') != std::string_view::npos)
+                return false;
+            if (inSection) {
+                if (!isPlainName(name) || !isPlainValue(line.substr(equals + 1)))
+                    return false;
+                if (!lastName.empty() && !(lastName < name))
+                    return false;
+                lastName = name;
+            }
+        }
+        start = next;
+        if (inSection)
+            sectionEnd = next;
+    }
+    lines = bytes.substr(sectionBegin, sectionEnd - sectionBegin);
+    return true;
+}
+
 }  // namespace
+
+void profileReadSection(std::string_view section,
+                        const std::function<void(std::string_view name, std::string_view value)>& each)
+{
+    // [General] holds the values outside any section, so it never names one.
+    QSettings& s = settings();
+    std::string bytes;
+    std::string_view lines;
+    if (isPlainName(section) && section != "General" && readRunsCopy(profile(), bytes) && findPlainSection(bytes, section, lines)) {
+        std::size_t start = 0;
+        while (start < lines.size()) {
+            std::size_t end = lines.find('\n', start);
+            if (end == std::string_view::npos)
+                end = lines.size();
+            const std::string_view line = lines.substr(start, end - start);
+            if (!line.empty()) {
+                const std::size_t equals = line.find('=');
+                each(line.substr(0, equals), line.substr(equals + 1));
+            }
+            start = end + 1;
+        }
+        return;
+    }
+    s.beginGroup(qtText(section));
+    const QStringList names = s.childKeys();
+    s.endGroup();
+    for (const QString& name : names) {
+        const std::string text = name.toStdString();
+        if (const std::optional<std::string> value = textOf(section, text))
+            each(text, *value);
+    }
+}
+
+int profileNumberOf(std::string_view text, int defaultValue)
+{
+    // The times of a profile are short runs of digits: read at once. Anything else goes by
+    // Qt's own rule, as profileReadInt reads it.
+    if (!text.empty() && text.size() <= 9) {
+        int number = 0;
+        bool digits = true;
+        for (const char c : text) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            number = number * 10 + (c - '0');
+        }
+        if (digits)
+            return number;
+    }
+    bool ok = false;
+    const int number = qtText(text).trimmed().toInt(&ok);
+    return ok ? number : defaultValue;
+}
+
+std::uint64_t profileReadCount() { return readCount; }
 
 int profileReadInt(std::string_view section, std::string_view name, int defaultValue)
 {
@@ -144,13 +351,8 @@ int profileReadInt(std::string_view section, std::string_view name, int defaultV
 std::string profileReadString(std::string_view section, std::string_view name,
                               std::string_view defaultValue)
 {
-    const QVariant value = settings().value(keyOf(section, name));
-    if (!value.isValid())
-        return std::string(defaultValue);
-    // A hand-edited file may hold an unquoted list ("a,b"), which QSettings reads as a list.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',').toStdString();
-    return value.toString().toStdString();
+    std::optional<std::string> text = textOf(section, name);
+    return text ? std::move(*text) : std::string(defaultValue);
 }
 
 bool profileRefresh()

@@ -13,6 +13,7 @@
 // (a new file renamed over the old, so that a crash leaves the old file or the new one, never a
 // mixture), then gives the lock back. A save that cannot be made says why.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,20 @@
 int profileReadInt(std::string_view section, std::string_view name, int defaultValue);
 std::string profileReadString(std::string_view section, std::string_view name,
                               std::string_view defaultValue);
+
+// Every value of one section at once, each handed to `each` with its name exactly as
+// profileReadString(section, name, ...) would give it, in the order of the names (the views live
+// for the call only). Names of subsections are not values of the section. A file that the game
+// wrote itself is read in one pass over its bytes, at a small part of the cost of a look-up per
+// name; a file with anything the plain pass cannot be sure of (quotes, escapes, a line that is
+// no value, names out of order, typed values, a copy newer than the run's) is read through
+// QSettings, name by name, with the same result.
+void profileReadSection(std::string_view section,
+                        const std::function<void(std::string_view name, std::string_view value)>& each);
+
+// The number profileReadInt reads from a value whose text profileReadString gives as `text`:
+// blanks around it ignored, decimal, within int; defaultValue otherwise.
+int profileNumberOf(std::string_view text, int defaultValue);
 
 struct ProfileSave {
     bool saved = true;
@@ -44,6 +59,12 @@ ProfileSave profileWriteString(std::string_view section, std::string_view name, 
 // Reads the file afresh when it changed since this run last read or wrote it (another copy of
 // the game saved meanwhile). Returns whether it did.
 bool profileRefresh();
+
+// How many times the run's copy has been read from the file: it grows when another copy of the
+// game saved and this run read the file again, and when a failed save dropped its changes. A
+// save of this run that succeeds leaves it as it is, since the run's copy already held its
+// values.
+std::uint64_t profileReadCount();
 
 // The user's own profile file: ~/.config/Marloq/Tevrin.conf, or below $XDG_CONFIG_HOME.
 std::string standardProfileFile();

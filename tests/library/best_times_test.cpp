@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "core/levels.h"
@@ -211,7 +214,83 @@ TEST_F(BestTimesTest, NamesOfAnyCharactersComeBackUnchanged)
         writeBestTable(key, table, 0);
         useProfileFile(profileFilePath());  // read from the file
         EXPECT_EQ(readBestTable(key).names[0], name);
+        freeGameList();
+        gameList.push_back(parseGameLine(key + " Game"));
+        readBestTimes();
+        EXPECT_EQ(gameList[0]->bestName, name);
+        EXPECT_EQ(gameList[0]->bestTime, 5);
     }
+    freeGameList();
 }
+
+// Place 0 as the list reads it, from the file's own lines: the same rules as a table's reading.
+struct ListValueCase {
+    const char* what;
+    const char* time;  // the line's value after "=", as the file holds it; null: no line
+    const char* name;
+    int bestTime;
+    const char* bestName;
+};
+
+class ListReadingTest : public BestTimesTest, public ::testing::WithParamInterface<ListValueCase> {};
+
+TEST_P(ListReadingTest, ReadsPlaceZeroAsTheTableDoes)
+{
+    const ListValueCase& c = GetParam();
+    std::string text = "[game]\nmarks=true\n[score]\n";
+    // Another game's values around this one's, so that the lines of the key are found by key.
+    text += "2" + key.substr(1) + "s0=11\n";
+    // In the order of the names, as the game writes them.
+    if (c.name)
+        text += key + "n0=" + c.name + "\n";
+    text += key + "n1=second\n";
+    if (c.time)
+        text += key + "s0=" + c.time + "\n";
+    text += key + "s1=5000\n";
+    {
+        QDir().mkpath(QFileInfo(QString::fromStdString(profileFilePath())).absolutePath());
+        QFile file(QString::fromStdString(profileFilePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    useProfileFile(profileFilePath());
+    freeGameList();
+    gameList.push_back(parseGameLine(key + " A"));
+    gameList.push_back(parseGameLine("3001122221100f2e0 Unstored"));
+    readBestTimes();
+    EXPECT_EQ(gameList[0]->bestTime, c.bestTime);
+    EXPECT_EQ(gameList[0]->bestName, c.bestName);
+    EXPECT_EQ(gameList[1]->bestTime, 0);
+    EXPECT_EQ(gameList[1]->bestName, "...");
+    // The table orders its places, which the list does not: compare where place 0 stays first.
+    if (c.bestTime != 0) {
+        EXPECT_EQ(readBestTable(key).times[0], c.bestTime);
+        EXPECT_EQ(readBestTable(key).names[0], c.bestName);
+    }
+    freeGameList();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ListReadingTest,
+    ::testing::Values(ListValueCase{"Plain", "75", "abc", 75, "abc"},
+                      ListValueCase{"NameWithBlank", "75", "a b", 75, "a b"},
+                      ListValueCase{"LeadingZeros", "007", "x", 7, "x"},
+                      ListValueCase{"BlanksAround", " 42 ", " x ", 42, "x"},
+                      ListValueCase{"Quoted", "\"60\"", "\" padded \"", 60, " padded "},
+                      ListValueCase{"Negative", "-5", "cheat", 0, "cheat"},
+                      ListValueCase{"Zero", "0", "z", 0, "z"},
+                      ListValueCase{"NoNumber", "abc", "n", 0, "n"},
+                      ListValueCase{"TooLarge", "99999999999", "n", 0, "n"},
+                      ListValueCase{"Fraction", "1.5", "n", 0, "n"},
+                      ListValueCase{"AList", "1,2", "a,b", 0, "a,b"},
+                      ListValueCase{"Empty", "", "", 0, ""},
+                      ListValueCase{"TypedTime", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)", "t", 0, "t"},
+                      ListValueCase{"TypedName", "30", "@Variant(x)", 30, "@Variant(x)"},
+                      ListValueCase{"InvalidName", "30", "@Invalid()", 30, "..."},
+                      ListValueCase{"Utf8Name", "30", "Jos\xc3\xa9", 30, "Jos\xc3\xa9"},
+                      ListValueCase{"NoTime", nullptr, "only a name", 0, "only a name"},
+                      ListValueCase{"NoName", "30", nullptr, 30, "..."},
+                      ListValueCase{"Nothing", nullptr, nullptr, 0, "..."}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
+#include <map>
+#include <string_view>
 #include <random>
 #include <unistd.h>
 
@@ -202,6 +205,98 @@ TEST_F(ProfileStoreTest, AFailedSaveLeavesNothingOfItInTheRunsCopy)
     QDir().rename(folder + ".away", folder);
 }
 
+
+// ---- One pass over a section against a look-up per name.
+
+struct SectionCase {
+    const char* name;
+    const char* file;  // the profile's bytes
+};
+
+class SectionReadingTest : public ProfileStoreTest, public ::testing::WithParamInterface<SectionCase> {
+protected:
+    void writeFile(const char* text)
+    {
+        QDir().mkpath(QFileInfo(QString::fromStdString(profileFilePath())).absolutePath());
+        QFile file(QString::fromStdString(profileFilePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+};
+
+TEST_P(SectionReadingTest, GivesEveryValueAsALookUpOfItsNameDoes)
+{
+    writeFile(GetParam().file);
+    useProfileFile(profileFilePath());
+    std::map<std::string, std::string> pass;
+    profileReadSection("score", [&](std::string_view name, std::string_view value) {
+        EXPECT_TRUE(pass.emplace(std::string(name), std::string(value)).second) << "given twice: " << name;
+    });
+    std::map<std::string, std::string> lookUps;
+    {
+        QSettings file(QString::fromStdString(profileFilePath()), QSettings::IniFormat);
+        file.beginGroup(QStringLiteral("score"));
+        // A value that reads as none ("@Invalid()") is no value, as a missing one.
+        for (const QString& name : file.childKeys())
+            if (const std::string value = profileReadString("score", name.toStdString(), "\x01"); value != "\x01")
+                lookUps[name.toStdString()] = value;
+    }
+    EXPECT_EQ(pass, lookUps);
+    for (const auto& [name, value] : pass)
+        EXPECT_EQ(profileNumberOf(value, -7), profileReadInt("score", name, -7)) << name << "=" << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SectionReadingTest,
+    ::testing::Values(
+        SectionCase{"Plain", "[game]\nmarks=1\n[score]\nas0=75\nan0=abc\nbn0=a b\nbs0=0\n[window]\nx=3\n"},
+        SectionCase{"Numbers", "[score]\na=007\nb=-5\nc=+5\nd=99999999999\ne=\nf=12x\ng=2147483647\nh=-2147483648\n"},
+        SectionCase{"BlanksAroundNameAndValue", "[score]\nas0 = 42 \nan0=  x\n"},
+        SectionCase{"TwoBlanksInside", "[score]\nan0=a  b\n"},
+        SectionCase{"QuotedAndLists", "[score]\nan0=\"a, b\"\nbn0=a,b\ncn0=\"60\"\ncs0=\"60\"\nds0=1,2\n"},
+        SectionCase{"Escapes", "[score]\nan0=a\\tb\nbn0=\\x40x\ncn0=a\\\nds0=5\n"},
+        SectionCase{"TypedValues", "[score]\nas0=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\nan0=@@at\nbn0=@Invalid()\n"},
+        SectionCase{"Utf8Name", "[score]\nan0=Jos\xc3\xa9\nbn0=\xff\xfe\n"},
+        SectionCase{"EqualsAndPercent", "[score]\nan0=a=b\nbn0=100%\nc%41s0=4\n"},
+        SectionCase{"SectionTwice", "[score]\nas0=1\n[game]\nx=1\n[score]\nbs0=2\nas0=3\n"},
+        SectionCase{"NamesOutOfOrder", "[score]\nbs0=2\nas0=1\n"},
+        SectionCase{"NameTwice", "[score]\nas0=1\nas0=2\n"},
+        SectionCase{"EscapedSlashElsewhere", "[General]\nscore\\as0=9\nscore%2Fbs0=8\n[score]\nas0=5\n"},
+        SectionCase{"QuoteAcrossLines", "[game]\nx=\"a\n[score]\nas0=3\"\n[score]\nbs0=4\n"},
+        SectionCase{"Comments", "[score]\n;as0=1\n#bs0=2\ncs0=3\n"},
+        SectionCase{"CarriageReturns", "[score]\r\nas0=1\r\nan0=x\r\n"},
+        SectionCase{"Subsection", "[score]\nas0=1\n[score\\sub]\nbs0=2\n"},
+        SectionCase{"LineWithoutEquals", "[score]\nas0\nbs0=2\n"},
+        SectionCase{"NoLineEndAtTheEnd", "[score]\nas0=1\nbs0=2"},
+        SectionCase{"NoSection", "[game]\nmarks=1\n"},
+        SectionCase{"Empty", ""}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(ProfileStoreTest, ASectionReadAfterAnotherCopySavedGivesTheRunsCopyUntilRefreshed)
+{
+    ASSERT_TRUE(profileWriteInt("score", "as0", 10).saved);
+    {
+        QSaveFile file(QString::fromStdString(profileFilePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[score]\nas0=20\n");
+        ASSERT_TRUE(file.commit());
+    }
+    const std::uint64_t reads = profileReadCount();
+    const auto valueOfA = [] {
+        std::string a;
+        profileReadSection("score", [&](std::string_view name, std::string_view value) {
+            if (name == "as0")
+                a = value;
+        });
+        return a;
+    };
+    EXPECT_EQ(valueOfA(), std::to_string(profileReadInt("score", "as0", -1)));
+    EXPECT_TRUE(profileRefresh());
+    EXPECT_GT(profileReadCount(), reads);
+    EXPECT_EQ(valueOfA(), "20");
+    ASSERT_TRUE(profileWriteInt("score", "bs0", 30).saved);
+    EXPECT_EQ(profileReadCount(), reads + 1) << "the run's own save is no fresh read";
+}
 }  // namespace
 
 int main(int argc, char** argv)
