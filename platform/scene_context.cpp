@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include <QByteArray>
 #include <QImage>
+#include <QtGlobal>
 
 // No X11 types in the EGL headers: the context never needs a display server.
 #define EGL_NO_X11
@@ -222,8 +225,34 @@ void abandon(SceneContext& s)
     s.context = EGL_NO_CONTEXT;
 }
 
+// Holds the renderer's thread variable at the game's choice while displays are initialised,
+// when the player has not set it; then takes it away again.
+class RendererThreadsForDisplays {
+public:
+    RendererThreadsForDisplays()
+    {
+        if (const std::optional<std::string> value = rendererThreadSetting(std::getenv(rendererThreadVariable))) {
+            qputenv(rendererThreadVariable, QByteArray::fromStdString(*value));
+            placed_ = true;
+        }
+    }
+    ~RendererThreadsForDisplays()
+    {
+        if (placed_)
+            qunsetenv(rendererThreadVariable);
+    }
+    RendererThreadsForDisplays(const RendererThreadsForDisplays&) = delete;
+    RendererThreadsForDisplays& operator=(const RendererThreadsForDisplays&) = delete;
+
+private:
+    bool placed_ = false;
+};
+
 bool createContext(SceneContext& s)
 {
+    // llvmpipe reads the variable when a display is initialised, so it must stand before the
+    // first display is even looked up and until the last one tried.
+    const RendererThreadsForDisplays threads;
     // The reason given is the one of the best display that was tried.
     const char* reason = "no EGL display could be initialised (is an EGL driver installed?).";
     const std::vector<EGLDisplay> displays = candidateDisplays();
@@ -246,6 +275,13 @@ bool createContext(SceneContext& s)
 }
 
 }  // namespace
+
+std::optional<std::string> rendererThreadSetting(const char* current)
+{
+    if (current)
+        return std::nullopt;
+    return std::string(rendererThreadChoice);
+}
 
 bool createSceneContext()
 {

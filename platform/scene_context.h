@@ -7,7 +7,16 @@
 // it is copied to the window.
 // The context is current only between makeSceneCurrent and releaseSceneContext; between these
 // brackets no context is current on the thread.
+//
+// Mesa's software renderer, llvmpipe, reads the number of its rasteriser threads from
+// LP_NUM_THREADS once per process, when a display is initialised, and by default starts one per
+// processor (16 at most). For a picture this small the threads cost more than they save, so
+// createSceneContext sets the variable to rendererThreadChoice while it initialises displays,
+// unless the player has set it: a value of the player's, even an empty or odd one, is left as it
+// is. Afterwards the variable is unset again, so programs the game starts (the web browser) get
+// the environment the game was given. Other drivers ignore the variable.
 
+#include <optional>
 #include <string>
 
 class QImage;
@@ -33,9 +42,19 @@ void setSceneScale(double scale);
 // Device pixels on a side of the picture (and of the framebuffer object once a bracket opened).
 int sceneDevicePixels();
 
+// The renderer's thread variable and the value the game gives it: "0" renders on the calling
+// thread. Chosen by bench/frame_bench.cpp, which measures a whole 400 x 400 frame under each
+// setting.
+inline constexpr const char* rendererThreadVariable = "LP_NUM_THREADS";
+inline constexpr const char* rendererThreadChoice = "0";
+
+// What to set rendererThreadVariable to, given its value now (null when it is not in the
+// environment): rendererThreadChoice when it is unset, nothing when it is set to anything.
+std::optional<std::string> rendererThreadSetting(const char* current);
+
 // Makes the context: EGL's surfaceless platform first, then the device platform, then the
 // default display; a desktop OpenGL compatibility context; the framebuffer object. Needs no X
-// server. Returns false when no context could be had; sceneContextError() then says why in
+// server. Sets the renderer's thread variable around the initialisation as said above. Returns false when no context could be had; sceneContextError() then says why in
 // one line. Called once; later calls return the first result.
 bool createSceneContext();
 const std::string& sceneContextError();

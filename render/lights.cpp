@@ -5,10 +5,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "render/ball_motion.h"
 #include "render/board_space.h"
 #include "render/renderer.h"
 
 GLUquadric* ballQuadric = nullptr;
+
+BallSphereDrawing ballSphereDrawing = BallSphereDrawing::CompiledList;
 
 PitSlopeNormal computePitSlopeNormal()
 {
@@ -43,6 +46,12 @@ void setupLights()
     // setupLights runs once per program; a second call must not leak the first tessellator.
     if (!ballQuadric)
         ballQuadric = gluNewQuadric();
+
+    // The sphere is the same for every ball and every frame: compiled once, llvmpipe keeps its
+    // vertices in a buffer instead of taking them one call at a time from the tessellator.
+    glNewList(ballDisplayList, GL_COMPILE);
+    gluSphere(ballQuadric, ballRadius, ballSlices, ballStacks);
+    glEndList();
 }
 
 void deleteBallQuadric()

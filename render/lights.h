@@ -7,6 +7,23 @@ class GLUquadric;
 // outward. Null before setupLights and after deleteBallQuadric.
 extern GLUquadric* ballQuadric;
 
+// Slices around and stacks from pole to pole of a ball's sphere: 1,200 triangles.
+inline constexpr int ballSlices = 30;
+inline constexpr int ballStacks = 20;
+
+// The display list of one ball's sphere, ballRadius about the origin, as gluSphere draws it with
+// ballQuadric; compiled by setupLights. Fixed, as the board's list 1 is: a name generated
+// before the board is first compiled could be 1 itself. Every face stays, the back ones too:
+// culling them changes a pixel here and there on a ball's rim, where the 16-bit depth of the
+// back face ties with the front's and the back face, drawn first, keeps the pixel.
+inline constexpr unsigned ballDisplayList = 2;
+
+// How drawBall draws a ball's sphere: from ballDisplayList (the game's way), or tessellated
+// anew by gluSphere with every face drawn, the way the list replaced. The two pictures are the
+// same pixel for pixel; the second way stays so that a test can hold them side by side.
+enum class BallSphereDrawing { CompiledList, Tessellated };
+extern BallSphereDrawing ballSphereDrawing;
+
 // Unit normal of a pit slope, which drops pitDepth over a run of pitSlopeRun board units
 // (render/board_space.h): the part across the slope toward the pit's middle, and the part up
 // out of the board.

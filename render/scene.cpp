@@ -53,8 +53,10 @@ void drawBall(const Ball& ball)
     glColor3fv(rgb);
     glPushMatrix();
     glTranslated(centre.x, centre.y, centre.z);
-    // 30 slices, 20 stacks.
-    gluSphere(ballQuadric, ballRadius, 30, 20);
+    if (ballSphereDrawing == BallSphereDrawing::CompiledList)
+        glCallList(ballDisplayList);
+    else
+        gluSphere(ballQuadric, ballRadius, ballSlices, ballStacks);
     if (showMarks)
         drawBallMark(ball.color, color);
     glPopMatrix();
