@@ -49,9 +49,10 @@ ListReading readingNow()
     return {true, gameListVersion(), gameList.size(), gameList.data(), profileReadCount()};
 }
 
-// The games of the list by key: an open-addressing table of list indices, those of one key
-// chained through `next`. Keys are held end to end in one string, so that a million games cost
-// no million small blocks.
+// The games of the list by key: an open-addressing table of list indices with 32 bits of each
+// key's hash beside them, so that a probe reads the key itself only when the hashes agree; the
+// games of one key are chained through `next`. Keys are held end to end in one string, so that
+// a million games cost no million small blocks.
 class KeyIndex {
 public:
     KeyIndex()
@@ -59,39 +60,53 @@ public:
         const std::size_t n = gameList.size();
         offsets_.reserve(n + 1);
         keys_.reserve(n * 37);
-        for (const auto& game : gameList) {
+        // Each record is visited once here: its key taken, its best time cleared for the read.
+        for (auto& game : gameList) {
             offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
             keys_ += buildGameKey(*game);
+            game->bestTime = 0;
+            game->bestName = emptyName;
         }
         offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
         std::size_t capacity = 16;
         while (capacity < 2 * n)
             capacity *= 2;
         mask_ = capacity - 1;
-        slots_.assign(capacity, none);
+        slots_.assign(capacity, Slot{});
         next_.assign(n, none);
         for (std::uint32_t i = 0; i < n; ++i) {
-            std::size_t slot = std::hash<std::string_view>{}(keyOf(i)) & mask_;
-            while (slots_[slot] != none && keyOf(slots_[slot]) != keyOf(i))
-                slot = (slot + 1) & mask_;
-            next_[i] = slots_[slot];
-            slots_[slot] = i;
+            const std::size_t hash = std::hash<std::string_view>{}(keyOf(i));
+            std::size_t slot = probe(keyOf(i), hash);
+            next_[i] = slots_[slot].index;
+            slots_[slot] = {i, static_cast<std::uint32_t>(hash >> 32)};
         }
     }
 
     // The first game of `key`, or none; then next(i) until none.
     std::uint32_t find(std::string_view key) const
     {
-        std::size_t slot = std::hash<std::string_view>{}(key) & mask_;
-        while (slots_[slot] != none && keyOf(slots_[slot]) != key)
-            slot = (slot + 1) & mask_;
-        return slots_[slot];
+        return slots_[probe(key, std::hash<std::string_view>{}(key))].index;
     }
     std::uint32_t next(std::uint32_t i) const { return next_[i]; }
 
     static constexpr std::uint32_t none = 0xffffffffu;
 
 private:
+    struct Slot {
+        std::uint32_t index = none;
+        std::uint32_t tag = 0;  // the upper half of the key's hash
+    };
+
+    // The slot that holds `key`, or the empty one where it would go.
+    std::size_t probe(std::string_view key, std::size_t hash) const
+    {
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        std::size_t slot = hash & mask_;
+        while (slots_[slot].index != none && (slots_[slot].tag != tag || keyOf(slots_[slot].index) != key))
+            slot = (slot + 1) & mask_;
+        return slot;
+    }
+
     std::string_view keyOf(std::uint32_t i) const
     {
         return std::string_view(keys_).substr(offsets_[i], offsets_[i + 1] - offsets_[i]);
@@ -99,7 +114,7 @@ private:
 
     std::string keys_;
     std::vector<std::uint32_t> offsets_;
-    std::vector<std::uint32_t> slots_;
+    std::vector<Slot> slots_;
     std::vector<std::uint32_t> next_;
     std::size_t mask_ = 0;
 };
@@ -108,11 +123,11 @@ private:
 
 void readBestTimes()
 {
-    for (auto& game : gameList) {
-        game->bestTime = 0;
-        game->bestName = emptyName;
-    }
     const KeyIndex index;
+    // The names come in order, so a key's "n0" and "s0" follow each other: the second reuses
+    // the first one's look-up.
+    std::string lastKey;
+    std::uint32_t lastFound = KeyIndex::none;
     // Only place 0 is read: the value names of place 0 end in "s0" and "n0" after the key.
     profileReadSection(scoreSection, [&](std::string_view name, std::string_view value) {
         if (name.size() < 3 || name[name.size() - 1] != '0')
@@ -120,7 +135,12 @@ void readBestTimes()
         const char kind = name[name.size() - 2];
         if (kind != 's' && kind != 'n')
             return;
-        std::uint32_t i = index.find(name.substr(0, name.size() - 2));
+        const std::string_view key = name.substr(0, name.size() - 2);
+        if (key != lastKey) {
+            lastKey = key;
+            lastFound = index.find(key);
+        }
+        std::uint32_t i = lastFound;
         if (i == KeyIndex::none)
             return;
         const int seconds = kind == 's' ? std::max(0, profileNumberOf(value, 0)) : 0;
