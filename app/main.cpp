@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "library/game_line.h"
 #include "platform/display_check.h"
+#include "platform/scene_context.h"
 
 int main(int argc, char** argv)
 {
@@ -33,10 +34,17 @@ int main(int argc, char** argv)
                    " (tevrin --screenshot FILE works without one)\n",
                    stderr);
         return 1;
-    } else if (const std::optional<std::string> display = unreachableXDisplay()) {
-        // Qt would abort here with advice about reinstalling; the player needs to know this.
-        std::fprintf(stderr, "tevrin: cannot reach the display '%s'\n", display->c_str());
-        return 1;
+    }
+    // The GL driver loads on a thread of its own while the display is asked, Qt starts and the
+    // window is built: the slowest steps of the start-up side by side. The view waits for it
+    // when it is created. From here on nothing changes the environment.
+    startSceneContext();
+    if (!screenshot) {
+        if (const std::optional<std::string> display = unreachableXDisplay()) {
+            // Qt would abort here with advice about reinstalling; the player needs to know this.
+            std::fprintf(stderr, "tevrin: cannot reach the display '%s'\n", display->c_str());
+            return 1;
+        }
     }
     if (!options.gameLine.empty() && !parseGameLine(options.gameLine))
         std::fprintf(stderr, "tevrin: '%s' is neither a game file nor a game line; starting as usual\n",

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -20,11 +22,41 @@
 
 namespace {
 
+// Holds the renderer's thread variable at the game's choice while displays are initialised,
+// when the player has not set it; then takes it away again.
+class RendererThreadsForDisplays {
+public:
+    RendererThreadsForDisplays()
+    {
+        if (const std::optional<std::string> value = rendererThreadSetting(std::getenv(rendererThreadVariable))) {
+            qputenv(rendererThreadVariable, QByteArray::fromStdString(*value));
+            placed_ = true;
+        }
+    }
+    ~RendererThreadsForDisplays()
+    {
+        if (placed_)
+            qunsetenv(rendererThreadVariable);
+    }
+    RendererThreadsForDisplays(const RendererThreadsForDisplays&) = delete;
+    RendererThreadsForDisplays& operator=(const RendererThreadsForDisplays&) = delete;
+
+private:
+    bool placed_ = false;
+};
+
 // Everything below is made once by createSceneContext and kept until the program ends; the
 // context is never destroyed, the display never terminated once a context lives on it.
 struct SceneContext {
     bool tried = false;
+    // Written by createSceneContext alone, on the thread that calls it; every call below that
+    // reads the rest first checks it, so nothing made on the starting thread is read before
+    // that thread has been waited for.
     bool ready = false;
+    // The making of the context begun by startSceneContext, while it has not been waited for.
+    std::future<bool> pending;
+    // From the start of the making to its end, wherever it runs.
+    std::optional<RendererThreadsForDisplays> threads;
     std::string error;
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
@@ -225,34 +257,10 @@ void abandon(SceneContext& s)
     s.context = EGL_NO_CONTEXT;
 }
 
-// Holds the renderer's thread variable at the game's choice while displays are initialised,
-// when the player has not set it; then takes it away again.
-class RendererThreadsForDisplays {
-public:
-    RendererThreadsForDisplays()
-    {
-        if (const std::optional<std::string> value = rendererThreadSetting(std::getenv(rendererThreadVariable))) {
-            qputenv(rendererThreadVariable, QByteArray::fromStdString(*value));
-            placed_ = true;
-        }
-    }
-    ~RendererThreadsForDisplays()
-    {
-        if (placed_)
-            qunsetenv(rendererThreadVariable);
-    }
-    RendererThreadsForDisplays(const RendererThreadsForDisplays&) = delete;
-    RendererThreadsForDisplays& operator=(const RendererThreadsForDisplays&) = delete;
-
-private:
-    bool placed_ = false;
-};
-
+// llvmpipe reads its thread variable when a display is initialised, so RendererThreadsForDisplays
+// must stand from before the first display is even looked up until the last one was tried.
 bool createContext(SceneContext& s)
 {
-    // llvmpipe reads the variable when a display is initialised, so it must stand before the
-    // first display is even looked up and until the last one tried.
-    const RendererThreadsForDisplays threads;
     // The reason given is the one of the best display that was tried.
     const char* reason = "no EGL display could be initialised (is an EGL driver installed?).";
     const std::vector<EGLDisplay> displays = candidateDisplays();
@@ -283,13 +291,33 @@ std::optional<std::string> rendererThreadSetting(const char* current)
     return std::string(rendererThreadChoice);
 }
 
+void startSceneContext()
+{
+    SceneContext& s = scene();
+    if (s.tried || s.pending.valid())
+        return;
+    // The environment is changed here, on the calling thread, never beside Mesa's reading of it.
+    s.threads.emplace();
+    s.pending = std::async(std::launch::async, [&s] { return createContext(s); });
+}
+
 bool createSceneContext()
 {
     SceneContext& s = scene();
     if (!s.tried) {
         s.tried = true;
         sceneDC();
-        s.ready = createContext(s);
+        if (s.pending.valid()) {
+            s.ready = s.pending.get();
+            // The bound client API is the thread's own: without this the brackets here would
+            // make current and release OpenGL ES contexts, and see none.
+            if (s.ready)
+                eglBindAPI(EGL_OPENGL_API);
+        } else {
+            s.threads.emplace();
+            s.ready = createContext(s);
+        }
+        s.threads.reset();
     }
     return s.ready;
 }

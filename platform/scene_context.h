@@ -59,6 +59,14 @@ std::optional<std::string> rendererThreadSetting(const char* current);
 bool createSceneContext();
 const std::string& sceneContextError();
 
+// Begins createSceneContext's work on a thread of its own and returns at once, so that the
+// driver loads (tens of milliseconds with llvmpipe) while the program builds its window;
+// createSceneContext then waits for it and gives its result. The context is left current on
+// no thread. Does nothing once the context was begun or made. Call it from the thread that
+// later calls createSceneContext, and change no environment variable between the two calls:
+// Mesa reads the environment on the other thread meanwhile.
+void startSceneContext();
+
 // The result of createSceneContext; false before it was called. Without a context the
 // brackets and the read-back do nothing.
 bool sceneContextReady();
