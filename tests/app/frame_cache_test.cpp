@@ -128,13 +128,13 @@ TEST_F(FrameCacheTest, TheClockStripCoversBothTexts)
     makeFrame(openFieldLine);
     now += 100 * 3600;  // the widest clock a long game shows
     const QImage text = view().paintPicture().copy();
-    view().forgetCachedScene();
     const QRect strip = clockStrip();
     // Texts are drawn in pale yellow; nothing else of the picture is.
     for (int y = 0; y < text.height(); ++y)
         for (int x = 0; x < text.width(); ++x)
-            if ((text.pixel(x, y) & 0xFFFFFF) == 0xFFFF80)
+            if ((text.pixel(x, y) & 0xFFFFFF) == 0xFFFF80) {
                 ASSERT_TRUE(strip.contains(x, y)) << x << "," << y;
+            }
 }
 
 }  // namespace
