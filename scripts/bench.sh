@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The speed figures of the game in one run, each against its baseline measured in the same run:
+#   1. a paint with the scene cached (copy and texts) against a paint that renders the scene;
+#   2. a whole frame against its floor (clear and read-back), in process CPU, under each
+#      llvmpipe thread setting, the game's own first;
+#   3. exec to the window mapped, against a bare Qt window with the same scene context (Xvfb);
+#   4. the window at rest for 30 seconds under Xvfb (scripts/rest-cpu.sh);
+#   5. one stored win against one write of the same profile, 1,000 to 1,000,000 values;
+#   6. long lists: Load with best times and the first Select game picture per game, Game > New
+#      on a million games, and the heap bytes of a loaded game.
+#   scripts/bench.sh [BUILD FOLDER]   (default build-bench, a Release build of its own)
+# Installs what it needs first (the test set of scripts/install-deps.sh). Every program runs on
+# a profile of its own in a temporary folder; none touches the player's.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build-bench}
+"$top/scripts/install-deps.sh" test
+
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEVRIN_TESTS=OFF > /dev/null
+cmake --build "$build" -j "$(nproc)" --target tevrin tevrin_paint_bench tevrin_frame_bench \
+  tevrin_startup_bench tevrin_bare_window tevrin_profile_bench tevrin_lists_bench
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config HOME=$work/home
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+
+heading() { printf '\n== %s\n' "$1"; }
+
+heading "1. A paint with the scene cached against a paint that renders it (goal at most 0.1)"
+QT_QPA_PLATFORM=offscreen "$build/bench/tevrin_paint_bench" | tee "$work/paint"
+
+heading "2. A whole frame against its floor, process CPU (goal at most 2 x)"
+"$build/bench/tevrin_frame_bench" | tee "$work/frame"
+
+heading "3. Exec to the window mapped against a bare Qt window (goal at most 1.1 x)"
+xvfb-run -a -s "-nolisten tcp" "$build/bench/tevrin_startup_bench" "$build/app/tevrin" \
+  "$build/bench/tevrin_bare_window" 20 | tee "$work/startup"
+
+heading "4. The window at rest (goal at most 0.5 % of a core)"
+"$top/scripts/rest-cpu.sh" "$build/app/tevrin" 30 | tee "$work/rest" || true
+
+heading "5. One stored win against one write of the profile (goal at most 1.2 x at 1,000,000)"
+QT_QPA_PLATFORM=offscreen "$build/bench/tevrin_profile_bench" | tee "$work/profile"
+
+heading "6. Long lists (goals: at most 2 us a game, linear; New at most 50 ms)"
+QT_QPA_PLATFORM=offscreen "$build/bench/tevrin_lists_bench" | tee "$work/lists"
+
+heading "In short"
+grep -h 'ratio' "$work/paint" "$work/startup" || true
+grep -h "game's choice\|Mesa default" "$work/frame" || true
+cat "$work/rest"
+grep -h 'x_write_once' "$work/profile" | grep -E '/(1000|100000|1000000) ' || true
+grep -hE 'load_best_times_first_picture/|new_game_after_the_first|bytes_per_game' "$work/lists" || true
