@@ -99,8 +99,6 @@ void winBenchmark(benchmark::State& state)
         state.counters["x_write_once"] = win / baselineSeconds[n];
 }
 
-void sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond); }
-
 // The baseline of each size runs just before its win, so that the ratio is of one run.
 BENCHMARK(writeOnceBenchmark)->Name("write_profile_once")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(winBenchmark)->Name("save_one_win")->Arg(1000)->Unit(benchmark::kMillisecond);
