@@ -90,14 +90,14 @@ BallSet ballsOf(const Game& game, bool goal)
 {
     BallSet balls{};
     for (int c = 0; c < 3; ++c) {
-        balls[c].x = static_cast<std::int8_t>(goal ? game.goalX[c] : game.startX[c]);
-        balls[c].y = static_cast<std::int8_t>(goal ? game.goalY[c] : game.startY[c]);
+        balls[c].x = goal ? game.goalX[c] : game.startX[c];
+        balls[c].y = goal ? game.goalY[c] : game.startY[c];
         balls[c].color = static_cast<std::uint8_t>(c);
     }
     return balls;
 }
 
-void setBalls(const BallSet& balls, int (&xs)[3], int (&ys)[3])
+void setBalls(const BallSet& balls, std::int8_t (&xs)[3], std::int8_t (&ys)[3])
 {
     for (const Ball& ball : balls) {
         xs[ball.color] = ball.x;
@@ -106,7 +106,7 @@ void setBalls(const BallSet& balls, int (&xs)[3], int (&ys)[3])
 }
 
 // Three different cells, none of them `avoid` (a cell number, or -1).
-void threeCells(std::mt19937& random, int n, int (&xs)[3], int (&ys)[3], int avoid = -1)
+void threeCells(std::mt19937& random, int n, std::int8_t (&xs)[3], std::int8_t (&ys)[3], int avoid = -1)
 {
     int cells[3];
     for (int c = 0; c < 3; ++c) {
@@ -115,8 +115,8 @@ void threeCells(std::mt19937& random, int n, int (&xs)[3], int (&ys)[3], int avo
             cell = static_cast<int>(random() % static_cast<unsigned>(n * n));
         while (cell == avoid || (c > 0 && cell == cells[0]) || (c > 1 && cell == cells[1]));
         cells[c] = cell;
-        xs[c] = cell % n;
-        ys[c] = cell / n;
+        xs[c] = static_cast<std::int8_t>(cell % n);
+        ys[c] = static_cast<std::int8_t>(cell / n);
     }
 }
 
@@ -150,8 +150,8 @@ std::string mixedLine(std::mt19937& random, int i)
             seal(game.board, n, hole % n, hole / n);
             // The other slots are on other cells than the hole, so red's may go there.
             threeCells(random, n, game.goalX, game.goalY, hole);
-            game.goalX[0] = hole % n;
-            game.goalY[0] = hole / n;
+            game.goalX[0] = static_cast<std::int8_t>(hole % n);
+            game.goalY[0] = static_cast<std::int8_t>(hole / n);
         }
     } else {
         const std::vector<StateCode> order = breadthFirstOrder(game.board, n, ballsOf(game, false));
@@ -179,8 +179,8 @@ std::string worstLine(std::mt19937& random, int i)
     setBalls(balls, game.startX, game.startY);
     const int cell = i % 49;
     for (int c = 0; c < 3; ++c) {
-        game.goalX[c] = cell % 7;
-        game.goalY[c] = cell / 7;
+        game.goalX[c] = static_cast<std::int8_t>(cell % 7);
+        game.goalY[c] = static_cast<std::int8_t>(cell / 7);
     }
     return lineOf(game, "Worst " + std::to_string(i));
 }

@@ -9,6 +9,7 @@ const Ball& ballOfColor(const BallSet& balls, int color)
 }
 
 Game::Game(int boardSize)
-    : board(static_cast<std::size_t>(boardSize) * static_cast<std::size_t>(boardSize), 0), size(boardSize)
+    : board(static_cast<std::size_t>(boardSize) * static_cast<std::size_t>(boardSize), 0),
+      size(static_cast<std::int8_t>(boardSize))
 {
 }

@@ -47,15 +47,20 @@ struct Game {
     // The position arrays are left for the maker to fill.
     explicit Game(int size);
 
+    // A loaded file can hold a million records, so the members go widest first and the small
+    // ones share the tail: 88 bytes of vector and strings, 4 of bestTime, 15 of positions, mask
+    // and size, 112 with the padding on a 64-bit build. With malloc's 8-byte header that is one
+    // 128-byte heap block; any record of 105 to 120 bytes takes the same.
     Board board;
-    int size;
-    int mask = 0;  // built-in level: its 12-bit layout mask, never 0; game from a line: 0
-    // Indexed by colour. Row arrays before column arrays, start before goal.
-    int startY[3] = {};
-    int startX[3] = {};
-    int goalY[3] = {};
-    int goalX[3] = {};
     std::string name;
     std::string bestName;  // first-place player as last read from the profile
     int bestTime = 0;      // first-place time in seconds; 0: not solved yet
+    // Indexed by colour, each 0 to size - 1 (a board is at most 7 x 7, as Ball's x and y).
+    // Row arrays before column arrays, start before goal.
+    std::int8_t startY[3] = {};
+    std::int8_t startX[3] = {};
+    std::int8_t goalY[3] = {};
+    std::int8_t goalX[3] = {};
+    std::uint16_t mask = 0;  // built-in level: its 12-bit layout mask, never 0; game from a line: 0
+    std::int8_t size;        // cells per side: 3, 5 or 7
 };

@@ -222,8 +222,8 @@ void GameGenerator::changeOnePlace(Game& game)
                 if (other != c && game.startX[other] == x && game.startY[other] == y)
                     free = false;
             if (free) {
-                game.startX[c] = x;
-                game.startY[c] = y;
+                game.startX[c] = static_cast<std::int8_t>(x);
+                game.startY[c] = static_cast<std::int8_t>(y);
                 return;
             }
         }

@@ -42,11 +42,11 @@ int remapBits(int mask, const int (&target)[12])
     return result;
 }
 
-void setPositions(BallSet& balls, const int (&xs)[3], const int (&ys)[3])
+void setPositions(BallSet& balls, const std::int8_t (&xs)[3], const std::int8_t (&ys)[3])
 {
     for (int c = 0; c < 3; ++c) {
-        balls[c].x = static_cast<std::int8_t>(xs[c]);
-        balls[c].y = static_cast<std::int8_t>(ys[c]);
+        balls[c].x = xs[c];
+        balls[c].y = ys[c];
         balls[c].color = static_cast<std::uint8_t>(c);
     }
 }
@@ -92,11 +92,11 @@ std::unique_ptr<Game> makeLevelGame(int mask)
 {
     auto game = std::make_unique<Game>(3);
     setLayoutPassages(game->board, mask);
-    for (int c = 0; c < 3; ++c) {
+    for (std::int8_t c = 0; c < 3; ++c) {
         game->startX[c] = game->startY[c] = c;
-        game->goalX[c] = game->goalY[c] = 2 - c;
+        game->goalX[c] = game->goalY[c] = static_cast<std::int8_t>(2 - c);
     }
-    game->mask = mask;
+    game->mask = static_cast<std::uint16_t>(mask);
     return game;
 }
 
@@ -131,8 +131,8 @@ void startLevelLayout(int mask)
     playState.boardSize = 3;
     playState.board.assign(9, 0);
     setLayoutPassages(playState.board, mask);
-    const int diagonal[3] = {0, 1, 2};
-    const int reversed[3] = {2, 1, 0};
+    const std::int8_t diagonal[3] = {0, 1, 2};
+    const std::int8_t reversed[3] = {2, 1, 0};
     setPositions(playState.startBalls, diagonal, diagonal);
     setPositions(playState.goalBalls, reversed, reversed);
     refreshCodes();

@@ -2,12 +2,12 @@
 
 namespace {
 
-BallSet ballsAt(const int (&xs)[3], const int (&ys)[3])
+BallSet ballsAt(const std::int8_t (&xs)[3], const std::int8_t (&ys)[3])
 {
     BallSet balls{};
     for (int c = 0; c < 3; ++c)
         balls[static_cast<std::size_t>(c)] =
-            Ball{static_cast<std::int8_t>(xs[c]), static_cast<std::int8_t>(ys[c]), 0, static_cast<std::uint8_t>(c)};
+            Ball{xs[c], ys[c], 0, static_cast<std::uint8_t>(c)};
     return balls;
 }
 

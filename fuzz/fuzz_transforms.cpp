@@ -187,10 +187,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Game game(n);
     for (int c = 0; c < 3; ++c) {
-        game.startX[c] = cells[3 + c] % n;
-        game.startY[c] = cells[3 + c] / n;
-        game.goalX[c] = cells[6 + c] % n;
-        game.goalY[c] = cells[6 + c] / n;
+        game.startX[c] = static_cast<std::int8_t>(cells[3 + c] % n);
+        game.startY[c] = static_cast<std::int8_t>(cells[3 + c] / n);
+        game.goalX[c] = static_cast<std::int8_t>(cells[6 + c] % n);
+        game.goalY[c] = static_cast<std::int8_t>(cells[6 + c] / n);
     }
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {

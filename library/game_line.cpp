@@ -27,7 +27,7 @@ std::unique_ptr<Game> parseGameLine(std::string_view line)
     const int n = sizeChar - '0';
     auto game = std::make_unique<Game>(n);
 
-    int* const fields[12] = {
+    std::int8_t* const fields[12] = {
         &game->startY[0], &game->startX[0], &game->startY[1], &game->startX[1],
         &game->startY[2], &game->startX[2], &game->goalY[0],  &game->goalX[0],
         &game->goalY[1],  &game->goalX[1],  &game->goalY[2],  &game->goalX[2],
@@ -36,7 +36,7 @@ std::unique_ptr<Game> parseGameLine(std::string_view line)
         const int value = at(static_cast<std::size_t>(1 + i)) - '0';
         if (value < 0 || value >= n)
             return nullptr;
-        *fields[i] = value;
+        *fields[i] = static_cast<std::int8_t>(value);
     }
 
     const std::size_t cells = static_cast<std::size_t>(n * n);

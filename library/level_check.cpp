@@ -48,7 +48,8 @@ std::string fieldName(int i)
 }
 
 // "the red and the green ball start on one cell, row 0, column 0", or none.
-std::optional<std::string> sharedCell(const int (&xs)[3], const int (&ys)[3], const char* what, const char* verb)
+std::optional<std::string> sharedCell(const std::int8_t (&xs)[3], const std::int8_t (&ys)[3], const char* what,
+                                      const char* verb)
 {
     auto same = [&](int a, int b) { return xs[a] == xs[b] && ys[a] == ys[b]; };
     if (same(0, 1) && same(1, 2))
@@ -145,7 +146,8 @@ std::optional<LineProblem> findLineProblem(std::string_view line, NameRule nameR
     const int n = seen[0] - '0';
     const std::string highest = std::to_string(n - 1);
 
-    int coordinates[12] = {};
+    // In the type of the positions of a Game: each is 0 to n - 1, n at most 7.
+    std::int8_t coordinates[12] = {};
     for (int i = 0; i < 12; ++i) {
         const std::size_t at = static_cast<std::size_t>(1 + i);
         if (at >= seen.size())
@@ -157,7 +159,7 @@ std::optional<LineProblem> findLineProblem(std::string_view line, NameRule nameR
         if (c - '0' >= n)
             return refused(fieldName(i) + " is " + std::string(1, c) + ", the board has " + (i % 2 == 0 ? "rows" : "columns") +
                            " 0 to " + highest);
-        coordinates[i] = c - '0';
+        coordinates[i] = static_cast<std::int8_t>(c - '0');
     }
 
     const int digits = n * n / 2;
@@ -220,10 +222,10 @@ std::optional<LineProblem> findLineProblem(std::string_view line, NameRule nameR
     if (name >= seen.size() && nameRule == NameRule::Required)
         return doubtful("the name is missing");
 
-    const int startX[3] = {coordinates[1], coordinates[3], coordinates[5]};
-    const int startY[3] = {coordinates[0], coordinates[2], coordinates[4]};
-    const int goalX[3] = {coordinates[7], coordinates[9], coordinates[11]};
-    const int goalY[3] = {coordinates[6], coordinates[8], coordinates[10]};
+    const std::int8_t startX[3] = {coordinates[1], coordinates[3], coordinates[5]};
+    const std::int8_t startY[3] = {coordinates[0], coordinates[2], coordinates[4]};
+    const std::int8_t goalX[3] = {coordinates[7], coordinates[9], coordinates[11]};
+    const std::int8_t goalY[3] = {coordinates[6], coordinates[8], coordinates[10]};
     if (auto shared = sharedCell(startX, startY, "ball", "start on"))
         return doubtful(*shared);
     if (auto shared = sharedCell(goalX, goalY, "slot", "are on"))

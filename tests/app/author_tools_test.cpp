@@ -98,8 +98,7 @@ int shortestByOwnSearch(const std::string& line)
     };
     BallSet goal{};
     for (int c = 0; c < 3; ++c)
-        goal[static_cast<std::size_t>(c)] = Ball{static_cast<std::int8_t>(game->goalX[c]),
-                                                 static_cast<std::int8_t>(game->goalY[c]), 0, static_cast<std::uint8_t>(c)};
+        goal[static_cast<std::size_t>(c)] = Ball{game->goalX[c], game->goalY[c], 0, static_cast<std::uint8_t>(c)};
     const int target = keyOf(goal);
     std::unordered_map<int, int> distance{{keyOf(playState.startBalls), 0}};
     std::vector<BallSet> layer{playState.startBalls};

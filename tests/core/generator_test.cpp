@@ -26,7 +26,7 @@ std::string spelled(const Game& game)
     return text;
 }
 
-bool separate(const int (&xs)[3], const int (&ys)[3])
+bool separate(const std::int8_t (&xs)[3], const std::int8_t (&ys)[3])
 {
     return !(xs[0] == xs[1] && ys[0] == ys[1]) && !(xs[0] == xs[2] && ys[0] == ys[2]) &&
            !(xs[1] == xs[2] && ys[1] == ys[2]);

@@ -17,8 +17,8 @@ Game openRowGame()
         game.board[static_cast<std::size_t>(x + 10)] |= PassRight;
         game.board[static_cast<std::size_t>(x + 11)] |= PassLeft;
     }
-    const int startX[3] = {0, 1, 2};
-    const int goalX[3] = {2, 3, 4};
+    const std::int8_t startX[3] = {0, 1, 2};
+    const std::int8_t goalX[3] = {2, 3, 4};
     for (int c = 0; c < 3; ++c) {
         game.startX[c] = startX[c];
         game.goalX[c] = goalX[c];

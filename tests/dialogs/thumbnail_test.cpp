@@ -51,9 +51,9 @@ std::unique_ptr<Game> openGame(int n)
             if (y < n - 1) cell |= PassDown;
             if (y > 0) cell |= PassUp;
         }
-    for (int c = 0; c < 3; ++c) {
+    for (std::int8_t c = 0; c < 3; ++c) {
         game->startX[c] = game->startY[c] = c;
-        game->goalX[c] = game->goalY[c] = n - 1 - c;
+        game->goalX[c] = game->goalY[c] = static_cast<std::int8_t>(n - 1 - c);
     }
     return game;
 }

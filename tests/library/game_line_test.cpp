@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/levels.h"
@@ -30,10 +32,10 @@ TEST(GameLine, ReadsSizePositionsPassagesAndName)
     // Rows and columns of red, green, blue, then of the three slots.
     EXPECT_EQ((std::array{game->startY[0], game->startX[0], game->startY[1], game->startX[1],
                           game->startY[2], game->startX[2]}),
-              (std::array{0, 0, 1, 1, 2, 2}));
+              (std::array<std::int8_t, 6>{0, 0, 1, 1, 2, 2}));
     EXPECT_EQ((std::array{game->goalY[0], game->goalX[0], game->goalY[1], game->goalX[1],
                           game->goalY[2], game->goalX[2]}),
-              (std::array{2, 2, 1, 1, 0, 0}));
+              (std::array<std::int8_t, 6>{2, 2, 1, 1, 0, 0}));
     // Cells 0, 1, 3, 4 right and down, 2 and 5 down, 6 and 7 right, with their reverse halves.
     EXPECT_EQ(cellsText(*game), "3 7 6 11 15 14 9 13 12");
 }

@@ -40,12 +40,12 @@ std::unique_ptr<Game> gameOf(const std::string& line)
     return game;
 }
 
-BallSet ballsOn(const int (&xs)[3], const int (&ys)[3])
+BallSet ballsOn(const std::int8_t (&xs)[3], const std::int8_t (&ys)[3])
 {
     BallSet balls{};
     for (int c = 0; c < 3; ++c) {
-        balls[c].x = static_cast<std::int8_t>(xs[c]);
-        balls[c].y = static_cast<std::int8_t>(ys[c]);
+        balls[c].x = xs[c];
+        balls[c].y = ys[c];
         balls[c].color = static_cast<std::uint8_t>(c);
     }
     return balls;
