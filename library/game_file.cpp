@@ -137,6 +137,9 @@ GameFileResult readGameFile(const std::string& path)
         result.games.clear();
         return result;
     }
+    // Growth by doubling can leave nearly one spare pointer (8 bytes) per game, and a loaded
+    // list is kept as it is until the next Load, so the spare is given back once here.
+    result.games.shrink_to_fit();
     result.status = result.games.empty() ? GameFileStatus::NoGames : GameFileStatus::Loaded;
     return result;
 }
