@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 
+#include "bench/list_sample.h"
 #include "core/levels.h"
 #include "dialogs/ball_sprites.h"
 #include "dialogs/select_game_dialog.h"
@@ -29,18 +30,6 @@
 namespace {
 
 QTemporaryDir* scratch = nullptr;
-
-// A 7 x 7 game whose passages spell out i, so that every line has a key of its own. The digits
-// of i go where no cell of the last column or row is described, whose outward bits the parser
-// drops.
-std::string gameLine(int i)
-{
-    std::string passages = "fa5fa5fa5fa5fa5fa5fa5fa5";
-    static const int inner[5] = {0, 1, 2, 4, 5};
-    for (int d = 0; d < 5; ++d)
-        passages[static_cast<std::size_t>(inner[d])] = "0123456789abcdef"[(i >> (4 * d)) & 15];
-    return "7001122334455" + passages + " Game " + std::to_string(i);
-}
 
 struct Sample {
     std::string file;
@@ -60,7 +49,7 @@ const Sample& sample(int n)
     {
         std::ofstream file(s.file, std::ios::binary);
         for (int i = 0; i < n; ++i)
-            file << gameLine(i) << '\n';
+            file << sampleGameLine(i) << '\n';
     }
     // Written in one go rather than through profileWriteInt, which saves the file on every
     // value.

@@ -16,20 +16,8 @@ program=${1:-$top/build-asan/app/tevrin}
 game_line=(3101112202122fbe5 One tilt)
 winner="Xvfb Player"
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2> /dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/home" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+# shellcheck source=scripts/private-display.sh
+source "$top/scripts/private-display.sh"
 
 # The suite's sanitizer options, less strict_string_checks: the system's X keyboard library
 # (libxkbcommon) trips it at start-up, in code that is not ours.
@@ -39,15 +27,7 @@ export ASAN_OPTIONS=$options
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-# Xvfb picks a free display itself and writes its number on descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "asan-play: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+start_private_display asan-play
 
 stderr_log=$work/stderr
 "$program" "${game_line[@]}" 2> "$stderr_log" &

@@ -14,29 +14,10 @@ seconds=${2:-30}
 goal_percent=0.5
 [[ -x $program ]] || { echo "rest-cpu: no program at $program (build it first: ./scripts/play.sh builds it)" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2> /dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/home" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+# shellcheck source=scripts/private-display.sh
+source "$top/scripts/private-display.sh"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "rest-cpu: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+start_private_display rest-cpu
 
 "$program" 2> "$work/stderr" &
 game_pid=$!
