@@ -11,8 +11,8 @@
 // The baseline, writing the file once: a QSettings on a fresh file name holding the same
 // values, every section already parsed, with the six values of one table changed as a win
 // changes them, and then its sync() alone timed: the same INI writer, the same bytes, a new
-// file renamed into place. The ratio printed is the win's time over the baseline's in the same
-// run; the goal is at most 1.2.
+// file renamed into place. Baseline and win alternate, round by round; the ratio printed is the
+// median win over the median baseline of the same run; the goal is at most 1.2.
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <map>
 
 #include "bench/list_sample.h"
@@ -31,7 +33,6 @@
 namespace {
 
 QTemporaryDir* scratch = nullptr;
-std::map<int, double> baselineSeconds;  // by n, of the last baseline run
 
 const ListSample& sample(int n) { return listSample(scratch->path().toStdString(), n); }
 
@@ -41,40 +42,42 @@ const std::string& wonKey()
     return key;
 }
 
-void writeOnceBenchmark(benchmark::State& state)
+// Seconds of one sync of the whole profile to a fresh file: the baseline, as the comment at the
+// top describes it.
+double writeOnce(int n, int round)
 {
-    const int n = static_cast<int>(state.range(0));
     const ListSample& s = sample(n);
     const QString key = QStringLiteral("score/") + QString::fromStdString(wonKey());
-    int round = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString fresh = scratch->path() + QStringLiteral("/fresh-") + QString::number(n) + u'-' +
-                              QString::number(round++) + QStringLiteral(".conf");
-        QFile::copy(QString::fromStdString(s.profile), fresh);
-        {
-            QSettings file(fresh, QSettings::IniFormat);
-            benchmark::DoNotOptimize(file.allKeys().size());
-            for (int r = 0; r < 3; ++r) {
-                file.setValue(key + QStringLiteral("s") + QString::number(r), 30 + r);
-                file.setValue(key + QStringLiteral("n") + QString::number(r), QStringLiteral("Ann"));
-            }
-            state.ResumeTiming();
-            const auto start = std::chrono::steady_clock::now();
-            file.sync();
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            state.PauseTiming();
-            if (file.status() != QSettings::NoError)
-                state.SkipWithError("the fresh file was not written");
+    const QString fresh = scratch->path() + QStringLiteral("/fresh-") + QString::number(n) + u'-' +
+                          QString::number(round) + QStringLiteral(".conf");
+    QFile::copy(QString::fromStdString(s.profile), fresh);
+    double seconds = -1;
+    {
+        QSettings file(fresh, QSettings::IniFormat);
+        benchmark::DoNotOptimize(file.allKeys().size());
+        for (int r = 0; r < 3; ++r) {
+            file.setValue(key + QStringLiteral("s") + QString::number(r), 30 + r);
+            file.setValue(key + QStringLiteral("n") + QString::number(r), QStringLiteral("Ann"));
         }
-        QFile::remove(fresh);
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        file.sync();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (file.status() != QSettings::NoError)
+            seconds = -1;
     }
-    baselineSeconds[n] = seconds / static_cast<double>(state.iterations());
+    QFile::remove(fresh);
+    return seconds;
 }
 
-void winBenchmark(benchmark::State& state)
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each round writes the baseline once and stores one win, one after the other, so that both
+// see the same machine; the medians of the rounds make the ratio.
+void winAgainstWriteBenchmark(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     const ListSample& s = sample(n);
@@ -86,26 +89,36 @@ void winBenchmark(benchmark::State& state)
     int seconds = 2'000'000'000;
     // The first win of the run, untimed: QSettings parses the file for it.
     storeWin(reportWin(wonKey(), "Game 0", --seconds), "Ann");
-    double total = 0;
+    std::vector<double> writes;
+    std::vector<double> wins;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double write = writeOnce(n, static_cast<int>(writes.size()));
+        state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const WinStored stored = storeWin(reportWin(wonKey(), "Game 0", --seconds), "Ann");
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!stored.save.saved || stored.place < 0)
+        wins.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (write < 0) {
+            state.SkipWithError("the fresh file was not written");
+            break;
+        }
+        writes.push_back(write);
+        if (!stored.save.saved || stored.place < 0) {
             state.SkipWithError("the win was not stored");
+            break;
+        }
     }
-    const double win = total / static_cast<double>(state.iterations());
-    if (baselineSeconds.count(n))
-        state.counters["x_write_once"] = win / baselineSeconds[n];
+    if (writes.empty())
+        return;
+    state.counters["write_once_ms"] = 1e3 * medianOf(writes);
+    state.counters["win_ms"] = 1e3 * medianOf(wins);
+    state.counters["x_write_once"] = medianOf(wins) / medianOf(writes);
 }
 
-// The baseline of each size runs just before its win, so that the ratio is of one run.
-BENCHMARK(writeOnceBenchmark)->Name("write_profile_once")->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(winBenchmark)->Name("save_one_win")->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(writeOnceBenchmark)->Name("write_profile_once")->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(winBenchmark)->Name("save_one_win")->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(writeOnceBenchmark)->Name("write_profile_once")->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(winBenchmark)->Name("save_one_win")->Arg(1000000)->Unit(benchmark::kMillisecond);
+// Rounds by size: enough for a steady median without minutes of writing at a million values.
+BENCHMARK(winAgainstWriteBenchmark)->Name("save_one_win")->Arg(1000)->Iterations(101)->Unit(benchmark::kMillisecond);
+BENCHMARK(winAgainstWriteBenchmark)->Name("save_one_win")->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(winAgainstWriteBenchmark)->Name("save_one_win")->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
