@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -11,13 +12,10 @@
 #include <QVBoxLayout>
 
 #include "app/program_icon.h"
+#include "app/tick_pace.h"
 #include "res/menus.h"
 
 namespace {
-
-// 100 ms per tick, so a move of eight ticks lasts 0.8 s and the clock refreshes ten times a
-// second.
-constexpr int tickMilliseconds = 100;
 
 // How long a command's message stays in the status bar.
 constexpr int statusMessageMs = 10'000;
@@ -29,7 +27,20 @@ CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* applicatio
     : view_(commandLine, makeFrontEnd), commands_{&view_, this, application}
 {
     animationTimer.setInterval(tickMilliseconds);
-    connect(&animationTimer, &QTimer::timeout, this, [this] { view_.OnAnimationTick(); });
+    connect(&animationTimer, &QTimer::timeout, this, [this] {
+        view_.OnAnimationTick();
+        const int next = nextTickMilliseconds(view_.controller().atRest(), QDateTime::currentMSecsSinceEpoch());
+        // Set only when it changes: setting it restarts the timer, which would stretch every tick
+        // of a move by the time the tick took.
+        if (next != tickMilliseconds || animationTimer.interval() != tickMilliseconds)
+            animationTimer.setInterval(next);
+    });
+    // Every change of the play comes with this signal: a move, a hint or Solve begun at rest
+    // gets its first tick 100 ms later, not at the next second.
+    connect(&view_, &CGameView::playChanged, this, [this] {
+        if (animationTimer.isActive() && animationTimer.interval() != tickMilliseconds)
+            animationTimer.start(tickMilliseconds);
+    });
 }
 
 bool CMainFrame::LoadFrame()

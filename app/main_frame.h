@@ -39,6 +39,7 @@ public:
     CommandState commandState(int id) const;
 
     bool animationTimerRunning() const { return animationTimer.isActive(); }
+    int animationTimerInterval() const { return animationTimer.interval(); }
 
     bool onCommand(int id) override;
 
@@ -56,5 +57,7 @@ private:
 
     CGameView view_;
     CommandChain commands_;
-    QTimer animationTimer;  // one tick every 100 ms; stopped while minimised
+    // One tick every 100 ms while anything runs on ticks, once a second at rest
+    // (app/tick_pace.h); stopped while minimised.
+    QTimer animationTimer;
 };

@@ -481,6 +481,12 @@ bool PlayController::transform(PlayTransform kind)
     return true;
 }
 
+bool PlayController::atRest() const
+{
+    // Paused, a tick does nothing at all, whatever waits for the resume.
+    return paused_ || (playState.moveDirection == MoveNone && hintTicksLeft_ == 0 && !solving_);
+}
+
 bool PlayController::clockSecondTurned()
 {
     // clockTime is what the last paint showed; a picture not painted yet shows it still.

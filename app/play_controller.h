@@ -124,6 +124,9 @@ public:
     void togglePause();
     bool pauseEnabled() const;
     bool paused() const { return paused_; }
+    // Nothing runs on ticks: paused, or no move is animated, no hint counts down and Solve plays
+    // no moves. A tick can then change only the clock's second.
+    bool atRest() const;
 
     // The moves of this play and a shortest solution from the start: "Moves 7 · Shortest 14",
     // or "Moves 7 · No solution" for a game that cannot be won.

@@ -105,6 +105,22 @@ TEST_F(FrameTest, TheAnimationTimerStopsOnlyWhileMinimised)
     EXPECT_TRUE(f.animationTimerRunning());
 }
 
+TEST_F(FrameTest, AtRestTheTimerWakesOnceASecondAndAMoveGetsBackItsPace)
+{
+    CMainFrame& f = makeFrame(openFieldLine);
+    f.show();
+    EXPECT_EQ(f.animationTimerInterval(), 100) << "the first tick comes at the animation's pace";
+    QDeadlineTimer deadline(5'000);
+    while (f.animationTimerInterval() == 100 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_GT(f.animationTimerInterval(), 100) << "a tick at rest waits for the next second";
+    EXPECT_LE(f.animationTimerInterval(), 1002);
+
+    f.sendCommand(ID_MOVE_RIGHT);
+    EXPECT_EQ(f.animationTimerInterval(), 100);
+    EXPECT_TRUE(f.animationTimerRunning());
+}
+
 TEST_F(FrameTest, TheTimerDrivesAMoveToItsEnd)
 {
     makeFrame(openFieldLine);

@@ -217,6 +217,37 @@ TEST_F(PlayHelpTest, WithNoWayToTheGoalTheHintSaysSo)
     EXPECT_EQ(frontEnd.statuses.size(), 2u);
 }
 
+// ---- Rest: what keeps the frame's timer at its animation pace.
+
+struct RestCase {
+    const char* name;
+    void (*act)(PlayController& controller);
+    bool atRest;
+};
+
+class RestTest : public PlayHelpTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestTest, OnlyWhatRunsOnTicksKeepsThePlayFromRest)
+{
+    controller.playGame(*storedLevel(0));
+    ASSERT_TRUE(controller.atRest()) << "a game just started";
+    GetParam().act(controller);
+    EXPECT_EQ(controller.atRest(), GetParam().atRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, RestTest,
+    ::testing::Values(
+        RestCase{"AMoveBegun", [](PlayController& c) { c.beginMove(MoveDown); }, false},
+        RestCase{"AMoveHalfWay", [](PlayController& c) { c.beginMove(MoveDown); for (int i = 0; i < 4; ++i) c.tick(); }, false},
+        RestCase{"AMoveEnded", [](PlayController& c) { c.beginMove(MoveDown); for (int i = 0; i < moveTicks; ++i) c.tick(); }, true},
+        RestCase{"AHintOnTheBoard", [](PlayController& c) { c.showHint(); }, false},
+        RestCase{"AHintRunOut", [](PlayController& c) { c.showHint(); for (int i = 0; i < hintTicks; ++i) c.tick(); }, true},
+        RestCase{"SolvePlaying", [](PlayController& c) { c.solve(); }, false},
+        RestCase{"Paused", [](PlayController& c) { c.togglePause(); }, true},
+        RestCase{"AMoveWaitingInThePause", [](PlayController& c) { c.beginMove(MoveDown); c.tick(); c.togglePause(); }, true}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 // ---- Solve, and the win it leads to.
 
 struct LevelCase {

@@ -1,0 +1,20 @@
+#pragma once
+// How long the frame's animation timer waits for its next tick. While anything runs on ticks (a
+// move, a hint's time on the board, Solve playing its moves) the timer ticks every 100 ms, so a
+// move of eight ticks lasts 0.8 s. At rest the only thing a tick can change is the clock's
+// second, so the timer wakes once a second, just after the second turns, instead of ten times.
+// Any change of the play sets it back to 100 ms at once.
+
+#include <cstdint>
+
+// Milliseconds per tick while something runs on ticks.
+inline constexpr int tickMilliseconds = 100;
+
+// Milliseconds past a whole second at which a resting tick comes, so that the system clock
+// certainly shows the new second.
+inline constexpr int restingTickLateness = 2;
+
+// The wait before the next tick: tickMilliseconds while not at rest; at rest, until
+// restingTickLateness ms after the next whole second of the UTC clock (msSinceEpoch), 1 to
+// 1000 + restingTickLateness ms.
+int nextTickMilliseconds(bool atRest, std::int64_t msSinceEpoch);
