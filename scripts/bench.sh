@@ -50,5 +50,5 @@ heading "In short"
 grep -h 'ratio' "$work/paint" "$work/startup" || true
 grep -h "game's choice\|Mesa default" "$work/frame" || true
 cat "$work/rest"
-grep -h 'x_write_once' "$work/profile" | grep -E '/(1000|100000|1000000) ' || true
+grep -h 'x_write_once' "$work/profile" || true
 grep -hE 'load_best_times_first_picture/|new_game_after_the_first|bytes_per_game' "$work/lists" || true
