@@ -1,5 +1,8 @@
 #include "platform/profile_lock.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -96,6 +99,11 @@ void BoundedLock::release()
 
 std::optional<std::string> waitUntilFree(const std::string& path, LockClock::time_point deadline)
 {
+    // No file, no holder: taking and giving back a lock costs a synced write and a removal,
+    // which would double the cost of a small save.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT)
+        return std::nullopt;
     BoundedLock probe(path);
     if (!probe.take(deadline))
         return probe.failure();

@@ -42,5 +42,6 @@ private:
 
 // Waits, bounded as take does, until nobody holds the lock at `path`, removing what was left
 // behind, without keeping it: for a lock that another part of the program takes itself at once
-// afterwards. Returns the reason when the path stayed taken or cannot be a lock.
+// afterwards. Returns the reason when the path stayed taken or cannot be a lock. A path where
+// nothing lies is free at once.
 std::optional<std::string> waitUntilFree(const std::string& path, LockClock::time_point deadline);
