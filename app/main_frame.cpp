@@ -30,8 +30,9 @@ CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* applicatio
     connect(&animationTimer, &QTimer::timeout, this, [this] {
         view_.OnAnimationTick();
         const int next = nextTickMilliseconds(view_.controller().atRest(), QDateTime::currentMSecsSinceEpoch());
-        // Set only when it changes: setting it restarts the timer, which would stretch every tick
-        // of a move by the time the tick took.
+        // At rest it is set anew every time, to meet the next second. While a move runs it is set
+        // only when it changes: setting it restarts the timer, which would stretch every tick of
+        // the move by the time the tick took.
         if (next != tickMilliseconds || animationTimer.interval() != tickMilliseconds)
             animationTimer.setInterval(next);
     });

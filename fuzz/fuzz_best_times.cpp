@@ -62,17 +62,6 @@ void checkOrdered(const BestTable& table)
     }
 }
 
-// Names of empty places are not part of the table: a save writes no name for them.
-bool sameTable(const BestTable& a, const BestTable& b)
-{
-    if (a.times != b.times)
-        return false;
-    for (int r = 0; r < 3; ++r)
-        if (a.times[r] != 0 && a.names[r] != b.names[r])
-            return false;
-    return true;
-}
-
 std::string textOf(const BestTable& table)
 {
     std::string text;

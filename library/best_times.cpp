@@ -170,17 +170,12 @@ void keepStoredTable(const std::string& key, const BestTable& table)
     if (!stored)
         return;
     for (auto& game : gameList) {
-        if (game->size != stored->size || game->board.size() != stored->board.size())
-            continue;
-        bool same = true;
-        for (int c = 0; c < 3 && same; ++c)
-            same = game->startX[c] == stored->startX[c] && game->startY[c] == stored->startY[c] &&
-                   game->goalX[c] == stored->goalX[c] && game->goalY[c] == stored->goalY[c];
-        // The key holds only the right and down passages of each cell but the last, which
-        // determine the rest on every played board.
-        for (std::size_t k = 0; k + 1 < game->board.size() && same; ++k)
-            same = (game->board[k] & (PassRight | PassDown)) == (stored->board[k] & (PassRight | PassDown));
-        if (same) {
+        // The positions tell most other games apart at once; the key is built only for the rest.
+        bool candidate = game->size == stored->size;
+        for (int c = 0; c < 3 && candidate; ++c)
+            candidate = game->startX[c] == stored->startX[c] && game->startY[c] == stored->startY[c] &&
+                        game->goalX[c] == stored->goalX[c] && game->goalY[c] == stored->goalY[c];
+        if (candidate && buildGameKey(*game) == key) {
             game->bestTime = table.times[0];
             game->bestName = table.names[0];
         }
@@ -208,6 +203,16 @@ BestTable readBestTable(const std::string& key)
         ordered.names[r] = table.names[order[r]];
     }
     return ordered;
+}
+
+bool sameTable(const BestTable& a, const BestTable& b)
+{
+    if (a.times != b.times)
+        return false;
+    for (int r = 0; r < 3; ++r)
+        if (a.times[r] != 0 && a.names[r] != b.names[r])
+            return false;
+    return true;
 }
 
 int placeNewTime(BestTable& table, int t)
@@ -249,17 +254,6 @@ void setTable(const std::string& key, const BestTable& table, int place, bool ma
     for (int r = std::max(place, lastFilled + 1); r < 3; ++r)
         if (markEmpty || profileReadInt(scoreSection, timeName(key, r), 0) != 0)
             profileSetInt(scoreSection, timeName(key, r), 0);
-}
-
-// The names of empty places are no part of a table.
-bool sameTable(const BestTable& a, const BestTable& b)
-{
-    if (a.times != b.times)
-        return false;
-    for (int r = 0; r < 3; ++r)
-        if (a.times[r] != 0 && a.names[r] != b.names[r])
-            return false;
-    return true;
 }
 
 }  // namespace

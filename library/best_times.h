@@ -35,6 +35,10 @@ void keepStoredTable(const std::string& key, const BestTable& table);
 // filled ones first, fewest seconds first.
 BestTable readBestTable(const std::string& key);
 
+// Whether two tables hold the same places. The names of empty places are no part of a table: a
+// save writes no name for them.
+bool sameTable(const BestTable& a, const BestTable& b);
+
 // Places a new time t: the first place whose time is empty or greater than t (a tie keeps its
 // place and t goes after it). The entries below move down, the third drops out, and the new
 // entry gets the name "...". Returns the place, or -1 when t is not among the best and the

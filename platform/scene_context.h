@@ -54,8 +54,9 @@ std::optional<std::string> rendererThreadSetting(const char* current);
 
 // Makes the context: EGL's surfaceless platform first, then the device platform, then the
 // default display; a desktop OpenGL compatibility context; the framebuffer object. Needs no X
-// server. Sets the renderer's thread variable around the initialisation as said above. Returns false when no context could be had; sceneContextError() then says why in
-// one line. Called once; later calls return the first result.
+// server. Sets the renderer's thread variable around the initialisation as said above. Returns
+// false when no context could be had; sceneContextError() then says why in one line. Called
+// once; later calls return the first result.
 bool createSceneContext();
 const std::string& sceneContextError();
 

@@ -9,7 +9,6 @@
 SceneInputs currentSceneInputs()
 {
     SceneInputs inputs;
-    inputs.contextReady = sceneContextReady();
     inputs.boardList = boardListVersion();
     inputs.boardSize = playState.boardSize;
     inputs.viewAngle = viewAngle;

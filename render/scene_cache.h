@@ -11,8 +11,8 @@
 
 // Everything drawScene reads, as it reads it. The lights and the ball quadric's settings are
 // made once when the view is created, so they are not inputs of a frame.
+// Only frames rendered with a context are compared, so the context is not among them.
 struct SceneInputs {
-    bool contextReady = false;
     unsigned boardList = 0;  // boardListVersion() of the compiled board, walls, slots and their marks
     int boardSize = 0;       // the camera's distance
     float viewAngle = 0;     // degrees; compared exactly, as glRotatef gets it
