@@ -40,6 +40,7 @@ public:
 
     bool animationTimerRunning() const { return animationTimer.isActive(); }
     int animationTimerInterval() const { return animationTimer.interval(); }
+    int animationTimerRemaining() const { return animationTimer.remainingTime(); }
 
     bool onCommand(int id) override;
 

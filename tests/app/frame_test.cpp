@@ -1,12 +1,15 @@
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "app/tick_pace.h"
 #include "app/web_links.h"
 #include "core/play_state.h"
 #include "render/render_state.h"
@@ -113,8 +116,12 @@ TEST_F(FrameTest, AtRestTheTimerWakesOnceASecondAndAMoveGetsBackItsPace)
     QDeadlineTimer deadline(5'000);
     while (f.animationTimerInterval() == 100 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_GT(f.animationTimerInterval(), 100) << "a tick at rest waits for the next second";
-    EXPECT_LE(f.animationTimerInterval(), 1002);
+    // A tick at rest waits for the next second: its next tick is due just past a whole second,
+    // within the 5 % a coarse timer of Qt may move a wait of up to a second.
+    const qint64 due = QDateTime::currentMSecsSinceEpoch() + f.animationTimerRemaining();
+    const int pastSecond = static_cast<int>((due - restingTickLateness) % 1000);
+    EXPECT_LE(std::min(pastSecond, 1000 - pastSecond), 60) << due;
+    EXPECT_LE(f.animationTimerInterval(), 1000 + restingTickLateness);
 
     f.sendCommand(ID_MOVE_RIGHT);
     EXPECT_EQ(f.animationTimerInterval(), 100);
