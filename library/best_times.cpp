@@ -4,14 +4,12 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/levels.h"
 #include "library/game_key.h"
-#include "library/game_line.h"
 #include "platform/profile.h"
 
 namespace {
@@ -166,20 +164,11 @@ bool refreshBestTimes()
 
 void keepStoredTable(const std::string& key, const BestTable& table)
 {
-    const std::unique_ptr<Game> stored = parseGameLine(key);
-    if (!stored)
-        return;
-    for (auto& game : gameList) {
-        // The positions tell most other games apart at once; the key is built only for the rest.
-        bool candidate = game->size == stored->size;
-        for (int c = 0; c < 3 && candidate; ++c)
-            candidate = game->startX[c] == stored->startX[c] && game->startY[c] == stored->startY[c] &&
-                        game->goalX[c] == stored->goalX[c] && game->goalY[c] == stored->goalY[c];
-        if (candidate && buildGameKey(*game) == key) {
+    for (auto& game : gameList)
+        if (hasGameKey(*game, key)) {
             game->bestTime = table.times[0];
             game->bestName = table.names[0];
         }
-    }
 }
 
 BestTable readBestTable(const std::string& key)

@@ -4,7 +4,11 @@
 // as listed, never the variant being played). 17, 25 or 37 characters.
 
 #include <string>
+#include <string_view>
 
 #include "core/board.h"
 
 std::string buildGameKey(const Game& game);
+
+// Whether buildGameKey(game) == key, without building it: what a pass over a long list asks.
+bool hasGameKey(const Game& game, std::string_view key);

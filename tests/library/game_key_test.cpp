@@ -19,6 +19,16 @@ TEST_P(GameKeyTest, IsTheLineWithoutItsNameInLowerCase)
     const auto game = parseGameLine(GetParam().line);
     ASSERT_TRUE(game);
     EXPECT_EQ(buildGameKey(*game), GetParam().key);
+    EXPECT_TRUE(hasGameKey(*game, GetParam().key));
+}
+
+TEST(GameKey, IsHeldOnlyByTheGameWhoseKeyItIsWhole)
+{
+    const auto game = parseGameLine("3001122221100fbe5 Open field");
+    ASSERT_TRUE(game);
+    for (const char* other : {"", "3001122221100fbe", "3001122221100fbe50", "3001122221100fbe4",
+                              "3101122221100fbe5", "3001122221100FBE5"})
+        EXPECT_FALSE(hasGameKey(*game, other)) << other;
 }
 
 INSTANTIATE_TEST_SUITE_P(
