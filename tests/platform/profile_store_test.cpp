@@ -35,6 +35,17 @@ protected:
         EXPECT_TRUE(saver.waitForFinished(20'000));
         return saver.exitCode();
     }
+    // Waits until the saver prints a line beginning with `word`, ends, or is silent for 10 s.
+    static void waitForLine(QProcess& saver, const QByteArray& word)
+    {
+        for (;;) {
+            while (saver.canReadLine())
+                if (saver.readLine().startsWith(word))
+                    return;
+            if (!saver.waitForReadyRead(10'000))
+                return;
+        }
+    }
     // The table as a fresh run of the game reads it.
     BestTable storedTable()
     {
@@ -99,7 +110,14 @@ TEST_F(ProfileStoreTest, AKillDuringASaveNeverLeavesATornTable)
         QProcess saver;
         saver.start(QStringLiteral(TEVRIN_RECORD_SAVER), arguments);
         ASSERT_TRUE(saver.waitForStarted(10'000));
-        // Some rounds are killed while the saver is still starting, most in the middle of saves.
+        // The kill is timed from the saver's own pace, so that a slow machine or a sanitizer's
+        // start-up still sees kills at every stage: some rounds while the saver is starting,
+        // some in its first save, and the rest after a save it reported, in the middle of later ones.
+        const int stage = round % 4;
+        if (stage >= 1)
+            waitForLine(saver, "ready");
+        if (stage >= 2)
+            waitForLine(saver, "saved");
         saver.waitForFinished(waitMs(random));
         if (saver.state() == QProcess::Running) {
             saver.kill();

@@ -2,6 +2,8 @@
 //   tevrin_record_saver PROFILE KEY loop [COUNT]
 //     stores one new best time after another, each a second better than the last, until it is
 //     killed or has stored COUNT of them; the tables it writes are those of saver_tables.h.
+//     It prints "ready" once it has started and "saved N" after each generation N, so that a
+//     test can time its kill from the saver's own pace rather than from the machine's.
 //   tevrin_record_saver PROFILE KEY once SECONDS NAME
 //     wins once, as a player would.
 // Exits 1 with the reason on standard error when a time could not be stored.
@@ -41,11 +43,15 @@ int main(int argc, char** argv)
     if (mode != "loop")
         return 2;
     const long count = argc > 4 ? std::strtol(argv[4], nullptr, 10) : -1;
+    std::printf("ready\n");
+    std::fflush(stdout);
     for (long stored = 0; count < 0 || stored < count; ++stored) {
         profileRefresh();
         const int next = saverGeneration(readBestTable(key)) + 1;
         if (!store(key, saverTime(next), saverName(next)))
             return 1;
+        std::printf("saved %d\n", next);
+        std::fflush(stdout);
     }
     return 0;
 }
