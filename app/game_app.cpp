@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QMessageBox>
 #include <cstdio>
@@ -17,6 +18,11 @@
 CGameApp::CGameApp(int& argc, char** argv, std::string commandLine, std::string gameFile)
     : QApplication(argc, argv), commandLine_(std::move(commandLine)), gameFile_(std::move(gameFile))
 {
+    // The first text measured would make fontconfig read its configuration and list every font,
+    // the slowest step of building the window. The list is made on a thread of its own while the
+    // window is built; Qt's font database is locked for every thread, so a text that comes first
+    // waits for it.
+    fontList_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <future>
 #include <string>
 
 #include "app/game_view.h"
@@ -45,4 +46,6 @@ private:
 
     std::string commandLine_;
     std::string gameFile_;
+    // The font list being made as the program starts; it ends before the application does.
+    std::future<void> fontList_;
 };

@@ -3,7 +3,6 @@
 // authors, on the terminal.
 #include <QByteArray>
 #include <cstdio>
-#include <cstdlib>
 
 #include <iostream>
 
@@ -36,19 +35,19 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
-    // The GL driver loads on a thread of its own while the display is asked, Qt starts and the
-    // window is built: the slowest steps of the start-up side by side. The view waits for it
-    // when it is created. From here on nothing changes the environment.
-    startSceneContext();
     if (!screenshot) {
         if (const std::optional<std::string> display = unreachableXDisplay()) {
             // Qt would abort here with advice about reinstalling; the player needs to know this.
             std::fprintf(stderr, "tevrin: cannot reach the display '%s'\n", display->c_str());
-            // At once: an ordinary exit would run the destructors of the libraries that the
-            // driver's thread may still be loading, and wait for it. Nothing is written yet.
-            std::_Exit(1);
+            return 1;
         }
     }
+    // The GL driver loads on a thread of its own while Qt starts and the window is built: the
+    // slowest steps of the start-up side by side. The view waits for it when it is created.
+    // The display is asked first: the question is short, but loading libraries is one at a time
+    // in a process, so asked beside the driver's loading it would wait for all of it.
+    // From here on nothing changes the environment.
+    startSceneContext();
     if (!options.gameLine.empty() && !parseGameLine(options.gameLine))
         std::fprintf(stderr, "tevrin: '%s' is neither a game file nor a game line; starting as usual\n",
                      options.gameLine.c_str());
