@@ -16,6 +16,9 @@ namespace {
 constexpr qint64 abandonedAfterMs = 200;
 constexpr unsigned long pollMs = 20;
 
+// The name Qt adds to a lock's for the lock under which it clears one left behind.
+const QLatin1StringView clearingSuffix(".rmlock");
+
 // The first line of a lock file is the number of the process that holds it.
 bool holdsAProcessNumber(const QByteArray& content)
 {
@@ -23,6 +26,18 @@ bool holdsAProcessNumber(const QByteArray& content)
     const QByteArray first = content.left(end < 0 ? content.size() : end);
     bool ok = false;
     return first.toLongLong(&ok) > 0 && ok;
+}
+
+// A lock file that no lock-taker is writing: it names no process and is older than a moment.
+bool leftWithoutHolder(const QString& name)
+{
+    QFile file(name);
+    // A lock file of ours holds a few short lines; reading more would only be slow.
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.read(256) : QByteArray();
+    if (holdsAProcessNumber(content))
+        return false;
+    const qint64 age = QFileInfo(name).lastModified().msecsTo(QDateTime::currentDateTime());
+    return age < 0 || age >= abandonedAfterMs;
 }
 
 }  // namespace
@@ -46,13 +61,15 @@ bool BoundedLock::clearAbandoned()
         failure_ = "the lock " + path_ + " is a folder, not a file";
         return false;
     }
-    QFile file(name);
-    // A lock file of ours holds a few short lines; reading more would only be slow.
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.read(256) : QByteArray();
-    if (holdsAProcessNumber(content))
-        return false;
-    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
-    if (age >= 0 && age < abandonedAfterMs)
+    // Qt clears a lock whose holder is gone under a second lock beside it, so that two copies
+    // never clear it at once, and that one under a third when it too was left behind. A copy
+    // killed in that moment leaves one of them empty, which Qt would honour for half a minute:
+    // no save could take the lock meanwhile. It is removed as an empty lock is, and the next
+    // try clears the rest.
+    for (QString clearing = name + clearingSuffix; QFileInfo(clearing).isFile(); clearing += clearingSuffix)
+        if (leftWithoutHolder(clearing) && QFile::remove(clearing))
+            return true;
+    if (!leftWithoutHolder(name))
         return false;
     if (!QFile::remove(name)) {
         failure_ = "the lock " + path_ + " is left over and cannot be removed";

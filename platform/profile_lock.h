@@ -2,8 +2,9 @@
 // A lock file that is taken within a bounded wait, never without end. Whoever holds the lock
 // is the only copy of the game that saves the profile. A lock left behind is dealt with inside
 // the wait: one whose process is gone, or a file that no lock-taker could have written (empty
-// or garbage, and older than a moment), is removed; a live holder or a path that cannot be a
-// lock (a folder) makes the wait end unsuccessfully, with a reason in words.
+// or garbage, and older than a moment), is removed, and so is such a file where Qt keeps its
+// second lock while it clears a first; a live holder or a path that cannot be a lock (a folder)
+// makes the wait end unsuccessfully, with a reason in words.
 
 #include <QLockFile>
 #include <chrono>

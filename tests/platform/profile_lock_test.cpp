@@ -22,6 +22,13 @@ using std::chrono::milliseconds;
 enum class LockState {
     Nothing,
     LeftByADeadProcess,  // a real lock file whose process is gone
+    // ... and beside it the empty second lock under which Qt clears such a lock, left by a copy
+    // killed while clearing it, or made by one clearing it right now.
+    ClearingLeftByADeadProcess,
+    ClearingJustBegun,
+    // Two copies killed while clearing, one after the other: the first's second lock names a
+    // process that is gone, and the third lock under which it was being cleared is empty.
+    ClearingOfTheClearingLeft,
     EmptyOld,            // what a crash between creating and writing it leaves
     EmptyJustMade,       // a lock being taken right now: its writer is about to fill it
     Garbage,
@@ -44,11 +51,27 @@ protected:
 
     std::string path() const { return folder.path().toStdString() + "/Tevrin.conf.tevrin-lock"; }
 
-    void makeOld(const std::string& file)
+    void makeOld(const std::string& file, int seconds = 60)
     {
         utimbuf times{};
-        times.actime = times.modtime = ::time(nullptr) - 60;
+        times.actime = times.modtime = ::time(nullptr) - seconds;
         ::utime(file.c_str(), &times);
+    }
+
+    // A finished process's number, written as a lock of this machine would be.
+    static void writeDeadProcessLock(const QString& name)
+    {
+        QProcess gone;
+        gone.start(QStringLiteral("true"));
+        ASSERT_TRUE(gone.waitForStarted());
+        // Read while it runs: a finished QProcess gives 0.
+        const qint64 number = gone.processId();
+        ASSERT_GT(number, 0);
+        ASSERT_TRUE(gone.waitForFinished());
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(number) + "\ntevrin_platform_tests\n" + QSysInfo::machineHostName().toUtf8() +
+                   "\n");
     }
 
     void prepare(LockState state)
@@ -56,15 +79,23 @@ protected:
         const QString name = QString::fromStdString(path());
         switch (state) {
         case LockState::Nothing: break;
-        case LockState::LeftByADeadProcess: {
-            // A finished process's number, written as a lock of this machine would be.
-            QProcess gone;
-            gone.start(QStringLiteral("true"));
-            ASSERT_TRUE(gone.waitForFinished());
-            QFile file(name);
+        case LockState::LeftByADeadProcess: writeDeadProcessLock(name); break;
+        case LockState::ClearingLeftByADeadProcess:
+        case LockState::ClearingJustBegun:
+        case LockState::ClearingOfTheClearingLeft: {
+            writeDeadProcessLock(name);
+            QString empty = name + ".rmlock";
+            if (state == LockState::ClearingOfTheClearingLeft) {
+                writeDeadProcessLock(empty);
+                empty += ".rmlock";
+            }
+            QFile file(empty);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(gone.processId()) + "\ntevrin_platform_tests\n" +
-                       QSysInfo::machineHostName().toUtf8() + "\n");
+            file.close();
+            // Seconds old: past the moment of a live copy's clearing, well short of the half
+            // minute after which Qt itself would take it for stale.
+            if (state != LockState::ClearingJustBegun)
+                makeOld(empty.toStdString(), 2);
             break;
         }
         case LockState::EmptyOld:
@@ -118,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
     States, BoundedLockTest,
     ::testing::Values(LockCase{"Nothing", LockState::Nothing, true, "", 0, 100},
                       LockCase{"LeftByADeadProcess", LockState::LeftByADeadProcess, true, "", 0, 300},
+                      LockCase{"ClearingLeftByADeadProcess", LockState::ClearingLeftByADeadProcess, true, "", 0,
+                               300},
+                      LockCase{"ClearingJustBegun", LockState::ClearingJustBegun, true, "", 100, 700},
+                      LockCase{"ClearingOfTheClearingLeft", LockState::ClearingOfTheClearingLeft, true, "", 0, 300},
                       LockCase{"EmptyOld", LockState::EmptyOld, true, "", 0, 300},
                       LockCase{"EmptyJustMade", LockState::EmptyJustMade, true, "", 0, 700},
                       LockCase{"Garbage", LockState::Garbage, true, "", 0, 300},
