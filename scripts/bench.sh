@@ -35,7 +35,7 @@ heading "2. A whole frame against its floor, process CPU (goal at most 2 x)"
 
 heading "3. Exec to the window mapped against a bare Qt window (goal at most 1.1 x)"
 xvfb-run -a -s "-nolisten tcp" "$build/bench/tevrin_startup_bench" "$build/app/tevrin" \
-  "$build/bench/tevrin_bare_window" 20 | tee "$work/startup"
+  "$build/bench/tevrin_bare_window" 40 | tee "$work/startup"
 
 heading "4. The window at rest (goal at most 0.5 % of a core)"
 "$top/scripts/rest-cpu.sh" "$build/app/tevrin" 30 | tee "$work/rest" || true
