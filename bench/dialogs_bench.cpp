@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <fstream>
 #include <map>
 
+#include "bench/list_bench_main.h"
 #include "bench/list_sample.h"
 #include "core/levels.h"
 #include "dialogs/ball_sprites.h"
@@ -160,22 +160,4 @@ BENCHMARK(paintBenchmark)->Name("3_paint_dialog_only")->Apply(sizes)->Complexity
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    scratch = &folder;
-    // Nothing may reach the user's own profile, not even before the first sample is written.
-    useProfileFile(folder.path().toStdString() + "/no-profile/Tevrin.conf");
-    loadBallSprites();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    freeGameList();
-    return 0;
-}
+int main(int argc, char** argv) { return runListBenchmarks(argc, argv, scratch); }

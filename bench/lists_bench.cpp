@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <malloc.h>
 
 #include "app/play_controller.h"
+#include "bench/list_bench_main.h"
 #include "bench/list_sample.h"
 #include "core/levels.h"
 #include "dialogs/ball_sprites.h"
@@ -25,6 +25,14 @@ namespace {
 QTemporaryDir* scratch = nullptr;
 
 const ListSample& sample(int n) { return listSample(scratch->path().toStdString(), n); }
+
+// The sample's list loaded on its profile, as the steps after the file's reading start from.
+void loadSample(const ListSample& s)
+{
+    useProfileFile(s.profile);
+    freeGameList();
+    loadGameFile(s.file);
+}
 
 // Load as the controller runs it (file, then best times), then the dialog opened and painted.
 void loadToFirstPicture(const ListSample& s)
@@ -76,10 +84,7 @@ void loadOnlyBenchmark(benchmark::State& state)
 void bestTimesOnlyBenchmark(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const ListSample& s = sample(n);
-    useProfileFile(s.profile);
-    freeGameList();
-    loadGameFile(s.file);
+    loadSample(sample(n));
     for (auto _ : state)
         readBestTimes();
     perGame(state, n);
@@ -88,10 +93,7 @@ void bestTimesOnlyBenchmark(benchmark::State& state)
 void dialogOnlyBenchmark(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const ListSample& s = sample(n);
-    useProfileFile(s.profile);
-    freeGameList();
-    loadGameFile(s.file);
+    loadSample(sample(n));
     readBestTimes();
     for (auto _ : state) {
         CSelectGameDlg dialog(false);
@@ -175,22 +177,4 @@ BENCHMARK(memoryPerGameBenchmark)->Name("memory_per_loaded_game")->Arg(1000)->Ar
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    scratch = &folder;
-    useProfileFile(folder.path().toStdString() + "/no-profile/Tevrin.conf");
-    loadBallSprites();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    stopSolvabilityScan();
-    freeGameList();
-    return 0;
-}
+int main(int argc, char** argv) { return runListBenchmarks(argc, argv, scratch); }

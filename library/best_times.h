@@ -28,7 +28,8 @@ void readBestTimes();
 bool refreshBestTimes();
 
 // After `table` was stored under `key`: every game of the list with that key takes its place 0,
-// as a fresh read would give it. One pass over the list, comparing layouts, not keys.
+// as a fresh read would give it. One pass over the list, comparing each record's key as it
+// would be built, without building it (hasGameKey).
 void keepStoredTable(const std::string& key, const BestTable& table);
 
 // A time stored as 0 or less, or as no number, reads as an empty place; the places come ordered,

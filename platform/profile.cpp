@@ -33,13 +33,18 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+FileStamp stampOf(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino, info.st_size,
+            static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec};
+}
+
 FileStamp stampOf(const std::string& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return {};
-    return {info.st_dev, info.st_ino, info.st_size,
-            static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec};
+    return stampOf(info);
 }
 
 struct Profile {
@@ -203,12 +208,7 @@ bool readRunsCopy(const Profile& p, std::string& bytes)
     if (fd < 0)
         return false;
     struct stat info {};
-    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (same) {
-        const FileStamp stamp{info.st_dev, info.st_ino, info.st_size,
-                              static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec};
-        same = stamp == p.stamp;
-    }
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && stampOf(info) == p.stamp;
     if (same) {
         bytes.resize(static_cast<std::size_t>(info.st_size));
         std::size_t done = 0;
