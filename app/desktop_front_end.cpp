@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <random>
 
-#include "app/game_view.h"
 #include "dialogs/load_command.h"
 #include "dialogs/new_random_game_dialog.h"
 #include "dialogs/select_game_dialog.h"
@@ -17,15 +16,9 @@
 #include "platform/utc_clock.h"
 #include "render/render_state.h"
 
-void DesktopFrontEnd::repaint() { view_.requestRepaint(); }
-
-void DesktopFrontEnd::repaintClock() { view_.requestClockRepaint(); }
-
-void DesktopFrontEnd::boardChanged() { view_.recompile(); }
-
 std::string DesktopFrontEnd::askWinnerName(const WinReport& report) { return runWinDialog(report); }
 
-std::optional<std::size_t> DesktopFrontEnd::chooseGame()
+std::optional<std::size_t> DesktopFrontEnd::chooseGame(const GameList&)
 {
     const int chosen = chooseNewGame(blackAndWhite, showMarks);
     if (chosen < 0)
@@ -57,8 +50,6 @@ void DesktopFrontEnd::tellRecordNotSaved(const std::string& message, bool firstI
     else
         showStatus(message);
 }
-
-void DesktopFrontEnd::showStatus(const std::string& message) { view_.showStatus(message); }
 
 void DesktopFrontEnd::openWebAddress(const std::string& address)
 {

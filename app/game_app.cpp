@@ -31,7 +31,7 @@ namespace {
 // 00:00:00 however long the drawing takes.
 class StillFrontEnd : public DesktopFrontEnd {
 public:
-    explicit StillFrontEnd(CGameView& view) : DesktopFrontEnd(view), now_(DesktopFrontEnd::now()) {}
+    explicit StillFrontEnd(PlayScreen& screen) : DesktopFrontEnd(screen), now_(DesktopFrontEnd::now()) {}
     std::int64_t now() override { return now_; }
     // Nobody is there to close a box.
     void tellBadFile() override { std::fputs("tevrin: Bad file!\n", stderr); }
@@ -78,18 +78,18 @@ bool CGameApp::InitInstance()
     // A file given to the program, by a file manager say, becomes the list as Load makes it, and
     // its first unsolved game starts at once.
     if (!gameFile_.empty())
-        frame->view().controller().loadFile(gameFile_, false);
+        frame->view().chooser().loadFile(gameFile_, false);
     return true;
 }
 
 int CGameApp::writeScreenshot(const QString& file, double scale)
 {
     nameApplication();
-    CMainFrame* frame = createMainFrame(false, [](CGameView& view) { return std::make_unique<StillFrontEnd>(view); });
+    CMainFrame* frame = createMainFrame(false, [](PlayScreen& screen) { return std::make_unique<StillFrontEnd>(screen); });
     if (!frame)
         return 1;
     if (!gameFile_.empty())
-        frame->view().controller().loadFile(gameFile_, false);
+        frame->view().chooser().loadFile(gameFile_, false);
     const std::optional<std::string> failure = writePictureFile(frame->view().paintPicture(scale), file);
     delete frame;
     if (failure) {

@@ -16,10 +16,8 @@
 #include "app/play_overlays.h"
 #include "app/scene_texts.h"
 #include "app/web_links.h"
-#include "core/levels.h"
 #include "core/play_state.h"
 #include "dialogs/ball_sprites.h"
-#include "library/solvability.h"
 #include "library/time_text.h"
 #include "platform/scene_context.h"
 #include "render/render_state.h"
@@ -84,8 +82,9 @@ constexpr UpdateHandler updateHandlers[] = {
 }  // namespace
 
 CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd)
-    : frontEnd_(makeFrontEnd ? makeFrontEnd(*this) : std::make_unique<DesktopFrontEnd>(*this)),
-      controller_(*frontEnd_)
+    : frontEnd_(makeFrontEnd ? makeFrontEnd(screen_) : std::make_unique<DesktopFrontEnd>(screen_)),
+      controller_(*frontEnd_),
+      chooser_(controller_, *frontEnd_)
 {
     setFixedSize(scenePixels, scenePixels);
     // Every paint covers the whole view with the picture, so nothing is ever erased first.
@@ -101,16 +100,13 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     blackAndWhite = storedBlackAndWhite();
     showMarks = storedMarks();
-    buildLevelList();
-    controller_.startFirstGame(commandLine);
+    chooser_.startFirstGame(commandLine);
 }
 
+// The chooser frees the list after this.
 CGameView::~CGameView()
 {
     freeBoard();
-    // The scan of the list must not read the records while they go.
-    stopSolvabilityScan();
-    freeGameList();
     if (lightsReady_)
         deleteBallQuadric();
 }
@@ -129,9 +125,9 @@ bool CGameView::create()
     return true;
 }
 
-void CGameView::OnGameNew() { controller_.newGame(); }
+void CGameView::OnGameNew() { chooser_.newGame(); }
 
-void CGameView::OnGameLoad() { controller_.load(); }
+void CGameView::OnGameLoad() { chooser_.load(); }
 
 void CGameView::OnGameUndo() { controller_.undo(); }
 
@@ -161,17 +157,17 @@ void CGameView::OnUpdateGamePause(CommandState& state)
     state.SetCheck(controller_.paused());
 }
 
-void CGameView::OnGameNext() { controller_.nextGame(); }
+void CGameView::OnGameNext() { chooser_.nextGame(); }
 
-void CGameView::OnUpdateGameNext(CommandState& state) { state.Enable(controller_.nextGameEnabled()); }
+void CGameView::OnUpdateGameNext(CommandState& state) { state.Enable(chooser_.nextGameEnabled()); }
 
-void CGameView::OnGameBuiltin() { controller_.builtInLevels(); }
+void CGameView::OnGameBuiltin() { chooser_.builtInLevels(); }
 
-void CGameView::OnGameNewRandom() { controller_.newRandomGame(); }
+void CGameView::OnGameNewRandom() { chooser_.newRandomGame(); }
 
-void CGameView::OnGameCopy() { controller_.copyGame(); }
+void CGameView::OnGameCopy() { chooser_.copyGame(); }
 
-void CGameView::OnGamePaste() { controller_.pasteGame(); }
+void CGameView::OnGamePaste() { chooser_.pasteGame(); }
 
 void CGameView::OnMoveUp() { controller_.beginMove(MoveUp); }
 
@@ -233,7 +229,11 @@ void CGameView::OnHelpHomepage() { frontEnd_->openWebAddress(homepageAddress());
 
 void CGameView::OnMakerSite() { frontEnd_->openWebAddress(makerSiteAddress()); }
 
-void CGameView::OnAnimationTick() { controller_.tick(); }
+void CGameView::OnAnimationTick()
+{
+    if (controller_.tick())
+        chooser_.playWon();
+}
 
 QImage& CGameView::paintPicture() { return paintPicture(devicePixelRatioF()); }
 
@@ -340,7 +340,7 @@ void CGameView::dropEvent(QDropEvent* event)
     if (!file)
         return;
     event->acceptProposedAction();
-    controller_.loadFile(QFile::encodeName(*file).toStdString(), true);
+    chooser_.loadFile(QFile::encodeName(*file).toStdString(), true);
 }
 
 void CGameView::requestRepaint()

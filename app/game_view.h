@@ -1,8 +1,10 @@
 #pragma once
-// The game view: the 400 x 400 client area of the main frame. It holds the play controller and
-// its front end, wires the commands of the play, the options and the web links to them, turns
-// left clicks into moves and paints the scene with the game's name and clock. The view writes
-// nothing of the play: every change of it is the controller's.
+// The game view: the 400 x 400 client area of the main frame. It holds the owners of the play
+// (the game chooser over the play controller) and their front end, wires the commands of the
+// play, the options and the web links to them, turns left clicks into moves and paints the
+// scene with the game's name and clock. It is the play's screen: it answers the repaints, the
+// board's compile and the status messages itself. The view writes nothing of the play: every
+// change of it is the chooser's or the controller's.
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -10,16 +12,17 @@
 #include <memory>
 #include <string>
 
+#include "app/game_chooser.h"
 #include "app/play_controller.h"
-#include "core/board.h"
+#include "app/play_front_end.h"
 #include "platform/command_state.h"
 #include "render/scene_cache.h"
 
 class QImage;
-class CGameView;
 
-// Makes the front end of a view's controller; the desktop's own (DesktopFrontEnd) when empty.
-using FrontEndMaker = std::function<std::unique_ptr<PlayFrontEnd>(CGameView& view)>;
+// Makes the front end of a view's owners, showing the play on `screen`; the desktop's own
+// (DesktopFrontEnd) when empty.
+using FrontEndMaker = std::function<std::unique_ptr<PlayFrontEnd>(PlayScreen& screen)>;
 
 class CGameView : public QWidget, public CommandTarget {
     Q_OBJECT
@@ -37,6 +40,7 @@ public:
     bool create();
 
     PlayController& controller() { return controller_; }
+    GameChooser& chooser() { return chooser_; }
 
     void OnGameNew();
     void OnGameLoad();
@@ -122,8 +126,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The view as the play's screen; QWidget's own repaint() keeps its meaning.
+    class Screen : public PlayScreen {
+    public:
+        explicit Screen(CGameView& view) : view_(view) {}
+        void repaint() override { view_.requestRepaint(); }
+        void repaintClock() override { view_.requestClockRepaint(); }
+        void boardChanged() override { view_.recompile(); }
+        void showStatus(const std::string& message) override { view_.showStatus(message); }
+
+    private:
+        CGameView& view_;
+    };
+
+    Screen screen_{*this};
     std::unique_ptr<PlayFrontEnd> frontEnd_;
     PlayController controller_;  // after its front end, which it uses from its construction on
+    GameChooser chooser_;        // after the controller it hands its games to
     bool lightsReady_ = false;   // set up by create(); the quadric is released with the view
     QElapsedTimer sinceActivation_;  // since the window last became the active one
     SceneFrameCache sceneCache_;

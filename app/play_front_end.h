@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/generator.h"
+#include "core/levels.h"
 
 struct WinReport;
 
@@ -21,26 +22,34 @@ struct RandomGameRequest {
     std::uint64_t seed = 0;
 };
 
-class PlayFrontEnd {
+// What shows the play: the game view on the desktop, which answers these itself.
+class PlayScreen {
 public:
-    virtual ~PlayFrontEnd() = default;
+    virtual ~PlayScreen() = default;
 
     // The picture of the play is out of date: the whole view is to be painted again.
     virtual void repaint() = 0;
-    // Only the clock's second turned: its text is out of date, nothing else. A front end that
+    // Only the clock's second turned: its text is out of date, nothing else. A screen that
     // cannot repaint a part repaints the whole.
     virtual void repaintClock() { repaint(); }
     // The board, its slots or the colour mode changed: the board's display list must be
     // compiled again before the next picture.
     virtual void boardChanged() = 0;
+    // A short message for the player where it does not stop play (the status bar): a hint
+    // that found no way, the next game after a win, what a load did.
+    virtual void showStatus(const std::string& message) = 0;
+};
 
+// The screen, the dialogs that ask the player, and the outside effects.
+class PlayFrontEnd : public PlayScreen {
+public:
     // Shows the win and returns the name given for the row of the new time: what the winner
     // typed, or the report's "..." when the dialog was cancelled. Asked at every win; when the
     // time is not among the best, the answer is not used.
     virtual std::string askWinnerName(const WinReport& report) = 0;
-    // Select game over the game list, whose best times have just been read: the index of the
-    // chosen game, or none when the player cancelled.
-    virtual std::optional<std::size_t> chooseGame() = 0;
+    // Select game over `games`, whose best times have just been read: the index of the chosen
+    // game, or none when the player cancelled.
+    virtual std::optional<std::size_t> chooseGame(const GameList& games) = 0;
     // The size and difficulty the player picked for New random game, with a fresh seed; none
     // when cancelled.
     virtual std::optional<RandomGameRequest> chooseRandomGame() = 0;
@@ -51,10 +60,6 @@ public:
     // A time could not be stored; `message` says so and why. The first time in a run the player
     // is told in a message of its own (firstInRun); later ones go where they do not stop play.
     virtual void tellRecordNotSaved(const std::string& message, bool firstInRun) = 0;
-
-    // A short message for the player where it does not stop play (the status bar): a hint
-    // that found no way, the next game after a win, what a load did.
-    virtual void showStatus(const std::string& message) = 0;
 
     // The text on the clipboard (empty when it holds none, an image say), and a text put there.
     virtual std::string clipboardText() = 0;

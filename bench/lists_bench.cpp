@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <malloc.h>
 
+#include "app/game_chooser.h"
 #include "app/play_controller.h"
+#include "core/play_state.h"
 #include "bench/list_bench_main.h"
 #include "bench/list_sample.h"
 #include "core/levels.h"
@@ -108,7 +110,7 @@ void dialogOnlyBenchmark(benchmark::State& state)
 class DialogFrontEnd : public FakeFrontEnd {
 public:
     explicit DialogFrontEnd(std::string profile) : profile_(std::move(profile)) {}
-    std::optional<std::size_t> chooseGame() override
+    std::optional<std::size_t> chooseGame(const GameList&) override
     {
         CSelectGameDlg dialog(false);
         dialog.OnInitDialog();
@@ -127,14 +129,14 @@ void newGameBenchmark(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     const ListSample& s = sample(n);
-    freeGameList();
-    loadGameFile(s.file);
     DialogFrontEnd frontEnd(s.profile);
     {
         PlayController controller(frontEnd);
-        controller.newGame();
+        GameChooser chooser(controller, frontEnd);
+        // The Load that makes the list runs the first New.
+        chooser.loadFile(s.file, true);
         for (auto _ : state)
-            controller.newGame();
+            chooser.newGame();
     }
     if (frontEnd.gameChoices < 2 || playState.gameName != "Game 1")
         state.SkipWithError("New did not choose the first unsolved game");

@@ -4,15 +4,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/board.h"
 #include "core/moves.h"
 #include "core/state_code.h"
-
-// The positions of one play, oldest first. Never empty once a game has started; neighbouring
-// entries always differ; the last entry is the code of liveBalls between operations.
-using History = std::vector<StateCode>;
 
 // Ticks of the 100 ms animation timer per move: moveFrame runs 0 to moveTicks - 1 while a move
 // is animated, and the tick that would make it moveTicks applies the move instead.
@@ -29,8 +24,8 @@ struct PlayState {
     StateCode goalCode = 0;   // kept in step with goalBalls
     std::int8_t moveBlock[3] = {};  // by colour; written by prepareMove
 
-    // Owned by the play controller.
-    History history;
+    // Owned by the play controller, which keeps the play's positions in its history
+    // (app/play_history.h).
     MoveDirection moveDirection = MoveNone;  // the move being animated, MoveNone when idle
     std::int8_t moveFrame = 0;               // 0 to 7; 0 when idle
     bool playing = true;                     // the clock runs and the win test is armed

@@ -57,6 +57,19 @@ GameFileReader::GameFileReader(const std::string& path)
         whyNotOpen_ = errnoText(errno);
 }
 
+GameFileReader::GameFileReader(InMemory, std::string_view text)
+{
+    // fmemopen refuses a buffer of no bytes; an empty text has no pieces anyway.
+    if (text.empty())
+        return;
+    file_.reset(fmemopen(const_cast<char*>(text.data()), text.size(), "r"));
+    if (!file_) {
+        whyNotOpen_ = errnoText(errno);
+        return;
+    }
+    skipWhiteSpace();
+}
+
 // Bytes as the reader hands them on: the carriage return of every CR LF pair is dropped, so a
 // file with CR LF line ends reads as one with LF.
 int GameFileReader::readTranslated()
@@ -94,6 +107,12 @@ void GameFileReader::take()
     hasNext_ = false;
 }
 
+void GameFileReader::skipWhiteSpace()
+{
+    while (peek() != EOF && isWhiteSpace(peek()))
+        take();
+}
+
 bool GameFileReader::next(GameFilePiece& piece)
 {
     if (!file_)
@@ -109,8 +128,7 @@ bool GameFileReader::next(GameFilePiece& piece)
             take();
         }
         const std::uint64_t lineOfRun = line_;
-        while (peek() != EOF && isWhiteSpace(peek()))
-            take();
+        skipWhiteSpace();
         piece.lineGoesOn = piece.text.size() == maxGameLinePiece && line_ == lineOfRun && peek() != EOF;
         piece.restOfLine = lastWasCut_;
         lastWasCut_ = piece.lineGoesOn;
@@ -142,6 +160,13 @@ GameFileResult readGameFile(const std::string& path)
     result.games.shrink_to_fit();
     result.status = result.games.empty() ? GameFileStatus::NoGames : GameFileStatus::Loaded;
     return result;
+}
+
+std::string firstGameFilePiece(std::string_view text)
+{
+    GameFileReader reader(GameFileReader::InMemory{}, text);
+    GameFilePiece piece;
+    return reader.next(piece) ? piece.text : std::string();
 }
 
 GameFileStatus loadGameFile(const std::string& path)

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/levels.h"
 
@@ -30,6 +31,11 @@ struct GameFilePiece {
 class GameFileReader {
 public:
     explicit GameFileReader(const std::string& path);
+    // The pieces of a text in memory (the clipboard's, say), cut as the lines of a file that
+    // follow its first: white space before the first piece is skipped too. The reader keeps a
+    // view of the text, which must outlive it.
+    struct InMemory {};
+    GameFileReader(InMemory, std::string_view text);
 
     bool isOpen() const { return file_ != nullptr; }
     // Why the file is not open: "no such file", "a directory", "permission denied", ...
@@ -48,6 +54,7 @@ private:
 
     int peek();
     void take();
+    void skipWhiteSpace();
     int readTranslated();
 
     std::unique_ptr<std::FILE, FileCloser> file_;
@@ -72,6 +79,10 @@ struct GameFileResult {
 };
 
 GameFileResult readGameFile(const std::string& path);
+
+// The first piece of a text, as GameFileReader's InMemory form cuts it; empty when it holds
+// nothing but white space.
+std::string firstGameFilePiece(std::string_view text);
 
 // Replaces the game list with the games of a file: Loaded, the file's games; NoGames, the 20
 // built-in levels again; NotRead, the list as it was. The game being played is not touched.

@@ -9,15 +9,12 @@
 #include <QSaveFile>
 #include <string>
 
-#include "app/play_controller.h"
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "library/best_times.h"
 #include "library/game_key.h"
-#include "library/solvability.h"
 #include "platform/profile.h"
-#include "tests/app/fake_front_end.h"
-#include "tests/app/games.h"
+#include "tests/app/play_fixture.h"
 
 namespace {
 
@@ -27,19 +24,12 @@ const Game oneMove = gameOf(openField3, "0,1 1,1 2,1", "0,2 1,2 2,2", "One move"
 const Game oneMoveAgain = gameOf(openField3, "0,1 1,1 2,1", "0,2 1,2 2,2", "One move again");
 const Game other = gameOf(openField3, "0,0 1,1 2,2", "2,2 1,1 0,0", "Other");
 
-class BestTimesInMemoryTest : public ::testing::Test {
+class BestTimesInMemoryTest : public PlayTest {
 protected:
     void SetUp() override
     {
-        playState = PlayState{};
-        freeGameList();
-        for (const Game* game : {&oneMove, &oneMoveAgain, &other})
-            gameList.push_back(std::make_unique<Game>(*game));
-    }
-    void TearDown() override
-    {
-        stopSolvabilityScan();
-        freeGameList();
+        PlayTest::SetUp();
+        loadGames({oneMove, oneMoveAgain, other});
     }
 
     std::string profilePath() { return frontEnd.profileFile(); }
@@ -57,22 +47,17 @@ protected:
     void newAndWin(std::size_t index, int seconds)
     {
         frontEnd.chosenGame = index;
-        controller.newGame();
+        chooser.newGame();
         frontEnd.clock += seconds;
         controller.readClock();
-        controller.beginMove(MoveDown);
-        for (int i = 0; i < moveTicks; ++i)
-            controller.tick();
+        move(MoveDown);
     }
 
     void newCancelled()
     {
         frontEnd.chosenGame.reset();
-        controller.newGame();
+        chooser.newGame();
     }
-
-    FakeFrontEnd frontEnd;
-    PlayController controller{frontEnd};
 };
 
 TEST_F(BestTimesInMemoryTest, NewAfterAnotherCopySavedShowsItsTime)

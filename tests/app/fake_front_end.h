@@ -1,10 +1,11 @@
 #pragma once
-// A front end for the play controller without any window: it counts what the controller asks
-// of it, answers the dialogs from its members, and keeps the profile in a folder of its own
-// that is removed with it.
+// A front end for the play's owners without any window: it counts what they ask of it, answers
+// the dialogs from its members, and keeps the profile in a folder of its own that is removed
+// with it.
 
 #include <QTemporaryDir>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,16 +17,22 @@
 class FakeFrontEnd : public PlayFrontEnd {
 public:
     void repaint() override { ++repaints; }
+    void repaintClock() override { ++clockRepaints; }
     void boardChanged() override { ++boardChanges; }
     std::string askWinnerName(const WinReport& report) override
     {
         reports.push_back(report);
+        if (atWin)
+            atWin();
         return winnerName;
     }
-    std::optional<std::size_t> chooseGame() override
+    std::optional<std::size_t> chooseGame(const GameList& games) override
     {
         ++gameChoices;
-        firstUnsolvedAtChoice = firstUnsolvedGame();
+        firstUnsolvedAtChoice = -1;
+        for (std::size_t i = 0; i < games.size() && firstUnsolvedAtChoice < 0; ++i)
+            if (games[i]->bestTime == 0)
+                firstUnsolvedAtChoice = static_cast<int>(i);
         return chosenGame;
     }
     std::optional<std::string> chooseGameFile() override { return chosenFile; }
@@ -43,8 +50,10 @@ public:
     std::string profileFile() override { return profileFolder.path().toStdString() + "/Tevrin.conf"; }
 
     int repaints = 0;
+    int clockRepaints = 0;                 // repaints of the clock's strip alone
     int boardChanges = 0;
     std::vector<WinReport> reports;        // one per win, in order
+    std::function<void()> atWin;           // called as the win is shown, before its answer
     std::string winnerName = "...";        // what the winner "types"
     int gameChoices = 0;                   // Select game dialogs shown
     int firstUnsolvedAtChoice = -2;        // of the game list as the last dialog saw it

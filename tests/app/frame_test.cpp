@@ -170,7 +170,7 @@ TEST_F(FrameTest, EscUndoesOnlyWhileUndoIsEnabled)
     showActive();
 
     QTest::keyClick(frame.get(), Qt::Key_Escape);
-    EXPECT_EQ(playState.history.size(), 1u);
+    EXPECT_EQ(view().controller().history().positions().size(), 1u);
     EXPECT_FALSE(frame->commandState(ID_GAME_UNDO).enabled());
     EXPECT_FALSE(frame->sendCommand(ID_GAME_UNDO));
 
@@ -181,7 +181,7 @@ TEST_F(FrameTest, EscUndoesOnlyWhileUndoIsEnabled)
 
     QTest::keyClick(frame.get(), Qt::Key_Escape);
     EXPECT_EQ(cellsOf(playState.liveBalls), "0,0 1,1 2,2");
-    EXPECT_EQ(playState.history.size(), 1u);
+    EXPECT_EQ(view().controller().history().positions().size(), 1u);
 }
 
 TEST_F(FrameTest, TheMenuBarHoldsTheGamesMenus)

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/play_state.h"
-#include "core/state_code.h"
 #include "tests/support/boards.h"
 
 Game gameOf(const std::vector<int>& cells, const std::string& start, const std::string& goal,
@@ -22,15 +20,4 @@ Game gameOf(const std::vector<int>& cells, const std::string& start, const std::
     }
     game.name = name;
     return game;
-}
-
-std::string historyCells()
-{
-    std::string text;
-    for (StateCode code : playState.history) {
-        BallSet balls{};
-        decodeState(code, balls);
-        text += (text.empty() ? "" : " | ") + cellsOf(balls);
-    }
-    return text;
 }

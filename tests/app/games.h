@@ -13,6 +13,3 @@ inline const std::vector<int> openField3 = {3, 7, 6, 11, 15, 14, 9, 13, 12};
 // "x,y x,y x,y" for red, green and blue.
 Game gameOf(const std::vector<int>& cells, const std::string& start, const std::string& goal,
             const std::string& name = "Test game");
-
-// The history of the play as the cells of each entry, "0,0 1,1 2,2 | 1,0 2,1 2,2".
-std::string historyCells();

@@ -1,45 +1,24 @@
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-#include <fstream>
-
-#include "app/play_controller.h"
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "library/game_line.h"
-#include "library/solvability.h"
-#include "tests/app/fake_front_end.h"
+#include "tests/app/play_fixture.h"
 
 namespace {
 
 const std::string a = "3001122221100fbe5 A";
 const std::string b = "5001122334400" + std::string(12, '0') + " B";
 
-// Game > Load through the play controller, the file picked and the messages counted by a fake
+// Game > Load through the game chooser, the file picked and the messages counted by the fake
 // front end; New's Select game is cancelled, so a load that reaches it shows up as one choice.
-class LoadCommandTest : public ::testing::Test {
+class LoadCommandTest : public PlayTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder_.isValid());
-        playState = PlayState{};
-        freeGameList();
-        buildLevelList();
-    }
-    void TearDown() override
-    {
-        // A load sets the scan of the list going; it must end before the list.
-        stopSolvabilityScan();
-        freeGameList();
+        PlayTest::SetUp();
+        chooser.startFirstGame("");
     }
 
-    std::string write(const std::string& bytes, const std::string& name = "games.tevrin")
-    {
-        const std::string path = folder() + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    std::string folder() const { return folder_.path().toStdString(); }
+    std::string write(const std::string& bytes) { return writeFile(bytes); }
 
     // Runs Load on a path as if the player had picked it; counts the messages and the New runs.
     void load(std::optional<std::string> path)
@@ -47,7 +26,7 @@ protected:
         frontEnd.chosenFile = std::move(path);
         const int messages = frontEnd.badFileMessages;
         const int choices = frontEnd.gameChoices;
-        controller.load();
+        chooser.load();
         badFileMessages += frontEnd.badFileMessages - messages;
         newRuns += frontEnd.gameChoices - choices;
     }
@@ -62,11 +41,6 @@ protected:
 
     int badFileMessages = 0;
     int newRuns = 0;
-    FakeFrontEnd frontEnd;
-    PlayController controller{frontEnd};
-
-private:
-    QTemporaryDir folder_;
 };
 
 const std::string builtIn = [] {
@@ -178,7 +152,7 @@ class OutsideFileTest : public LoadCommandTest, public ::testing::WithParamInter
 TEST_P(OutsideFileTest, IsLoadedAsLoadLoadsIt)
 {
     const OutsideFileCase& c = GetParam();
-    controller.playGame(*parseGameLine(a));  // "A" is being played
+    play(*parseGameLine(a));  // "A" is being played
     std::string path;
     if (c.bytes == "folder")
         path = folder();
@@ -186,7 +160,7 @@ TEST_P(OutsideFileTest, IsLoadedAsLoadLoadsIt)
         path = folder() + "/missing.tevrin";
     else
         path = write(c.bytes);
-    controller.loadFile(path, c.thenChoose);
+    chooser.loadFile(path, c.thenChoose);
     EXPECT_EQ(playState.gameName, c.played);
     EXPECT_EQ(frontEnd.badFileMessages, c.badFile);
     EXPECT_EQ(frontEnd.gameChoices, c.choices);

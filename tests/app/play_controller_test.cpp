@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/play_controller.h"
+// The play controller: the animation of a move and its ticks, the win, the clock, pause and its
+// guards. No window: the fixture's fake front end answers.
 #include "core/levels.h"
-#include "core/solver.h"
 #include "core/play_state.h"
+#include "core/solver.h"
 #include "core/state_code.h"
 #include "library/best_times.h"
-#include "library/solvability.h"
 #include "library/game_key.h"
-#include "library/time_text.h"
-#include "platform/profile.h"
-#include "tests/app/fake_front_end.h"
-#include "tests/app/games.h"
+#include "library/game_line.h"
+#include "tests/app/play_fixture.h"
 #include "tests/support/boards.h"
 
 namespace {
@@ -22,69 +20,17 @@ StateCode codeOf(const std::string& cells)
     return encodeState(balls);
 }
 
-
-// The controller's own tests: one play at a time on playState, a fake front end that counts
-// the repaints and answers the win, and a profile of the fake's own.
-class PlayControllerTest : public ::testing::Test {
-protected:
-    // The front end, seen through what the tests look at.
-    struct CountingFrontEnd : FakeFrontEnd {
-        explicit CountingFrontEnd(PlayControllerTest& test) : test_(test) {}
-        void repaint() override { ++test_.repaints; }
-        void repaintClock() override { ++test_.clockRepaints; }
-        std::string askWinnerName(const WinReport& report) override
-        {
-            ++test_.wins;
-            test_.lastEntryAtWin = playState.history.back();
-            test_.playingAtWin = playState.playing;
-            return FakeFrontEnd::askWinnerName(report);
-        }
-        PlayControllerTest& test_;
-    };
-
-    void SetUp() override { playState = PlayState{}; }
-    // A load or a start may have set the scan of the list going; it must end before the list.
-    void TearDown() override
-    {
-        stopSolvabilityScan();
-        freeGameList();
-    }
-
-    void play(const Game& game) { controller.playGame(game); }
-
-    void ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            controller.tick();
-    }
-
-    // A whole move: the command and the eight ticks that animate and apply it.
-    void move(MoveDirection direction)
-    {
-        controller.beginMove(direction);
-        ticks(moveTicks);
-    }
-
-    int repaints = 0;
-    int clockRepaints = 0;
-    int wins = 0;
-    StateCode lastEntryAtWin = 0;
-    bool playingAtWin = true;
-    CountingFrontEnd frontEnd{*this};
-    PlayController controller{frontEnd};
-};
-
-// On the open field from the diagonal: Right gives "1,0 2,1 2,2" (blue at the wall holds
-// nothing back), then Down "1,1 2,1 2,2" (blue holds green, red steps).
-const Game diagonal = gameOf(openField3, "0,0 1,1 2,2", "2,2 1,1 0,0", "Diagonal");
+using PlayControllerTest = PlayTest;
 
 TEST_F(PlayControllerTest, PlayGameRecordsTheStartAsTheOnlyEntry)
 {
+    play(oneMoveDown);
+    move(MoveUp);
     playState.moveDirection = MoveUp;
     playState.moveFrame = 3;
     playState.playing = false;
     playState.startTime = 77;
-    playState.history = {1, 2, 3};
+    frontEnd.repaints = 0;
 
     play(diagonal);
 
@@ -97,7 +43,8 @@ TEST_F(PlayControllerTest, PlayGameRecordsTheStartAsTheOnlyEntry)
     EXPECT_EQ(playState.moveFrame, 3);
     EXPECT_FALSE(playState.playing);
     EXPECT_EQ(playState.startTime, 77);
-    EXPECT_EQ(repaints, 0);
+    EXPECT_EQ(frontEnd.repaints, 0);
+    EXPECT_FALSE(controller.undoEnabled()) << "nothing of the play before";
 }
 
 // The animation's state table: from a state, one event, the next state and the repaints.
@@ -125,18 +72,18 @@ TEST_P(AnimationStateTest, FollowsTheTable)
     }
     // A paint showed the clock of now: no second turns during the event.
     playState.clockTime = frontEnd.clock;
-    repaints = 0;
+    frontEnd.repaints = 0;
 
     if (c.tickEvent)
-        controller.tick();
+        ticks(1);
     else
         controller.beginMove(MoveLeft);
 
     EXPECT_EQ(playState.moveDirection, c.nextDirection);
     EXPECT_EQ(playState.moveFrame, c.nextFrame);
-    EXPECT_EQ(repaints, c.repaints);
+    EXPECT_EQ(frontEnd.repaints, c.repaints);
     EXPECT_EQ(cellsOf(playState.liveBalls), c.applied ? "1,0 2,1 2,2" : "0,0 1,1 2,2");
-    EXPECT_EQ(playState.history.size(), c.applied ? 2u : 1u);
+    EXPECT_EQ(controller.history().positions().size(), c.applied ? 2u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,13 +133,13 @@ TEST_P(RestTickTest, PaintsOnlyWhatChanged)
     if (c.paused)
         controller.togglePause();
     playState.clockTime = frontEnd.clock - c.secondsSincePaint;
-    repaints = 0;
-    clockRepaints = 0;
+    frontEnd.repaints = 0;
+    frontEnd.clockRepaints = 0;
 
-    controller.tick();
+    ticks(1);
 
-    EXPECT_EQ(repaints, c.repaints);
-    EXPECT_EQ(clockRepaints, c.clockRepaints);
+    EXPECT_EQ(frontEnd.repaints, c.repaints);
+    EXPECT_EQ(frontEnd.clockRepaints, c.clockRepaints);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,7 +169,7 @@ TEST_F(PlayControllerTest, UndoGoesBackOneEntryAndKeepsTheStart)
     move(MoveDown);
     ASSERT_EQ(historyCells(), "0,0 1,1 2,2 | 1,0 2,1 2,2 | 1,1 2,1 2,2");
     EXPECT_TRUE(controller.undoEnabled());
-    repaints = 0;
+    frontEnd.repaints = 0;
 
     controller.undo();
     EXPECT_EQ(cellsOf(playState.liveBalls), "1,0 2,1 2,2");
@@ -231,11 +178,11 @@ TEST_F(PlayControllerTest, UndoGoesBackOneEntryAndKeepsTheStart)
     EXPECT_EQ(cellsOf(playState.liveBalls), "0,0 1,1 2,2");
     EXPECT_EQ(historyCells(), "0,0 1,1 2,2");
     EXPECT_FALSE(controller.undoEnabled());
-    EXPECT_EQ(repaints, 2);
+    EXPECT_EQ(frontEnd.repaints, 2);
 
     controller.undo();
     EXPECT_EQ(historyCells(), "0,0 1,1 2,2");
-    EXPECT_EQ(repaints, 2);
+    EXPECT_EQ(frontEnd.repaints, 2);
 }
 
 TEST_F(PlayControllerTest, RestartGoesBackToTheStartAndLeavesTheClock)
@@ -244,7 +191,7 @@ TEST_F(PlayControllerTest, RestartGoesBackToTheStartAndLeavesTheClock)
     playState.startTime = 1000;
     move(MoveRight);
     move(MoveDown);
-    repaints = 0;
+    frontEnd.repaints = 0;
 
     controller.restart();
 
@@ -254,20 +201,24 @@ TEST_F(PlayControllerTest, RestartGoesBackToTheStartAndLeavesTheClock)
     EXPECT_TRUE(controller.undoEnabled()) << "Undo brings back the play before the Restart";
     EXPECT_EQ(playState.startTime, 1000);
     EXPECT_TRUE(playState.playing);
-    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(frontEnd.repaints, 1);
 }
-
-const Game oneMoveDown = gameOf(openField3, "0,1 1,1 2,1", "0,2 1,2 2,2", "One move");
 
 TEST_F(PlayControllerTest, TheWinningMoveIsRecordedBeforeTheWinIsReported)
 {
+    StateCode lastEntryAtWin = 0;
+    bool playingAtWin = true;
+    frontEnd.atWin = [&] {
+        lastEntryAtWin = controller.history().positions().back();
+        playingAtWin = playState.playing;
+    };
     play(oneMoveDown);
     controller.beginMove(MoveDown);
     ticks(moveTicks - 1);
-    EXPECT_EQ(wins, 0);
-    controller.tick();
+    EXPECT_TRUE(frontEnd.reports.empty());
+    EXPECT_TRUE(controller.tick()) << "the tick that wins says so";
 
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(frontEnd.reports.size(), 1u);
     EXPECT_EQ(lastEntryAtWin, codeOf("0,2 1,2 2,2"));
     EXPECT_FALSE(playingAtWin);
     EXPECT_FALSE(playState.playing);
@@ -277,7 +228,7 @@ TEST_F(PlayControllerTest, AfterAWinNoFurtherWinIsReported)
 {
     play(oneMoveDown);
     move(MoveDown);
-    ASSERT_EQ(wins, 1);
+    ASSERT_EQ(frontEnd.reports.size(), 1u);
     ticks(20);
 
     controller.restart();
@@ -286,17 +237,17 @@ TEST_F(PlayControllerTest, AfterAWinNoFurtherWinIsReported)
     move(MoveDown);
     ticks(5);
     EXPECT_EQ(cellsOf(playState.liveBalls), "0,2 1,2 2,2");
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(frontEnd.reports.size(), 1u);
 }
 
 TEST_F(PlayControllerTest, AStartOnTheGoalIsWonOnTheFirstTick)
 {
     play(gameOf(openField3, "0,0 1,1 2,2", "0,0 1,1 2,2"));
-    EXPECT_EQ(wins, 0);
-    controller.tick();
-    EXPECT_EQ(wins, 1);
+    EXPECT_TRUE(frontEnd.reports.empty());
+    ticks(1);
+    EXPECT_EQ(frontEnd.reports.size(), 1u);
     ticks(3);
-    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(frontEnd.reports.size(), 1u);
 }
 
 TEST_F(PlayControllerTest, UndoDuringAMoveLetsTheMoveFinishOnTheRestoredBalls)
@@ -335,69 +286,16 @@ TEST_F(PlayControllerTest, TheWinWaitsForTheMoveToEnd)
     play(gameOf(openField3, "0,0 1,0 2,0", "0,0 1,0 2,0"));
     controller.beginMove(MoveUp);  // every ball at the top wall: nothing will move
     ticks(moveTicks - 1);
-    EXPECT_EQ(wins, 0);
+    EXPECT_TRUE(frontEnd.reports.empty());
     EXPECT_TRUE(playState.playing);
-    controller.tick();
-    EXPECT_EQ(wins, 1);
+    ticks(1);
+    EXPECT_EQ(frontEnd.reports.size(), 1u);
     EXPECT_FALSE(playState.playing);
-}
-
-// ---- A whole play, from New to the stored best time.
-
-// Plays a shortest solution from the position on the board, a whole move at a time.
-void playToTheGoal(PlayController& controller)
-{
-    const std::optional<Solution> solution = solveFrom(playState.liveBalls);
-    ASSERT_TRUE(solution);
-    for (MoveDirection direction : solution->moves) {
-        controller.beginMove(direction);
-        for (int i = 0; i < moveTicks; ++i)
-            controller.tick();
-    }
-}
-
-TEST_F(PlayControllerTest, AWholePlayFromNewToTheStoredBestTime)
-{
-    buildLevelList();
-    frontEnd.clock = 5'000;
-    frontEnd.chosenGame = 0;
-    frontEnd.winnerName = "Ann";
-
-    controller.newGame();
-    EXPECT_EQ(frontEnd.gameChoices, 1);
-    EXPECT_EQ(frontEnd.boardChanges, 1);
-    EXPECT_EQ(playState.gameName, "Level 1");
-    EXPECT_EQ(playState.startTime, 5'000);
-    EXPECT_EQ(controller.readClock(), 0);
-
-    frontEnd.clock = 5'083;  // the painting's last reading before the winning move
-    EXPECT_EQ(controller.readClock(), 83);
-    playToTheGoal(controller);
-    frontEnd.clock = 9'999;  // later readings do not count: the clock stopped at the win
-
-    ASSERT_EQ(frontEnd.reports.size(), 1u);
-    const WinReport& report = frontEnd.reports.front();
-    EXPECT_EQ(report.seconds, 83);
-    EXPECT_EQ(report.gameName, "Level 1");
-    EXPECT_EQ(report.key, buildGameKey(*gameList[0]));
-    EXPECT_EQ(report.place, 0);
-    EXPECT_EQ(report.table.names[0], "...");
-    EXPECT_EQ(controller.readClock(), 83);
-
-    // Stored under the level's key, and read back into the list by the next New.
-    const BestTable stored = readBestTable(report.key);
-    EXPECT_EQ(stored.times[0], 83);
-    EXPECT_EQ(stored.names[0], "Ann");
-    frontEnd.chosenGame.reset();
-    controller.newGame();
-    EXPECT_EQ(gameList[0]->bestTime, 83);
-    EXPECT_EQ(gameList[0]->bestName, "Ann");
-    EXPECT_EQ(playState.gameName, "Level 1") << "a cancelled New goes on with the game";
 }
 
 TEST_F(PlayControllerTest, ATimeOutsideTheBestThreeIsShownAndNothingIsWritten)
 {
-    const Game game = gameOf(openField3, "0,1 1,1 2,1", "0,2 1,2 2,2", "One move");
+    const Game& game = oneMoveDown;
     const std::string key = buildGameKey(game);
     BestTable table;
     table.times = {10, 20, 30};
@@ -417,122 +315,85 @@ TEST_F(PlayControllerTest, ATimeOutsideTheBestThreeIsShownAndNothingIsWritten)
     EXPECT_EQ(readBestTable(key).times, table.times);
 }
 
-TEST_F(PlayControllerTest, NewStartsTheChosenGameWithAFreshClockAfterAWin)
+// ---- Undo, Redo and Restart on the board: the history's rules are its own table.
+
+TEST_F(PlayControllerTest, AMoveThatChangesNothingKeepsTheRedo)
 {
-    buildLevelList();
-    play(gameOf(openField3, "0,1 1,1 2,1", "0,2 1,2 2,2", "One move"));
-    controller.startClock();
+    // The balls on the top row: Up moves none of them.
+    play(gameOf(openField3, "0,0 1,0 2,0", "2,2 1,1 0,0"));
     move(MoveDown);
-    ASSERT_FALSE(playState.playing);
-    frontEnd.clock += 100;
-    frontEnd.chosenGame = 4;
-
-    controller.newGame();
-
-    EXPECT_EQ(playState.gameName, "Level 5");
-    EXPECT_TRUE(playState.playing);
-    EXPECT_EQ(playState.startTime, frontEnd.clock);
-    EXPECT_EQ(playState.history.size(), 1u);
-    EXPECT_EQ(frontEnd.boardChanges, 1);
+    controller.undo();
+    move(MoveUp);
+    EXPECT_EQ(controller.history().positions().size(), 1u);
+    EXPECT_TRUE(controller.redoEnabled());
+    controller.redo();
+    EXPECT_EQ(historyCells(), "0,0 1,0 2,0 | 0,1 1,1 2,1");
 }
 
-TEST_F(PlayControllerTest, NewReadsTheBestTimesBeforeTheChoice)
+TEST_F(PlayControllerTest, UndoAndRedoAfterATransformStayOnTheTransformedBoard)
 {
-    // The records of the list still read 0; only the profile knows of the 13 solved levels.
-    buildLevelList();
-    for (int i = 0; i < 13; ++i) {
-        BestTable table;
-        placeNewTime(table, 60 + i);
-        table.names[0] = "p" + std::to_string(i);
-        writeBestTable(buildGameKey(*gameList[static_cast<std::size_t>(i)]), table, 0);
-    }
     play(diagonal);
-    controller.newGame();
-    EXPECT_EQ(frontEnd.firstUnsolvedAtChoice, 13);
-    EXPECT_EQ(gameList[12]->bestTime, 72);
-    EXPECT_EQ(gameList[12]->bestName, "p12");
+    move(MoveRight);
+    move(MoveDown);
+    controller.undo();
+    controller.restart();
+    ASSERT_TRUE(controller.transform(PlayTransform::FlipY));
+    // Every position, also those only Undo and Redo reach, is mirrored with the board.
+    controller.undo();
+    EXPECT_EQ(historyCells(), "2,0 1,1 0,2 | 1,0 0,1 0,2");
+    controller.redo();
+    EXPECT_EQ(historyCells(), "2,0 1,1 0,2");
+    controller.undo();
+    controller.redo();
+    controller.undo();
+    controller.undo();
+    controller.redo();
+    EXPECT_EQ(historyCells(), "2,0 1,1 0,2 | 1,0 0,1 0,2");
 }
 
-TEST_F(PlayControllerTest, AChoiceOutsideTheListStartsNothing)
+TEST_F(PlayControllerTest, TheClockIsNotTouchedByUndoOrRedoOfARestart)
 {
-    buildLevelList();
     play(diagonal);
-    frontEnd.chosenGame = 20;
-    controller.newGame();
-    EXPECT_EQ(playState.gameName, "Diagonal");
-    EXPECT_EQ(frontEnd.boardChanges, 0);
-}
-
-// ---- The first game of the run.
-
-struct FirstGameCase {
-    const char* name;
-    std::string commandLine;
-    int solvedLevels;  // levels 1 .. n have a stored time
-    const char* played;
-};
-
-class FirstGameTest : public PlayControllerTest, public ::testing::WithParamInterface<FirstGameCase> {};
-
-TEST_P(FirstGameTest, IsTheCommandLineGameOrTheFirstUnsolvedLevel)
-{
-    const FirstGameCase& c = GetParam();
-    buildLevelList();
-    for (int i = 0; i < c.solvedLevels; ++i) {
-        BestTable table;
-        placeNewTime(table, 30 + i);
-        writeBestTable(buildGameKey(*gameList[static_cast<std::size_t>(i)]), table, 0);
-    }
-    frontEnd.clock = 777;
-
-    controller.startFirstGame(c.commandLine);
-
-    EXPECT_EQ(playState.gameName, c.played);
-    EXPECT_EQ(playState.history.size(), 1u);
-    // Its clock starts when its window is made, not here.
-    EXPECT_EQ(playState.startTime, 0);
     controller.startClock();
-    EXPECT_EQ(playState.startTime, 777);
-    EXPECT_EQ(gameList.size(), 20u) << "a command-line game is not added to the list";
+    const std::int64_t started = playState.startTime;
+    move(MoveRight);
+    frontEnd.clock += 30;
+    controller.restart();
+    controller.undo();
+    controller.redo();
+    EXPECT_EQ(playState.startTime, started);
+    EXPECT_TRUE(playState.playing);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Starts, FirstGameTest,
-    ::testing::Values(FirstGameCase{"FreshProfile", "", 0, "Level 1"},
-                      FirstGameCase{"ThreeSolved", "", 3, "Level 4"},
-                      FirstGameCase{"AllSolved", "", 20, "Level 20"},
-                      FirstGameCase{"CommandLine", "300112222110037e5 Mine", 3, "Mine"},
-                      FirstGameCase{"NotAGameLine", "no game", 1, "Level 2"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- The clock as painting reads it.
 
 constexpr std::int64_t noon = 1'700'000'000;  // any start; only the difference counts
 
 struct ClockCase {
-    std::int64_t clock;
-    const char* text;
+    const char* name;
+    std::int64_t sinceStart;  // seconds from the start to the reading
+    std::int64_t shown;
 };
 
 class ClockReadingTest : public PlayControllerTest, public ::testing::WithParamInterface<ClockCase> {};
 
-TEST_P(ClockReadingTest, ShowsTheElapsedHoursMinutesAndSeconds)
+TEST_P(ClockReadingTest, ShowsTheSecondsSinceTheStart)
 {
     play(diagonal);
     frontEnd.clock = noon;
     controller.startClock();
-    frontEnd.clock = GetParam().clock;
-    EXPECT_EQ(formatTime(controller.readClock()), GetParam().text);
+    frontEnd.clock = noon + GetParam().sinceStart;
+    EXPECT_EQ(controller.readClock(), GetParam().shown);
+    EXPECT_EQ(playState.clockTime, frontEnd.clock) << "the reading is what the next tick compares";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Times, ClockReadingTest,
-    ::testing::Values(ClockCase{noon, "00:00:00"}, ClockCase{noon + 1, "00:00:01"},
-                      ClockCase{noon + 83, "00:01:23"}, ClockCase{noon + 3599, "00:59:59"},
-                      ClockCase{noon + 3661, "01:01:01"}, ClockCase{noon + 24 * 3600, "24:00:00"},
-                      ClockCase{noon + 100 * 3600, "100:00:00"},
+    ::testing::Values(ClockCase{"AtTheStart", 0, 0}, ClockCase{"AMinuteAndMore", 83, 83},
+                      ClockCase{"BeyondADay", 100 * 3600, 100 * 3600},
                       // The system clock set back before the start.
-                      ClockCase{noon - 1, "00:00:00"}, ClockCase{noon - 3661, "00:00:00"}));
+                      ClockCase{"SetBackASecond", -1, 0}, ClockCase{"SetBackAnHour", -3661, 0}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PlayControllerTest, AWinBeforeAnyPaintShowsNoTime)
 {
@@ -540,11 +401,168 @@ TEST_F(PlayControllerTest, AWinBeforeAnyPaintShowsNoTime)
     play(gameOf(openField3, "0,0 1,1 2,2", "0,0 1,1 2,2"));
     frontEnd.clock = noon;
     controller.startClock();
-    controller.tick();
+    ticks(1);
     frontEnd.clock = noon + 50;
-    EXPECT_EQ(formatTime(controller.readClock()), "00:00:00");
+    EXPECT_EQ(controller.readClock(), 0);
     ASSERT_EQ(frontEnd.reports.size(), 1u);
     EXPECT_EQ(frontEnd.reports[0].seconds, 0);
+}
+
+// ---- Pause.
+
+TEST_F(PlayControllerTest, PausedTimeIsLeftOutOfTheStoredTime)
+{
+    frontEnd.clock = 1000;
+    play(oneMoveDown);
+    controller.startClock();
+    frontEnd.clock = 1010;
+    controller.togglePause();
+    ASSERT_TRUE(controller.paused());
+    frontEnd.clock = 1070;
+    EXPECT_EQ(controller.readClock(), 10) << "the clock stands while paused";
+    controller.togglePause();
+    frontEnd.clock = 1080;
+    EXPECT_EQ(controller.readClock(), 20);
+    move(MoveDown);
+    ASSERT_EQ(frontEnd.reports.size(), 1u);
+    EXPECT_EQ(frontEnd.reports[0].seconds, 20);
+    EXPECT_EQ(readBestTable(buildGameKey(oneMoveDown)).times[0], 20);
+}
+
+TEST_F(PlayControllerTest, WhilePausedAMoveWaitsAndAMoveKeyOnlyResumes)
+{
+    play(diagonal);
+    controller.beginMove(MoveRight);
+    ticks(3);
+    controller.togglePause();
+    const int frame = playState.moveFrame;
+    ticks(20);
+    EXPECT_EQ(playState.moveFrame, frame) << "a move under way waits";
+    controller.beginMove(MoveDown);
+    EXPECT_FALSE(controller.paused());
+    ticks(moveTicks);
+    EXPECT_EQ(historyCells(), "0,0 1,1 2,2 | 1,0 2,1 2,2") << "the Right move ended; the Down key only resumed";
+}
+
+// Every command that changes the play is off while paused and does nothing: the play, the
+// help and the list stay as they were.
+struct PausedCommandCase {
+    const char* name;
+    bool (*enabled)(PlayController& play, GameChooser& list);  // null: no enabled state of its own
+    void (*command)(PlayController& play, GameChooser& list);
+};
+
+class PausedCommandTest : public PlayControllerTest, public ::testing::WithParamInterface<PausedCommandCase> {};
+
+TEST_P(PausedCommandTest, IsOffAndChangesNothing)
+{
+    const PausedCommandCase& c = GetParam();
+    // Level 1 with every level solved, so that Next game would be offered; two moves made and
+    // one undone, so that Undo, Redo and Restart would each have something to do.
+    solveEveryLevel();
+    chooser.startFirstGame("");
+    frontEnd.chosenGame = 0;
+    chooser.newGame();
+    ASSERT_EQ(playState.gameName, "Level 1");
+    // The first moves of a shortest solution change the position whatever variant was drawn.
+    const std::optional<Solution> solution = solveFrom(playState.liveBalls);
+    ASSERT_TRUE(solution);
+    move(solution->moves[0]);
+    move(solution->moves[1]);
+    controller.undo();
+    ASSERT_TRUE(controller.undoEnabled() && controller.redoEnabled() && controller.restartEnabled());
+    ASSERT_TRUE(chooser.nextGameEnabled());
+
+    controller.togglePause();
+    const std::string cells = historyCells();
+    const std::string balls = cellsOf(playState.liveBalls);
+    const std::string board = boardCells();
+    const int repaints = frontEnd.repaints;
+    if (c.enabled) {
+        EXPECT_FALSE(c.enabled(controller, chooser));
+    }
+    c.command(controller, chooser);
+
+    EXPECT_TRUE(controller.paused());
+    EXPECT_EQ(historyCells(), cells);
+    EXPECT_EQ(cellsOf(playState.liveBalls), balls);
+    EXPECT_EQ(boardCells(), board);
+    EXPECT_EQ(playState.gameName, "Level 1");
+    EXPECT_EQ(frontEnd.repaints, repaints);
+    EXPECT_FALSE(controller.solving());
+    EXPECT_EQ(controller.hint(), MoveNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PausedCommandTest,
+    ::testing::Values(
+        PausedCommandCase{"Undo", [](PlayController& p, GameChooser&) { return p.undoEnabled(); },
+                          [](PlayController& p, GameChooser&) { p.undo(); }},
+        PausedCommandCase{"Redo", [](PlayController& p, GameChooser&) { return p.redoEnabled(); },
+                          [](PlayController& p, GameChooser&) { p.redo(); }},
+        PausedCommandCase{"Restart", [](PlayController& p, GameChooser&) { return p.restartEnabled(); },
+                          [](PlayController& p, GameChooser&) { p.restart(); }},
+        PausedCommandCase{"FlipX", nullptr, [](PlayController& p, GameChooser&) { EXPECT_FALSE(p.transform(PlayTransform::FlipX)); }},
+        PausedCommandCase{"FlipY", nullptr, [](PlayController& p, GameChooser&) { EXPECT_FALSE(p.transform(PlayTransform::FlipY)); }},
+        PausedCommandCase{"Rotate", nullptr,
+                          [](PlayController& p, GameChooser&) { EXPECT_FALSE(p.transform(PlayTransform::Rotate)); }},
+        PausedCommandCase{"NextGame", [](PlayController&, GameChooser& l) { return l.nextGameEnabled(); },
+                          [](PlayController&, GameChooser& l) { l.nextGame(); }},
+        PausedCommandCase{"Hint", [](PlayController& p, GameChooser&) { return p.hintEnabled(); },
+                          [](PlayController& p, GameChooser&) { p.showHint(); }},
+        PausedCommandCase{"Solve", [](PlayController& p, GameChooser&) { return p.solveEnabled(); },
+                          [](PlayController& p, GameChooser&) { p.solve(); }}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// ---- Rest: what keeps the frame's timer at its animation pace.
+
+struct RestCase {
+    const char* name;
+    void (*act)(PlayController& controller);
+    bool atRest;
+};
+
+class RestTest : public PlayControllerTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestTest, OnlyWhatRunsOnTicksKeepsThePlayFromRest)
+{
+    play(storedLevel(0));
+    ASSERT_TRUE(controller.atRest()) << "a game just started";
+    GetParam().act(controller);
+    EXPECT_EQ(controller.atRest(), GetParam().atRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, RestTest,
+    ::testing::Values(
+        RestCase{"AMoveBegun", [](PlayController& c) { c.beginMove(MoveDown); }, false},
+        RestCase{"AMoveHalfWay", [](PlayController& c) { c.beginMove(MoveDown); for (int i = 0; i < 4; ++i) c.tick(); }, false},
+        RestCase{"AMoveEnded", [](PlayController& c) { c.beginMove(MoveDown); for (int i = 0; i < moveTicks; ++i) c.tick(); }, true},
+        RestCase{"AHintOnTheBoard", [](PlayController& c) { c.showHint(); }, false},
+        RestCase{"AHintRunOut", [](PlayController& c) { c.showHint(); for (int i = 0; i < hintTicks; ++i) c.tick(); }, true},
+        RestCase{"SolvePlaying", [](PlayController& c) { c.solve(); }, false},
+        RestCase{"Paused", [](PlayController& c) { c.togglePause(); }, true},
+        RestCase{"AMoveWaitingInThePause", [](PlayController& c) { c.beginMove(MoveDown); c.tick(); c.togglePause(); }, true}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// ---- The moves against the shortest.
+
+TEST_F(PlayControllerTest, TheProgressCountsMovesThatUndoAndRedoChange)
+{
+    play(storedLevel(0));
+    EXPECT_EQ(controller.progressText(), "Moves 0 \u00b7 Shortest 14");
+    move(MoveDown);
+    move(MoveUp);
+    EXPECT_EQ(controller.progressText(), "Moves 2 \u00b7 Shortest 14");
+    controller.undo();
+    EXPECT_EQ(controller.history().moveCount(), 1);
+    controller.redo();
+    EXPECT_EQ(controller.history().moveCount(), 2);
+    controller.restart();
+    EXPECT_EQ(controller.history().moveCount(), 0);
+    const auto stuck = parseGameLine("3000102020100" "5000 Corridor");
+    play(*stuck);
+    EXPECT_EQ(controller.progressText(), "Moves 0 \u00b7 No solution");
 }
 
 }  // namespace

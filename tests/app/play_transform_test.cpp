@@ -1,11 +1,7 @@
-#include <gtest/gtest.h>
-
-#include "app/play_controller.h"
 #include "core/play_state.h"
 #include "core/state_code.h"
 #include "core/transforms.h"
-#include "tests/app/fake_front_end.h"
-#include "tests/app/games.h"
+#include "tests/app/play_fixture.h"
 #include "tests/support/boards.h"
 
 // X-flip, Y-flip and Rotate of the play: the board with its balls, slots and codes, and every
@@ -19,39 +15,22 @@ struct TransformCase {
     int period;               // applications that give back what was there
 };
 
-class TransformPlayTest : public ::testing::TestWithParam<TransformCase> {
+// Level-like walls so that a transform visibly changes the board.
+const Game walled = gameOf({3, 7, 4, 10, 11, 6, 8, 8, 8}, "0,0 1,1 2,2", "2,2 1,1 0,0");
+
+class TransformPlayTest : public PlayTest, public ::testing::WithParamInterface<TransformCase> {
 protected:
     void SetUp() override
     {
-        playState = PlayState{};
-        // Level-like walls so that a transform visibly changes the board.
-        controller.playGame(gameOf({3, 7, 4, 10, 11, 6, 8, 8, 8}, "0,0 1,1 2,2", "2,2 1,1 0,0"));
+        PlayTest::SetUp();
+        play(walled);
         move(MoveRight);
         move(MoveDown);
-        ASSERT_EQ(playState.history.size(), 3u);
+        ASSERT_EQ(positions().size(), 3u);
     }
 
-    void move(MoveDirection direction)
-    {
-        controller.beginMove(direction);
-        for (int i = 0; i < moveTicks; ++i)
-            controller.tick();
-    }
-
-    FakeFrontEnd frontEnd;
-    PlayController controller{frontEnd};
+    const History& positions() const { return controller.history().positions(); }
 };
-
-std::string historyCells()
-{
-    std::string text;
-    for (StateCode code : playState.history) {
-        BallSet balls{};
-        decodeState(code, balls);
-        text += cellsOf(balls) + " | ";
-    }
-    return text;
-}
 
 TEST_P(TransformPlayTest, ItsPeriodGivesBackBoardBallsSlotsAndHistory)
 {
@@ -80,7 +59,7 @@ TEST_P(TransformPlayTest, EveryEntryIsTransformedInPlace)
 {
     const TransformCase& c = GetParam();
     History expected;
-    for (StateCode code : playState.history) {
+    for (StateCode code : positions()) {
         BallSet balls{};
         decodeState(code, balls);
         c.balls(balls);
@@ -89,16 +68,16 @@ TEST_P(TransformPlayTest, EveryEntryIsTransformedInPlace)
 
     ASSERT_TRUE(controller.transform(c.kind));
 
-    EXPECT_EQ(playState.history, expected);
-    EXPECT_EQ(playState.history.back(), encodeState(playState.liveBalls));
-    EXPECT_EQ(playState.startCode, playState.history.front());
+    EXPECT_EQ(positions(), expected);
+    EXPECT_EQ(positions().back(), encodeState(playState.liveBalls));
+    EXPECT_EQ(playState.startCode, positions().front());
 }
 
 TEST_P(TransformPlayTest, UndoAfterwardsGivesThePreviousPositionTransformed)
 {
     const TransformCase& c = GetParam();
     BallSet previous{};
-    decodeState(playState.history[1], previous);
+    decodeState(positions()[1], previous);
     c.balls(previous);
 
     ASSERT_TRUE(controller.transform(c.kind));
@@ -111,8 +90,7 @@ TEST_P(TransformPlayTest, IsRefusedWhileAMoveIsAnimated)
 {
     const TransformCase& c = GetParam();
     controller.beginMove(MoveUp);
-    for (int i = 0; i < 3; ++i)
-        controller.tick();
+    ticks(3);
     const std::string board = boardCells();
     const std::string history = historyCells();
     const std::string live = cellsOf(playState.liveBalls);
@@ -123,8 +101,7 @@ TEST_P(TransformPlayTest, IsRefusedWhileAMoveIsAnimated)
     EXPECT_EQ(cellsOf(playState.liveBalls), live);
 
     // Nothing shows up later either: the move ends as it would have without the command.
-    for (int i = 3; i < moveTicks; ++i)
-        controller.tick();
+    ticks(moveTicks - 3);
     EXPECT_EQ(boardCells(), board);
     EXPECT_EQ(playState.moveDirection, MoveNone);
 }
@@ -136,12 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TransformCase{"Rotate", PlayTransform::Rotate, rotateBalls, 4}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(PlayTransformFrontEnd, ATransformRebuildsTheBoardListAndRepaints)
+using PlayTransformFrontEnd = PlayTest;
+
+TEST_F(PlayTransformFrontEnd, ATransformRebuildsTheBoardListAndRepaints)
 {
-    playState = PlayState{};
-    FakeFrontEnd frontEnd;
-    PlayController controller(frontEnd);
-    controller.playGame(gameOf({3, 7, 4, 10, 11, 6, 8, 8, 8}, "0,0 1,1 2,2", "2,2 1,1 0,0"));
+    play(walled);
     ASSERT_TRUE(controller.transform(PlayTransform::Rotate));
     EXPECT_EQ(frontEnd.boardChanges, 1);
     EXPECT_EQ(frontEnd.repaints, 1);

@@ -38,7 +38,7 @@ TEST_P(ShortcutTest, ReachesItsCommand)
     frame->sendCommand(ID_MOVE_UP);
     ticks(moveTicks);
     frame->sendCommand(ID_GAME_UNDO);
-    ASSERT_EQ(playState.history.size(), 2u);
+    ASSERT_EQ(frame->view().controller().history().positions().size(), 2u);
     QTest::keyClick(frame.get(), GetParam().key.key(), GetParam().key.keyboardModifiers());
     QTest::qWait(30);
     GetParam().check(*this, *frame);
@@ -62,16 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                          ASSERT_EQ(titles.size(), 1u) << "the open-file dialog";
                      }},
         ShortcutCase{"CtrlZIsUndo", Qt::CTRL | Qt::Key_Z,
-                     [](WindowTest&, CMainFrame&) { EXPECT_EQ(playState.history.size(), 1u); }},
+                     [](WindowTest&, CMainFrame& f) { EXPECT_EQ(f.view().controller().history().positions().size(), 1u); }},
         ShortcutCase{"EscStaysUndo", QKeyCombination(Qt::Key_Escape),
-                     [](WindowTest&, CMainFrame&) { EXPECT_EQ(playState.history.size(), 1u); }},
+                     [](WindowTest&, CMainFrame& f) { EXPECT_EQ(f.view().controller().history().positions().size(), 1u); }},
         ShortcutCase{"CtrlShiftZIsRedo", Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
-                     [](WindowTest&, CMainFrame&) { EXPECT_EQ(playState.history.size(), 3u); }},
+                     [](WindowTest&, CMainFrame& f) { EXPECT_EQ(f.view().controller().history().positions().size(), 3u); }},
         ShortcutCase{"CtrlYIsRedo", Qt::CTRL | Qt::Key_Y,
-                     [](WindowTest&, CMainFrame&) { EXPECT_EQ(playState.history.size(), 3u); }},
+                     [](WindowTest&, CMainFrame& f) { EXPECT_EQ(f.view().controller().history().positions().size(), 3u); }},
         ShortcutCase{"F5IsRestart", QKeyCombination(Qt::Key_F5),
                      [](WindowTest&, CMainFrame& f) {
-                         EXPECT_EQ(playState.history.size(), 1u);
+                         EXPECT_EQ(f.view().controller().history().positions().size(), 1u);
                          EXPECT_TRUE(f.commandState(ID_GAME_UNDO).enabled()) << "Undo can bring it back";
                      }},
         ShortcutCase{"HIsHint", QKeyCombination(Qt::Key_H),

@@ -79,7 +79,7 @@ TEST_P(FirstGameTest, IsTheCommandLinesGameOrTheFirstUnsolvedLevel)
     storeSolved(c.solvedLevels);
     makeFrame(c.commandLine);
     EXPECT_EQ(playState.gameName, c.firstGame);
-    EXPECT_EQ(playState.history.size(), 1u);
+    EXPECT_EQ(view().controller().history().positions().size(), 1u);
     ASSERT_EQ(gameList.size(), 20u) << "the list holds the built-in levels only";
     EXPECT_EQ(gameList.front()->name, "Level 1");
 }
@@ -212,7 +212,7 @@ TEST_F(WindowTest, ADoubleClickMakesOneMoveOnly)
     QTest::qWait(activationPressMs);
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(350, 200));
     ticks(8);
-    ASSERT_EQ(playState.history.size(), 2u);
+    ASSERT_EQ(view().controller().history().positions().size(), 2u);
     // The second press of a double click arrives as the double-click event alone.
     QTest::mouseDClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(200, 350));
     EXPECT_EQ(playState.moveDirection, MoveNone);

@@ -16,8 +16,8 @@ namespace {
 // system's; the window, its painting and its dialogs are the real ones.
 class WindowTestFrontEnd : public DesktopFrontEnd {
 public:
-    WindowTestFrontEnd(CGameView& view, WindowTest& test, std::string profile)
-        : DesktopFrontEnd(view), test_(test), profile_(std::move(profile))
+    WindowTestFrontEnd(PlayScreen& screen, WindowTest& test, std::string profile)
+        : DesktopFrontEnd(screen), test_(test), profile_(std::move(profile))
     {
     }
     std::int64_t now() override { return test_.now; }
@@ -70,8 +70,8 @@ CMainFrame& WindowTest::makeFrame(const std::string& commandLine)
 FrontEndMaker WindowTest::testFrontEnd()
 {
     const std::string profile = profileFilePath();
-    return [this, profile](CGameView& gameView) {
-        return std::make_unique<WindowTestFrontEnd>(gameView, *this, profile);
+    return [this, profile](PlayScreen& screen) {
+        return std::make_unique<WindowTestFrontEnd>(screen, *this, profile);
     };
 }
 

@@ -1,0 +1,88 @@
+#pragma once
+// The game list and where the play stands in it: which game the run starts with, New, Load and
+// game files from outside the menu, the built-in levels, Next game, New random game, and the
+// game lines of Copy and Paste. It alone replaces the list, and every replacement stops the
+// scan of games without solution while the records go and starts it on the new ones, so no
+// other code keeps the scan in step with the list. It hands the game it chose to the play
+// controller, which plays it; the controller never calls back.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/board.h"
+#include "core/levels.h"
+
+class PlayController;
+class PlayFrontEnd;
+
+class GameChooser {
+public:
+    // Both must outlive the chooser. The list stays empty until startFirstGame.
+    GameChooser(PlayController& play, PlayFrontEnd& frontEnd);
+    // Stops the scan and frees the list.
+    ~GameChooser();
+    GameChooser(const GameChooser&) = delete;
+    GameChooser& operator=(const GameChooser&) = delete;
+
+    // The 20 built-in levels become the list, and the game the program starts with is played,
+    // its clock not yet started: the command line's game line when it is one (kept here, not
+    // added to the list, the best times not read), otherwise the first game of the list
+    // without a best time, or the last game when every one has one.
+    void startFirstGame(std::string_view commandLine);
+
+    // Game > New: the best times brought up to date, Select game, and the chosen game started
+    // afresh; a cancelled choice changes nothing.
+    void newGame();
+    // Game > Load: the file the player picks replaces the list and New runs on its games. A
+    // cancelled choice or a file that cannot be read changes nothing and shows nothing; a file
+    // without games brings back the 20 built-in levels and tells "Bad file!".
+    void load();
+    // A game file from outside the menu (dropped on the window, named on the command line),
+    // read as Load reads it. With `thenChoose` Select game opens on its games, as after Load;
+    // without, its first game without a best time that can be won starts at once. A path that
+    // cannot be read, a folder, or a file without games tells "Bad file!", as Load does for a
+    // file without games, and the game in play goes on.
+    void loadFile(const std::string& path, bool thenChoose);
+    // Game > Built-in levels: the 20 built-in levels become the list again and New runs on
+    // them; the game in play goes on if the player cancels.
+    void builtInLevels();
+
+    // Game > Next game: the game after the one being played in the list, when Select game
+    // would offer it and the play is not paused; nothing otherwise.
+    void nextGame();
+    bool nextGameEnabled() const;
+    // The play was just won: the status bar names the next game when the list offers it now.
+    void playWon();
+
+    // Game > New random game: a freshly generated game of the size and difficulty the player
+    // picks, started at once. Its best times are kept under its key like any game's; it is not
+    // in the list.
+    void newRandomGame();
+
+    // Game > Copy game: the game being played, as it was started (no transform), on the
+    // clipboard as one game line: its key, a blank, its name. Load and the command line take it.
+    void copyGame();
+    std::string gameLine() const;
+    // Game > Paste game: the clipboard's first line, read as a game file's first line is read,
+    // is played as a game from the command line is (a new start, the clock from 00:00:00) when
+    // it is a game line; otherwise the status bar says "The clipboard holds no game line." and
+    // nothing changes.
+    void pasteGame();
+
+private:
+    // The one place the list is replaced: by `games`, or by the 20 built-in levels when it is
+    // empty. The game in play is no game of the new list.
+    void replaceList(GameList games);
+    // Load and loadFile: the file's games as the list, then Select game or the first game to
+    // play; "Bad file!" for a file without games, and with tellUnreadable for one not read.
+    void takeFile(const std::string& path, bool thenChoose, bool tellUnreadable);
+    // A game of the list started afresh, or one of the chooser's own (lineGame_).
+    void startListGame(std::size_t index);
+    void startOwnGame(std::unique_ptr<Game> game);
+
+    PlayController& play_;
+    PlayFrontEnd& frontEnd_;
+    std::unique_ptr<Game> lineGame_;  // a game from a line or the generator; not in the list
+    int listIndex_ = -1;              // the played game's place in the list; -1 when not there
+};
