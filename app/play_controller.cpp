@@ -7,7 +7,6 @@
 #include "core/play_state.h"
 #include "core/solver.h"
 #include "core/state_code.h"
-#include "core/transforms.h"
 #include "library/best_times.h"
 #include "library/game_key.h"
 #include "library/time_text.h"
@@ -15,21 +14,6 @@
 #include "platform/profile.h"
 
 namespace {
-
-struct TransformSteps {
-    void (*board)();               // the played board with its ball sets and codes
-    void (*balls)(BallSet& balls);  // the same map on a single set, for the history
-};
-
-TransformSteps stepsOf(PlayTransform kind)
-{
-    switch (kind) {
-    case PlayTransform::FlipX: return {flipX, flipBallsX};
-    case PlayTransform::FlipY: return {flipY, flipBallsY};
-    case PlayTransform::Rotate: break;
-    }
-    return {rotate, rotateBalls};
-}
 
 StateCode codeOf(BallSet balls) { return encodeState(balls); }
 
@@ -248,15 +232,9 @@ bool PlayController::transform(PlayTransform kind)
 {
     if (playState.moveDirection != MoveNone || paused_)
         return false;
-    const TransformSteps steps = stepsOf(kind);
-    steps.board();
+    transformBoard(kind);
     // Every position the play can still reach by Undo and Redo lives on the transformed board.
-    history_.rewrite([&](StateCode code) {
-        BallSet balls{};
-        decodeState(code, balls);
-        steps.balls(balls);
-        return encodeState(balls);
-    });
+    history_.rewrite([kind](StateCode code) { return transformedPosition(kind, code); });
     // A hint points the old way.
     if (help_.clearHint())
         frontEnd_.repaint();

@@ -15,15 +15,9 @@
 #include "app/play_front_end.h"
 #include "app/play_help.h"
 #include "app/play_history.h"
+#include "app/play_transform.h"
 #include "core/board.h"
 #include "core/moves.h"
-
-// The three ways the Options menu mirrors or turns the play.
-enum class PlayTransform {
-    FlipX,   // top and bottom exchanged
-    FlipY,   // left and right exchanged
-    Rotate,  // a quarter turn clockwise
-};
 
 class PlayController {
 public:
