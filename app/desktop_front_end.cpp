@@ -15,19 +15,20 @@
 #include "platform/display_text.h"
 #include "platform/profile.h"
 #include "platform/utc_clock.h"
-#include "render/render_state.h"
 
 void DesktopFrontEnd::repaint() { view_.requestRepaint(); }
 
 void DesktopFrontEnd::repaintClock() { view_.requestClockRepaint(); }
 
-void DesktopFrontEnd::boardChanged() { view_.recompile(); }
+// The view compiles the board list itself whenever the board it draws differs from the compiled
+// one.
+void DesktopFrontEnd::boardChanged() {}
 
 std::string DesktopFrontEnd::askWinnerName(const WinReport& report) { return runWinDialog(report); }
 
 std::optional<std::size_t> DesktopFrontEnd::chooseGame()
 {
-    const int chosen = chooseNewGame(blackAndWhite, showMarks);
+    const int chosen = chooseNewGame(view_.options().blackAndWhite(), view_.options().marks());
     if (chosen < 0)
         return std::nullopt;
     return static_cast<std::size_t>(chosen);

@@ -14,6 +14,7 @@
 #include "app/display_options.h"
 #include "app/mouse_rule.h"
 #include "app/play_overlays.h"
+#include "app/play_scene.h"
 #include "app/scene_texts.h"
 #include "app/web_links.h"
 #include "core/levels.h"
@@ -22,7 +23,6 @@
 #include "library/solvability.h"
 #include "library/time_text.h"
 #include "platform/scene_context.h"
-#include "render/render_state.h"
 #include "render/renderer.h"
 #include "res/menus.h"
 
@@ -99,8 +99,7 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
     loadBallSprites();
     // The built-in levels draw their variant from rand.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    blackAndWhite = storedBlackAndWhite();
-    showMarks = storedMarks();
+    options_ = DisplayOptions::stored();
     buildLevelList();
     controller_.startFirstGame(commandLine);
 }
@@ -122,7 +121,6 @@ bool CGameView::create()
     {
         SceneBracket bracket;
         setupLights();
-        buildBoardList();
     }
     lightsReady_ = true;
     controller_.startClock();
@@ -183,44 +181,44 @@ void CGameView::OnMoveRight() { controller_.beginMove(MoveRight); }
 
 void CGameView::OnViewTurn()
 {
-    turnView();
+    options_.turnView();
     requestRepaint();
 }
 
 void CGameView::OnOptionsColor()
 {
-    if (chooseColorMode(false, [this] { recompile(); }))
+    if (options_.choose(DisplayOption::BlackAndWhite, false))
         requestRepaint();
 }
 
 void CGameView::OnOptionsBw()
 {
-    if (chooseColorMode(true, [this] { recompile(); }))
+    if (options_.choose(DisplayOption::BlackAndWhite, true))
         requestRepaint();
 }
 
 void CGameView::OnUpdateOptionsColor(CommandState& state)
 {
     state.Enable(true);
-    state.SetCheck(!blackAndWhite);
+    state.SetCheck(!options_.blackAndWhite());
 }
 
 void CGameView::OnUpdateOptionsBw(CommandState& state)
 {
     state.Enable(true);
-    state.SetCheck(blackAndWhite);
+    state.SetCheck(options_.blackAndWhite());
 }
 
 void CGameView::OnOptionsMarks()
 {
-    if (chooseMarks(!showMarks, [this] { recompile(); }))
+    if (options_.choose(DisplayOption::Marks, !options_.marks()))
         requestRepaint();
 }
 
 void CGameView::OnUpdateOptionsMarks(CommandState& state)
 {
     state.Enable(true);
-    state.SetCheck(showMarks);
+    state.SetCheck(options_.marks());
 }
 
 void CGameView::OnOptionsXflip() { controller_.transform(PlayTransform::FlipX); }
@@ -244,14 +242,15 @@ QImage& CGameView::paintPicture(double scale)
     setSceneScale(scale);
     const std::string clock = formatTime(controller_.readClock());
     QImage& picture = sceneDC();
+    const bool greys = options_.blackAndWhite();
     if (controller_.paused()) {
-        drawPausedPicture(picture, blackAndWhite);
-        drawSceneTexts(picture, std::string(), clock, blackAndWhite);
+        drawPausedPicture(picture, greys);
+        drawSceneTexts(picture, std::string(), clock, greys);
         return picture;
     }
-    sceneCache_.showScene();
-    drawSceneTexts(picture, playState.gameName, clock, blackAndWhite);
-    drawHintArrow(picture, controller_.hint(), blackAndWhite);
+    sceneCache_.showScene(sceneOf(playState, options_, sceneDevicePixels()));
+    drawSceneTexts(picture, playState.gameName, clock, greys);
+    drawHintArrow(picture, controller_.hint(), greys);
     return picture;
 }
 
@@ -357,11 +356,3 @@ void CGameView::requestClockRepaint()
 }
 
 void CGameView::showStatus(const std::string& message) { emit statusMessage(QString::fromStdString(message)); }
-
-void CGameView::recompile()
-{
-    if (!lightsReady_)
-        return;
-    SceneBracket bracket;
-    buildBoardList();
-}

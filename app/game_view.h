@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/display_options.h"
 #include "app/play_controller.h"
 #include "core/board.h"
 #include "platform/command_state.h"
@@ -26,17 +27,19 @@ class CGameView : public QWidget, public CommandTarget {
 
 public:
     // Prepares the run before any window exists: the picture, the random generator, the stored
-    // colour mode, the 20 built-in levels, and the first game, which it starts. commandLine is
-    // the program's positional words joined by single blanks.
+    // display options, the 20 built-in levels, and the first game, which it starts. commandLine
+    // is the program's positional words joined by single blanks.
     explicit CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd = {});
     ~CGameView() override;
 
-    // The view window's creation: the scene context, the lights, the first board list, and the
-    // first game's clock from now. False when no OpenGL context could be had; then
+    // The view window's creation: the scene context, the lights, and the first game's clock
+    // from now. False when no OpenGL context could be had; then
     // sceneContextError() says why and nothing else was done.
     bool create();
 
     PlayController& controller() { return controller_; }
+    // The colour mode, the marks and the view's turn that the view draws in.
+    const DisplayOptions& options() const { return options_; }
 
     void OnGameNew();
     void OnGameLoad();
@@ -101,9 +104,6 @@ public:
     void forgetCachedScene() { sceneCache_.forget(); }
     // Repaints requested since construction.
     int repaintRequests() const { return repaintRequests_; }
-    // Compiles the board being played into its display list again; nothing before the scene
-    // context exists (create() compiles the first board).
-    void recompile();
     // A message for the status bar.
     void showStatus(const std::string& message);
 
@@ -126,6 +126,7 @@ private:
     PlayController controller_;  // after its front end, which it uses from its construction on
     bool lightsReady_ = false;   // set up by create(); the quadric is released with the view
     QElapsedTimer sinceActivation_;  // since the window last became the active one
+    DisplayOptions options_;  // read from the profile at construction
     SceneFrameCache sceneCache_;
     int repaintRequests_ = 0;
     int clockRepaintRequests_ = 0;

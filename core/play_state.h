@@ -14,10 +14,6 @@
 // entries always differ; the last entry is the code of liveBalls between operations.
 using History = std::vector<StateCode>;
 
-// Ticks of the 100 ms animation timer per move: moveFrame runs 0 to moveTicks - 1 while a move
-// is animated, and the tick that would make it moveTicks applies the move instead.
-inline constexpr int moveTicks = 8;
-
 struct PlayState {
     // Owned by the puzzle core.
     int boardSize = 0;

@@ -8,7 +8,6 @@
 #include "app/game_app.h"
 #include "core/play_state.h"
 #include "platform/scene_context.h"
-#include "render/render_state.h"
 
 namespace {
 
@@ -38,10 +37,7 @@ void WindowTest::SetUp()
 {
     TempProfileTest::SetUp();
     playState = PlayState{};
-    blackAndWhite = false;
-    showMarks = false;
     setSceneScale(1);
-    viewAngle = 0;
     dialogCloser_.setInterval(5);
     QObject::connect(&dialogCloser_, &QTimer::timeout, [this] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
