@@ -54,7 +54,9 @@ struct Scene {
     SceneBoard board;
     std::array<SceneBall, 3> balls{};  // in the order they are drawn
     SceneMove move;
-    float viewAngle = 0;   // degrees about the screen's horizontal axis, as glRotatef gets it
-    int devicePixels = 0;  // a side of the picture drawn into (platform/scene_context.h)
+    float viewAngle = 0;  // degrees about the screen's horizontal axis, as glRotatef gets it
+    // A side of the picture drawn into: sceneDevicePixels() (platform/scene_context.h) when
+    // the frame is rendered, which reads back that many.
+    int devicePixels = 0;
     bool operator==(const Scene&) const = default;
 };
