@@ -14,13 +14,12 @@
 #include "platform/display_text.h"
 #include "platform/profile.h"
 #include "platform/utc_clock.h"
-#include "render/render_state.h"
 
 std::string DesktopFrontEnd::askWinnerName(const WinReport& report) { return runWinDialog(report); }
 
 std::optional<std::size_t> DesktopFrontEnd::chooseGame(const GameList&)
 {
-    const int chosen = chooseNewGame(blackAndWhite, showMarks);
+    const int chosen = chooseNewGame(options_.blackAndWhite(), options_.marks());
     if (chosen < 0)
         return std::nullopt;
     return static_cast<std::size_t>(chosen);

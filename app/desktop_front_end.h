@@ -5,15 +5,16 @@
 // the real window replaces only the outside effects it must control (the clock, the browser,
 // the file chooser) and keeps the rest.
 
+#include "app/display_options.h"
 #include "app/play_front_end.h"
 
 class DesktopFrontEnd : public PlayFrontEnd {
 public:
-    explicit DesktopFrontEnd(PlayScreen& screen) : screen_(screen) {}
+    // Select game draws its thumbnails in `options`, the view's.
+    DesktopFrontEnd(PlayScreen& screen, const DisplayOptions& options) : screen_(screen), options_(options) {}
 
     void repaint() override { screen_.repaint(); }
     void repaintClock() override { screen_.repaintClock(); }
-    void boardChanged() override { screen_.boardChanged(); }
     void showStatus(const std::string& message) override { screen_.showStatus(message); }
     // The Congratulations dialog.
     std::string askWinnerName(const WinReport& report) override;
@@ -36,4 +37,5 @@ public:
 
 protected:
     PlayScreen& screen_;
+    const DisplayOptions& options_;
 };

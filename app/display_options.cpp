@@ -1,31 +1,33 @@
 #include "app/display_options.h"
 
 #include "platform/profile.h"
-#include "render/render_state.h"
 
-bool storedBlackAndWhite() { return profileReadInt("game", "bw", 0) != 0; }
+namespace {
 
-bool chooseColorMode(bool blackAndWhiteWanted, const std::function<void()>& recompile)
+// Values of the profile group "game".
+const char* profileValue(DisplayOption option)
 {
-    if (blackAndWhite == blackAndWhiteWanted)
-        return false;
-    blackAndWhite = blackAndWhiteWanted;
-    if (recompile)
-        recompile();
-    profileWriteInt("game", "bw", blackAndWhiteWanted ? 1 : 0);
-    return true;
+    return option == DisplayOption::BlackAndWhite ? "bw" : "marks";
 }
 
-bool storedMarks() { return profileReadInt("game", "marks", 0) != 0; }
+}  // namespace
 
-bool chooseMarks(bool marksWanted, const std::function<void()>& recompile)
+bool storedOption(DisplayOption option) { return profileReadInt("game", profileValue(option), 0) != 0; }
+
+DisplayOptions DisplayOptions::stored()
 {
-    if (showMarks == marksWanted)
+    DisplayOptions options;
+    for (const DisplayOption option : {DisplayOption::BlackAndWhite, DisplayOption::Marks})
+        options.on_[index(option)] = storedOption(option);
+    return options;
+}
+
+bool DisplayOptions::choose(DisplayOption option, bool on)
+{
+    if (isOn(option) == on)
         return false;
-    showMarks = marksWanted;
-    if (recompile)
-        recompile();
-    profileWriteInt("game", "marks", marksWanted ? 1 : 0);
+    on_[index(option)] = on;
+    profileWriteInt("game", profileValue(option), on ? 1 : 0);
     return true;
 }
 
@@ -35,5 +37,3 @@ bool firstStartOfProfile()
         return false;
     return profileWriteInt("game", "started", 1).saved;
 }
-
-void turnView() { viewAngle += viewTurnStep; }

@@ -1,32 +1,53 @@
 #pragma once
-// The Options menu's effects on the display settings, without any window: the colour mode with
-// its profile value "game"/"bw", the marks with "game"/"marks", and the hidden turn of the view.
+// The Options menu's effects on the display, without any window: the colour mode with its
+// profile value "game"/"bw", the marks with "game"/"marks", and the hidden turn of the view.
 // (The mirrors and the quarter turn change the play itself and are the play controller's.)
 
-#include <functional>
+#include <array>
+#include <cstddef>
 
+// The two choices of the Options menu that are stored, each on or off.
+enum class DisplayOption {
+    BlackAndWhite,  // Black && white on, Color off: profile value "game"/"bw"
+    Marks,          // Marks: profile value "game"/"marks"
+};
 
-// The colour mode stored in the profile: black and white when "game"/"bw" is not 0.
-bool storedBlackAndWhite();
+// What the profile holds for the option: on when its value is a number other than 0; off when
+// nothing, 0 or no number is stored.
+bool storedOption(DisplayOption option);
 
-// Color (false) or Black && white (true). When that mode is already on, nothing at all happens
-// and false is returned; otherwise blackAndWhite changes, the board list is recompiled (the
-// callback), the choice is stored as 0 or 1, and true is returned.
-bool chooseColorMode(bool blackAndWhiteWanted, const std::function<void()>& recompile);
+// Degrees added to the view angle by each turn command; no limit and no wrap.
+inline constexpr float viewTurnStep = 15.0f;
 
-// The marks stored in the profile: shown when "game"/"marks" is not 0; off when nothing is stored.
-bool storedMarks();
+class DisplayOptions {
+public:
+    // Colour, no marks, the view unturned.
+    DisplayOptions() = default;
+    // The options stored in the profile, the view unturned: how a run of the game starts.
+    static DisplayOptions stored();
 
-// Marks on (true) or off. When they already are, nothing at all happens and false is returned;
-// otherwise showMarks changes, the board list is recompiled (the callback: it holds the slots'
-// marks), the choice is stored as 0 or 1, and true is returned.
-bool chooseMarks(bool marksWanted, const std::function<void()>& recompile);
+    bool isOn(DisplayOption option) const { return on_[index(option)]; }
+    bool blackAndWhite() const { return isOn(DisplayOption::BlackAndWhite); }
+    bool marks() const { return isOn(DisplayOption::Marks); }
+
+    // The command that sets the option on or off. When it already is, nothing at all happens
+    // and false is returned; otherwise the option changes, the choice is stored under its
+    // profile value as 1 or 0, and true is returned.
+    bool choose(DisplayOption option, bool on);
+
+    // Turn of the board about the screen's horizontal axis, degrees: 0 at start, viewTurnStep
+    // more with each turnView; never stored, never reset, never wrapped.
+    float viewAngle() const { return viewAngle_; }
+    void turnView() { viewAngle_ += viewTurnStep; }
+
+private:
+    static std::size_t index(DisplayOption option) { return static_cast<std::size_t>(option); }
+
+    std::array<bool, 2> on_{};  // by DisplayOption
+    float viewAngle_ = 0;
+};
 
 // True once per profile: the first start of the game on it, which is then recorded as
 // "game"/"started" = 1. A profile that cannot be written counts as started before, so that the
 // greeting does not come at every start.
 bool firstStartOfProfile();
-
-// Degrees added to viewAngle by each turn command; no limit and no wrap.
-inline constexpr float viewTurnStep = 15.0f;
-void turnView();

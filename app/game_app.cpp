@@ -31,7 +31,7 @@ namespace {
 // 00:00:00 however long the drawing takes.
 class StillFrontEnd : public DesktopFrontEnd {
 public:
-    explicit StillFrontEnd(PlayScreen& screen) : DesktopFrontEnd(screen), now_(DesktopFrontEnd::now()) {}
+    StillFrontEnd(PlayScreen& screen, const DisplayOptions& options) : DesktopFrontEnd(screen, options), now_(DesktopFrontEnd::now()) {}
     std::int64_t now() override { return now_; }
     // Nobody is there to close a box.
     void tellBadFile() override { std::fputs("tevrin: Bad file!\n", stderr); }
@@ -85,7 +85,9 @@ bool CGameApp::InitInstance()
 int CGameApp::writeScreenshot(const QString& file, double scale)
 {
     nameApplication();
-    CMainFrame* frame = createMainFrame(false, [](PlayScreen& screen) { return std::make_unique<StillFrontEnd>(screen); });
+    CMainFrame* frame = createMainFrame(false, [](PlayScreen& screen, const DisplayOptions& options) {
+        return std::make_unique<StillFrontEnd>(screen, options);
+    });
     if (!frame)
         return 1;
     if (!gameFile_.empty())

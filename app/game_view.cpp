@@ -14,13 +14,13 @@
 #include "app/display_options.h"
 #include "app/mouse_rule.h"
 #include "app/play_overlays.h"
+#include "app/play_scene.h"
 #include "app/scene_texts.h"
 #include "app/web_links.h"
 #include "core/play_state.h"
 #include "dialogs/ball_sprites.h"
 #include "library/time_text.h"
 #include "platform/scene_context.h"
-#include "render/render_state.h"
 #include "render/renderer.h"
 #include "res/menus.h"
 
@@ -82,7 +82,8 @@ constexpr UpdateHandler updateHandlers[] = {
 }  // namespace
 
 CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd)
-    : frontEnd_(makeFrontEnd ? makeFrontEnd(screen_) : std::make_unique<DesktopFrontEnd>(screen_)),
+    : frontEnd_(makeFrontEnd ? makeFrontEnd(screen_, options_)
+                             : std::make_unique<DesktopFrontEnd>(screen_, options_)),
       controller_(*frontEnd_),
       chooser_(controller_, *frontEnd_)
 {
@@ -98,8 +99,7 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
     loadBallSprites();
     // The built-in levels draw their variant from rand.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    blackAndWhite = storedBlackAndWhite();
-    showMarks = storedMarks();
+    options_ = DisplayOptions::stored();
     chooser_.startFirstGame(commandLine);
 }
 
@@ -118,7 +118,6 @@ bool CGameView::create()
     {
         SceneBracket bracket;
         setupLights();
-        buildBoardList();
     }
     lightsReady_ = true;
     controller_.startClock();
@@ -179,44 +178,44 @@ void CGameView::OnMoveRight() { controller_.beginMove(MoveRight); }
 
 void CGameView::OnViewTurn()
 {
-    turnView();
+    options_.turnView();
     requestRepaint();
 }
 
 void CGameView::OnOptionsColor()
 {
-    if (chooseColorMode(false, [this] { recompile(); }))
+    if (options_.choose(DisplayOption::BlackAndWhite, false))
         requestRepaint();
 }
 
 void CGameView::OnOptionsBw()
 {
-    if (chooseColorMode(true, [this] { recompile(); }))
+    if (options_.choose(DisplayOption::BlackAndWhite, true))
         requestRepaint();
 }
 
 void CGameView::OnUpdateOptionsColor(CommandState& state)
 {
     state.Enable(true);
-    state.SetCheck(!blackAndWhite);
+    state.SetCheck(!options_.blackAndWhite());
 }
 
 void CGameView::OnUpdateOptionsBw(CommandState& state)
 {
     state.Enable(true);
-    state.SetCheck(blackAndWhite);
+    state.SetCheck(options_.blackAndWhite());
 }
 
 void CGameView::OnOptionsMarks()
 {
-    if (chooseMarks(!showMarks, [this] { recompile(); }))
+    if (options_.choose(DisplayOption::Marks, !options_.marks()))
         requestRepaint();
 }
 
 void CGameView::OnUpdateOptionsMarks(CommandState& state)
 {
     state.Enable(true);
-    state.SetCheck(showMarks);
+    state.SetCheck(options_.marks());
 }
 
 void CGameView::OnOptionsXflip() { controller_.transform(PlayTransform::FlipX); }
@@ -244,14 +243,15 @@ QImage& CGameView::paintPicture(double scale)
     setSceneScale(scale);
     const std::string clock = formatTime(controller_.readClock());
     QImage& picture = sceneDC();
+    const bool greys = options_.blackAndWhite();
     if (controller_.paused()) {
-        drawPausedPicture(picture, blackAndWhite);
-        drawSceneTexts(picture, std::string(), clock, blackAndWhite);
+        drawPausedPicture(picture, greys);
+        drawSceneTexts(picture, std::string(), clock, greys);
         return picture;
     }
-    sceneCache_.showScene();
-    drawSceneTexts(picture, playState.gameName, clock, blackAndWhite);
-    drawHintArrow(picture, controller_.hint(), blackAndWhite);
+    sceneCache_.showScene(sceneOf(playState, options_, sceneDevicePixels()));
+    drawSceneTexts(picture, playState.gameName, clock, greys);
+    drawHintArrow(picture, controller_.hint(), greys);
     return picture;
 }
 
@@ -357,11 +357,3 @@ void CGameView::requestClockRepaint()
 }
 
 void CGameView::showStatus(const std::string& message) { emit statusMessage(QString::fromStdString(message)); }
-
-void CGameView::recompile()
-{
-    if (!lightsReady_)
-        return;
-    SceneBracket bracket;
-    buildBoardList();
-}

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/display_options.h"
 #include "app/game_chooser.h"
 #include "app/play_controller.h"
 #include "app/play_front_end.h"
@@ -20,27 +21,30 @@
 
 class QImage;
 
-// Makes the front end of a view's owners, showing the play on `screen`; the desktop's own
-// (DesktopFrontEnd) when empty.
-using FrontEndMaker = std::function<std::unique_ptr<PlayFrontEnd>(PlayScreen& screen)>;
+// Makes the front end of a view's owners, showing the play on `screen` in the view's `options`;
+// the desktop's own (DesktopFrontEnd) when empty.
+using FrontEndMaker =
+    std::function<std::unique_ptr<PlayFrontEnd>(PlayScreen& screen, const DisplayOptions& options)>;
 
 class CGameView : public QWidget, public CommandTarget {
     Q_OBJECT
 
 public:
     // Prepares the run before any window exists: the picture, the random generator, the stored
-    // colour mode, the 20 built-in levels, and the first game, which it starts. commandLine is
-    // the program's positional words joined by single blanks.
+    // display options, the 20 built-in levels, and the first game, which it starts. commandLine
+    // is the program's positional words joined by single blanks.
     explicit CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd = {});
     ~CGameView() override;
 
-    // The view window's creation: the scene context, the lights, the first board list, and the
-    // first game's clock from now. False when no OpenGL context could be had; then
+    // The view window's creation: the scene context, the lights, and the first game's clock
+    // from now. False when no OpenGL context could be had; then
     // sceneContextError() says why and nothing else was done.
     bool create();
 
     PlayController& controller() { return controller_; }
     GameChooser& chooser() { return chooser_; }
+    // The colour mode, the marks and the view's turn that the view draws in.
+    const DisplayOptions& options() const { return options_; }
 
     void OnGameNew();
     void OnGameLoad();
@@ -105,9 +109,6 @@ public:
     void forgetCachedScene() { sceneCache_.forget(); }
     // Repaints requested since construction.
     int repaintRequests() const { return repaintRequests_; }
-    // Compiles the board being played into its display list again; nothing before the scene
-    // context exists (create() compiles the first board).
-    void recompile();
     // A message for the status bar.
     void showStatus(const std::string& message);
 
@@ -132,13 +133,13 @@ private:
         explicit Screen(CGameView& view) : view_(view) {}
         void repaint() override { view_.requestRepaint(); }
         void repaintClock() override { view_.requestClockRepaint(); }
-        void boardChanged() override { view_.recompile(); }
         void showStatus(const std::string& message) override { view_.showStatus(message); }
 
     private:
         CGameView& view_;
     };
 
+    DisplayOptions options_;  // read from the profile once the controller has opened it
     Screen screen_{*this};
     std::unique_ptr<PlayFrontEnd> frontEnd_;
     PlayController controller_;  // after its front end, which it uses from its construction on

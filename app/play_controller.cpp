@@ -40,7 +40,6 @@ void PlayController::playGame(const Game& game)
 void PlayController::startNewGame(const Game& game)
 {
     playGame(game);
-    frontEnd_.boardChanged();
     playState.startTime = frontEnd_.now();
     playState.playing = true;
     paused_ = false;
@@ -238,7 +237,6 @@ bool PlayController::transform(PlayTransform kind)
     // A hint points the old way.
     if (help_.clearHint())
         frontEnd_.repaint();
-    frontEnd_.boardChanged();
     frontEnd_.repaint();
     return true;
 }

@@ -32,9 +32,6 @@ public:
     // Only the clock's second turned: its text is out of date, nothing else. A screen that
     // cannot repaint a part repaints the whole.
     virtual void repaintClock() { repaint(); }
-    // The board, its slots or the colour mode changed: the board's display list must be
-    // compiled again before the next picture.
-    virtual void boardChanged() = 0;
     // A short message for the player where it does not stop play (the status bar): a hint
     // that found no way, the next game after a win, what a load did.
     virtual void showStatus(const std::string& message) = 0;

@@ -24,6 +24,7 @@
 #include "core/play_state.h"
 #include "platform/scene_context.h"
 #include "render/renderer.h"
+#include "tests/render/played_scene.h"
 
 namespace {
 
@@ -112,11 +113,11 @@ Figures measureHere(int frames)
     {
         SceneBracket bracket;
         setupLights();
-        buildBoardList();
     }
+    const Scene scene = playedScene();
     figures.ready = true;
     figures.threads = threadCount();
-    timeFrames(frames, renderSceneFrame, figures.frameWall, figures.frameCpu);
+    timeFrames(frames, [&scene] { renderSceneFrame(scene); }, figures.frameWall, figures.frameCpu);
     timeFrames(frames, floorFrame, figures.floorWall, figures.floorCpu);
     return figures;
 }

@@ -15,8 +15,8 @@
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "platform/scene_context.h"
-#include "render/render_state.h"
 #include "render/renderer.h"
+#include "tests/render/played_scene.h"
 
 namespace {
 
@@ -30,7 +30,6 @@ bool sceneReady()
         startLevelLayout(levelMasks[0]);
         SceneBracket bracket;
         setupLights();
-        buildBoardList();
         return true;
     }();
     return ready;
@@ -42,8 +41,10 @@ void BM_WholeFrame(benchmark::State& state)
         state.SkipWithError("no OpenGL context");
         return;
     }
+    const Scene scene = playedScene();
+    renderSceneFrame(scene);  // the board list compiled before the clock starts
     for (auto _ : state)
-        renderSceneFrame();
+        renderSceneFrame(scene);
 }
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond);
 
@@ -57,8 +58,10 @@ void BM_WholeFrameDuringAMove(benchmark::State& state)
     playState.moveDirection = MoveRight;
     playState.moveFrame = 4;
     playState.moveBlock[2] = 1;
+    const Scene scene = playedScene();
+    renderSceneFrame(scene);
     for (auto _ : state)
-        renderSceneFrame();
+        renderSceneFrame(scene);
     playState.moveDirection = MoveNone;
     playState.moveFrame = 0;
     playState.moveBlock[2] = 0;
@@ -80,12 +83,6 @@ void BM_ClearAndReadBack(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ClearAndReadBack)->Unit(benchmark::kMillisecond);
-
-void compileBoard()
-{
-    SceneBracket bracket;
-    buildBoardList();
-}
 
 // Level 1 for 3 x 3; for 7 x 7 every passage closed, the most walls a board of that size has
 // (84), with the balls in three corners and their slots elsewhere.
@@ -110,18 +107,18 @@ void BM_Frame(benchmark::State& state)
         return;
     }
     playBoardOfSize(static_cast<int>(state.range(0)));
-    showMarks = state.range(2) != 0;
-    compileBoard();
     setSceneScale(static_cast<double>(state.range(1)));
+    SceneLook look;
+    look.marks = state.range(2) != 0;
+    const Scene scene = playedScene(look);
+    renderSceneFrame(scene);
     for (auto _ : state)
-        renderSceneFrame();
+        renderSceneFrame(scene);
     state.counters["pixels"] = static_cast<double>(sceneDevicePixels()) * sceneDevicePixels();
 
-    // The other benchmarks draw Level 1 at a scale of 1, without marks.
+    // The other benchmarks draw Level 1 at a scale of 1.
     setSceneScale(1);
-    showMarks = false;
     playBoardOfSize(3);
-    compileBoard();
 }
 BENCHMARK(BM_Frame)
     ->ArgsProduct({{3, 7}, {1, 2}, {0, 1}})

@@ -10,6 +10,10 @@
 using MoveDirection = std::int8_t;
 enum : MoveDirection { MoveNone = 0, MoveUp = 1, MoveDown = 2, MoveLeft = 3, MoveRight = 4 };
 
+// Ticks of the 100 ms animation timer per move: a move's frame runs 0 to moveTicks - 1 while
+// it is animated, and the tick that would make it moveTicks applies the move instead.
+inline constexpr int moveTicks = 8;
+
 // Moves the balls of the set on the board being played, direction 1 to 4. A ball stays where
 // its cell has no passage that way, or where the cell in front is held by a ball that was
 // handled before it; the front ball is handled first, so a row of balls moves as a whole when

@@ -9,9 +9,6 @@
 #include "core/moves.h"
 #include "core/state_code.h"
 
-// Ticks of the 100 ms animation timer per move: moveFrame runs 0 to moveTicks - 1 while a move
-// is animated, and the tick that would make it moveTicks applies the move instead.
-inline constexpr int moveTicks = 8;
 
 struct PlayState {
     // Owned by the puzzle core.

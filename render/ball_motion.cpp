@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/moves.h"
 #include "render/board_space.h"
 
 // std::to_array gives each table the length of its values: a table that no longer matches
@@ -20,7 +19,7 @@ constexpr float wallGap = 0.007f;  // from a resting ball to the face of its cel
 constexpr float ballGap = 0.034f;  // between two resting balls in neighbouring cells
 constexpr float fullTilt = 10.0f;  // degrees
 
-// The controller keeps moveFrame in 0 ... moveTicks - 1; anything else must not index past the
+// A played move's frame is in 0 ... moveTicks - 1; anything else must not index past the
 // tables.
 std::size_t frameIndex(int moveFrame)
 {
@@ -42,16 +41,16 @@ float ballOffset(int moveFrame, int blockValue)
     return d;
 }
 
-BallCentre ballCentre(const Ball& ball)
+BallCentre ballCentre(const SceneBall& ball, int boardSize, const SceneMove& move)
 {
-    const int half = playState.boardSize / 2;
+    const int half = boardSize / 2;
     BallCentre centre{(ball.x - half) * cellWidth, (half - ball.y) * cellWidth, ballRadius};
-    const MoveDirection direction = playState.moveDirection;
+    const MoveDirection direction = move.direction;
     if (direction < MoveUp || direction > MoveRight)
         return centre;
-    // moveBlock is by colour; a colour outside 0 ... 2 never comes from a played game.
-    const int block = ball.color < 3 ? playState.moveBlock[ball.color] : 0;
-    const double d = ballOffset(playState.moveFrame, block);
+    // The blocks are by colour; a colour outside 0 ... 2 never comes from a played game.
+    const int block = ball.color >= 0 && ball.color < 3 ? move.block[static_cast<std::size_t>(ball.color)] : 0;
+    const double d = ballOffset(move.frame, block);
     switch (direction) {
     case MoveUp: centre.y += d; break;
     case MoveDown: centre.y -= d; break;

@@ -1,26 +1,26 @@
 #pragma once
-// Where the animation puts the board and the balls: pure functions of the PlayState, so that
-// the drawing only replays what they say.
+// Where the animation puts the board and the balls: pure functions of the move and the board's
+// size, so that the drawing only replays what they say.
 
 #include <array>
 
-#include "core/board.h"
-#include "core/play_state.h"
+#include "core/moves.h"
+#include "render/scene.h"
 
-// Indexed by moveFrame 0 ... moveTicks - 1.
+// Indexed by a move's frame 0 ... moveTicks - 1.
 extern const std::array<float, moveTicks> moveEase;     // fraction of a cell travelled by a free ball
 extern const std::array<float, moveTicks> tiltProfile;  // fraction of the full tilt of 10 degrees
 
 // A held ball springs back over the second half of the move, from this frame on.
 inline constexpr int bounceFrom = moveTicks / 2;
-// Indexed by moveFrame - bounceFrom: fraction of a cell drawn back.
+// Indexed by the move's frame - bounceFrom: fraction of a cell drawn back.
 extern const std::array<float, moveTicks - bounceFrom> bounceBack;
 
 // How far a ball has rolled along the move, board units, at a frame of the move. blockValue is
-// the ball's moveBlock: 0 the ball steps; 1 a wall holds it; k + 1 the ball ahead (value k)
-// holds it. A held ball rolls up to its obstacle (0.007 to a wall, 0.034 more per ball in the
-// queue), then springs back from frame bounceFrom on, never past its cell centre. Frames
-// outside 0 ... moveTicks - 1 count as frame 0.
+// the ball's block (SceneMove::block): 0 the ball steps; 1 a wall holds it; k + 1 the ball
+// ahead (value k) holds it. A held ball rolls up to its obstacle (0.007 to a wall, 0.034 more
+// per ball in the queue), then springs back from frame bounceFrom on, never past its cell
+// centre. Frames outside 0 ... moveTicks - 1 count as frame 0.
 float ballOffset(int moveFrame, int blockValue);
 
 inline constexpr double ballRadius = 0.108;
@@ -29,11 +29,11 @@ struct BallCentre {
     double x = 0, y = 0, z = 0;
 };
 
-// A ball's centre in board space: its cell's centre, moved along moveDirection by its
-// ballOffset, at z = ballRadius so that it rests on the floor plane. Reads boardSize,
-// moveDirection, moveFrame and moveBlock; with moveDirection 0 (or any value outside 1 ... 4)
-// every ball sits at its cell centre.
-BallCentre ballCentre(const Ball& ball);
+// A ball's centre in board space on a board of boardSize cells a side: its cell's centre, moved
+// along the move's direction by its ballOffset for the block of its colour, at z = ballRadius so
+// that it rests on the floor plane. With direction MoveNone (or any value outside 1 ... 4) every
+// ball sits at its cell centre, whatever the frame and the blocks say.
+BallCentre ballCentre(const SceneBall& ball, int boardSize, const SceneMove& move);
 
 // The tilt of the board during a move: glRotatef(degrees, axisX, axisY, 0). The edge the
 // balls roll toward dips away from the viewer. No move, no tilt (degrees 0).

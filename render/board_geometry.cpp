@@ -2,10 +2,8 @@
 
 #include <cstddef>
 
-#include "core/play_state.h"
 #include "render/lights.h"
 #include "render/marks.h"
-#include "render/render_state.h"
 
 namespace {
 
@@ -56,9 +54,8 @@ struct WallBox {
     double x0, y0, x1, y1;
 };
 
-std::vector<WallBox> wallBoxes(int n, double h)
+std::vector<WallBox> wallBoxes(const Board& board, int n, double h)
 {
-    const Board& board = playState.board;
     auto column = [h](int k) { return cellWidth * k - h; };
     auto row = [h](int k) { return h - cellWidth * k; };
     std::vector<WallBox> walls;
@@ -121,12 +118,13 @@ void frameInsideAndFloor(GeometryWriter& out, int n, double h, double inner, boo
     }
 }
 
-void pit(GeometryWriter& out, int x, int y, double h, bool greys)
+void pit(GeometryWriter& out, const SceneBoard& board, int x, int y, double h)
 {
     out.beginGroup();
+    const bool greys = board.blackAndWhite;
     Rgb color = floorColor(greys);
     int slotOfColor = -1;
-    for (const Ball& slot : playState.goalBalls)
+    for (const SceneBall& slot : board.goalBalls)
         if (slot.x == x && slot.y == y) {
             color = slotColor(slot.color, greys);
             slotOfColor = slot.color;
@@ -147,7 +145,7 @@ void pit(GeometryWriter& out, int x, int y, double h, bool greys)
     // The whole mouth at the bottom's depth; only its middle shows through the slopes.
     out.flat(FaceKind::PitBottom, a, u, b, t, pitZ);
 
-    if (slotOfColor < 0 || !showMarks)
+    if (slotOfColor < 0 || !board.marks)
         return;
     // Laid on the bottom and the slopes a little above them; the pit's surface bends only
     // upward, so a piece whose corners clear it clears it everywhere between.
@@ -167,14 +165,14 @@ void pit(GeometryWriter& out, int x, int y, double h, bool greys)
 
 double fieldHalf(int boardSize) { return boardSize * cellWidth * 0.5; }
 
-BoardGeometry buildBoardGeometry()
+BoardGeometry buildBoardGeometry(const SceneBoard& board)
 {
     BoardGeometry geometry;
-    const int n = playState.boardSize;
+    const int n = board.size;
     // No board yet (or one that does not match its size): nothing to draw, nothing to read.
-    if (n <= 0 || playState.board.size() < static_cast<std::size_t>(n) * static_cast<std::size_t>(n))
+    if (n <= 0 || board.cells.size() < static_cast<std::size_t>(n) * static_cast<std::size_t>(n))
         return geometry;
-    const bool greys = blackAndWhite;
+    const bool greys = board.blackAndWhite;
     const double h = fieldHalf(n);
     const double inner = h - halfWall;
     const double outer = h + frameWidth;
@@ -182,10 +180,10 @@ BoardGeometry buildBoardGeometry()
     GeometryWriter out(geometry);
     out.setColor(frameColor(greys));
     frameOutside(out, inner, outer);
-    interiorWalls(out, wallBoxes(n, h));
+    interiorWalls(out, wallBoxes(board.cells, n, h));
     frameInsideAndFloor(out, n, h, inner, greys);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            pit(out, x, y, h, greys);
+            pit(out, board, x, y, h);
     return geometry;
 }

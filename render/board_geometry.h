@@ -8,6 +8,7 @@
 
 #include "render/board_space.h"
 #include "render/palette.h"
+#include "render/scene.h"
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -40,11 +41,11 @@ struct BoardGeometry {
     int groupCount = 0;
 };
 
-// Reads boardSize, board and goalBalls of the PlayState, blackAndWhite and showMarks; makes no
-// GL call. With showMarks each slot's pit ends with its mark, in the pit's group.
-// Only the PassRight bits of the first N - 1 columns and the PassDown bits of the first N - 1
-// rows decide the walls: the frame closes the field whatever the outer cells say.
-BoardGeometry buildBoardGeometry();
+// The faces of the board in its colour mode; makes no GL call. With marks each slot's pit ends
+// with its mark, in the pit's group. Only the PassRight bits of the first N - 1 columns and the
+// PassDown bits of the first N - 1 rows decide the walls: the frame closes the field whatever the
+// outer cells say. No faces when the board has no size or fewer cells than it says.
+BoardGeometry buildBoardGeometry(const SceneBoard& board);
 
 // Half the side of the field: 0.375, 0.625, 0.875 for N = 3, 5, 7.
 double fieldHalf(int boardSize);

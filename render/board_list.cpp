@@ -1,8 +1,11 @@
 #include <GL/gl.h>
 
+#include <optional>
+
 #include "render/board_geometry.h"
 #include "render/board_space.h"
 #include "render/renderer.h"
+#include "render/scene.h"
 
 namespace {
 
@@ -12,16 +15,14 @@ void sendColor(const Rgb& color)
     glColor3fv(rgb);
 }
 
-// Counts the compiles of the run, so that a cached frame can tell a list it did not show.
-unsigned compiledLists = 0;
+// The board that display list boardDisplayList was compiled from. The list is one per context
+// and the program makes one context, so one record beside it is enough.
+std::optional<SceneBoard> compiledBoard;
+long compiles = 0;
 
-}  // namespace
-
-unsigned boardListVersion() { return compiledLists; }
-
-void buildBoardList()
+void compileBoardList(const SceneBoard& board)
 {
-    const BoardGeometry geometry = buildBoardGeometry();
+    const BoardGeometry geometry = buildBoardGeometry(board);
     glNewList(boardDisplayList, GL_COMPILE);
     int group = -1;
     bool colorSent = false;
@@ -49,5 +50,18 @@ void buildBoardList()
     if (group >= 0)
         glEnd();
     glEndList();
-    ++compiledLists;
 }
+
+}  // namespace
+
+bool updateBoardList(const SceneBoard& board)
+{
+    if (compiledBoard && *compiledBoard == board)
+        return false;
+    compileBoardList(board);
+    compiledBoard = board;
+    ++compiles;
+    return true;
+}
+
+long boardListCompiles() { return compiles; }

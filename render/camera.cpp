@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "core/moves.h"
-#include "core/play_state.h"
 #include "platform/scene_context.h"
 #include "render/ball_motion.h"
 #include "render/board_geometry.h"

@@ -19,7 +19,8 @@ inline constexpr double boardMarginPixels = 4;
 // Board units from the eye to the board's plane for a board of boardSize cells a side: the
 // nearest distance, or farther when the frame or a ball would otherwise come within
 // boardMarginPixels of the picture's edge at any tilt a move draws (render/ball_motion.h).
-// The view turn (viewAngle) is not taken into account. Worked out from the geometry alone: the
-// frame's corners at the floor and at the wall tops, and a ball of ballRadius touching the
-// frame's inner face in each corner of the field. Sizes of 0 or less give the nearest distance.
+// The view turn (Scene::viewAngle) is not taken into account. Worked out from the geometry
+// alone: the frame's corners at the floor and at the wall tops, and a ball of ballRadius
+// touching the frame's inner face in each corner of the field. Sizes of 0 or less give the
+// nearest distance.
 double cameraDistance(int boardSize);

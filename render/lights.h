@@ -18,7 +18,7 @@ inline constexpr int ballStacks = 20;
 // back face ties with the front's and the back face, drawn first, keeps the pixel.
 inline constexpr unsigned ballDisplayList = 2;
 
-// How drawBall draws a ball's sphere: from ballDisplayList (the game's way), or tessellated
+// How the scene draws a ball's sphere: from ballDisplayList (the game's way), or tessellated
 // anew by gluSphere with every face drawn, the way the list replaced. The two pictures are the
 // same pixel for pixel; the second way stays so that a test can hold them side by side.
 enum class BallSphereDrawing { CompiledList, Tessellated };

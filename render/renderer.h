@@ -1,29 +1,30 @@
 #pragma once
-// The 3D drawing of the game being played. Every call here needs the scene context current
+// The 3D drawing of a scene (render/scene.h). Every call here needs the scene context current
 // (platform/scene_context.h) except deleteBallQuadric and renderSceneFrame, which brings its
-// own bracket. Rendering reads the game state and never writes it.
+// own bracket. Drawing reads the scene it is given and nothing else of the game.
+
+struct Scene;
+struct SceneBoard;
 
 // Light 0, the colour material and the ball quadric; once, when the view is created.
 void setupLights();
 
-// Compiles the board being played (walls, frame, pits, slots in the current colour mode, and
-// the slots' marks while showMarks) into display list boardDisplayList (render/board_space.h),
-// replacing what it held.
-void buildBoardList();
-// Grows with every compile of buildBoardList: equal versions, the same list.
-unsigned boardListVersion();
+// Makes display list boardDisplayList (render/board_space.h) hold this board: its walls,
+// frame, pits and slots in its colour mode, with the slots' marks while it has marks. Compiles
+// only when the board differs from the one the list was last compiled from, and returns whether
+// it compiled; drawScene calls it, so nothing else need.
+bool updateBoardList(const SceneBoard& board);
+// Compiles of the board list in this run: a board shown again costs no compile.
+long boardListCompiles();
 
-// One whole frame into the framebuffer, at the picture's device pixels: background, camera
+// One whole frame into the framebuffer, at the scene's device pixels: background, camera
 // (render/camera.h), view turn, move tilt, the board list and the three balls at their
-// animated places.
-void drawScene();
-
-// One ball at its animated place, in its colour for the current mode, with its mark facing the
-// viewer while showMarks (render/marks.h); drawScene calls it for each ball of liveBalls.
-struct Ball;
-void drawBall(const Ball& ball);
+// animated places, each with its mark facing the viewer while the board has marks. The balls
+// are drawn only once setupLights has made their quadric.
+void drawScene(const Scene& scene);
 
 void deleteBallQuadric();
 
 // The frame as painting wants it: bracket, drawScene, read back into sceneDC, release.
-void renderSceneFrame();
+// Without a scene context it does nothing.
+void renderSceneFrame(const Scene& scene);

@@ -1,7 +1,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "core/play_state.h"
 #include "platform/scene_context.h"
 #include "render/ball_motion.h"
 #include "render/board_space.h"
@@ -9,8 +8,8 @@
 #include "render/lights.h"
 #include "render/marks.h"
 #include "render/palette.h"
-#include "render/render_state.h"
 #include "render/renderer.h"
+#include "render/scene.h"
 
 namespace {
 
@@ -43,12 +42,12 @@ void drawBallMark(int ballColorIndex, const Rgb& surface)
     glEnd();
 }
 
-}  // namespace
-
-void drawBall(const Ball& ball)
+// One ball at its animated place, in its colour for the scene's mode, with its mark facing the
+// viewer while the board has marks.
+void drawBall(const SceneBall& ball, const Scene& scene)
 {
-    const BallCentre centre = ballCentre(ball);
-    const Rgb color = ballColor(ball.color, blackAndWhite);
+    const BallCentre centre = ballCentre(ball, scene.board.size, scene.move);
+    const Rgb color = ballColor(ball.color, scene.board.blackAndWhite);
     const GLfloat rgb[3] = {color.r, color.g, color.b};
     glColor3fv(rgb);
     glPushMatrix();
@@ -57,16 +56,22 @@ void drawBall(const Ball& ball)
         glCallList(ballDisplayList);
     else
         gluSphere(ballQuadric, ballRadius, ballSlices, ballStacks);
-    if (showMarks)
+    if (scene.board.marks)
         drawBallMark(ball.color, color);
     glPopMatrix();
 }
 
-void drawScene()
+}  // namespace
+
+void drawScene(const Scene& scene)
 {
+    // Compiled outside any glBegin and before the frame's own state is set: compiling only
+    // records, so the frame draws as if the list had been compiled long before.
+    updateBoardList(scene.board);
+
     // Every frame sets all the state it depends on, so nothing left by an earlier frame or by
     // compiling the board list shows.
-    const Rgb background = backgroundColor(blackAndWhite);
+    const Rgb background = backgroundColor(scene.board.blackAndWhite);
     glClearColor(background.r, background.g, background.b, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -74,31 +79,31 @@ void drawScene()
     glLoadIdentity();
     gluPerspective(fieldOfView, 1, nearPlane, farPlane);
     // The picture's device pixels: the same view at any screen scale, only finer.
-    glViewport(0, 0, sceneDevicePixels(), sceneDevicePixels());
+    glViewport(0, 0, scene.devicePixels, scene.devicePixels);
 
     // The board's plane in front of the eye, seen square-on before the view turn.
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslated(0, 0, -cameraDistance(playState.boardSize));
-    glRotatef(viewAngle, 1, 0, 0);
+    glTranslated(0, 0, -cameraDistance(scene.board.size));
+    glRotatef(scene.viewAngle, 1, 0, 0);
     // Inside the view turn, so the board tilts about its own axes.
-    const MoveTilt tilt = moveTilt(playState.moveDirection, playState.moveFrame);
+    const MoveTilt tilt = moveTilt(scene.move.direction, scene.move.frame);
     if (tilt.axisX != 0 || tilt.axisY != 0)
         glRotatef(tilt.degrees, tilt.axisX, tilt.axisY, 0);
 
     glCallList(boardDisplayList);
     // Without a quadric (setupLights not run) there is nothing to draw the balls with.
     if (ballQuadric)
-        for (const Ball& ball : playState.liveBalls)
-            drawBall(ball);
+        for (const SceneBall& ball : scene.balls)
+            drawBall(ball, scene);
     glFlush();
 }
 
-void renderSceneFrame()
+void renderSceneFrame(const Scene& scene)
 {
     if (!sceneContextReady())
         return;
     SceneBracket bracket;
-    drawScene();
+    drawScene(scene);
     readScenePixels();
 }

@@ -1,125 +1,130 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "app/display_options.h"
 #include "platform/profile.h"
-#include "render/render_state.h"
 #include "tests/support/temp_profile.h"
 
 namespace {
 
 constexpr int notStored = -99;
 
-int storedBw() { return profileReadInt("game", "bw", notStored); }
+const char* profileValue(DisplayOption option) { return option == DisplayOption::BlackAndWhite ? "bw" : "marks"; }
 
-// ---- The colour mode and its profile value.
-
-struct ColorChoiceCase {
-    const char* name;
-    bool before;     // blackAndWhite before the command
-    bool wanted;     // false Color, true Black && white
-    bool changes;
-    int stored;      // "game"/"bw" afterwards
-};
-
-class ColorChoiceTest : public TempProfileTest,
-                        public ::testing::WithParamInterface<ColorChoiceCase> {};
-
-TEST_P(ColorChoiceTest, ChangesStoresAndRecompilesOnlyOnAChange)
+DisplayOption otherOption(DisplayOption option)
 {
-    const ColorChoiceCase& c = GetParam();
-    blackAndWhite = c.before;
-    int recompiles = 0;
-    EXPECT_EQ(chooseColorMode(c.wanted, [&] { ++recompiles; }), c.changes);
-    EXPECT_EQ(blackAndWhite, c.wanted);
-    EXPECT_EQ(recompiles, c.changes ? 1 : 0);
-    EXPECT_EQ(storedBw(), c.stored);
-    blackAndWhite = false;
+    return option == DisplayOption::BlackAndWhite ? DisplayOption::Marks : DisplayOption::BlackAndWhite;
+}
+
+int storedValue(DisplayOption option) { return profileReadInt("game", profileValue(option), notStored); }
+
+// ---- Choosing an option and its profile value.
+
+// An option on before the command was read from this value, so that a value written again
+// shows: the command writes 0 or 1.
+constexpr int storedOn = 7;
+
+struct ChoiceCase {
+    const char* name;
+    DisplayOption option;
+    bool before;  // the option before the command: on as read from storedOn, or off with nothing stored
+    bool wanted;  // Black && white or Color; Marks on or off
+    bool changes;
+    int stored;  // the option's profile value afterwards
+};
+std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) { return out << c.name; }
+
+class ChoiceTest : public TempProfileTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChoiceTest, ChangesAndStoresOnlyOnAChangeAndLeavesTheRestAlone)
+{
+    const ChoiceCase& c = GetParam();
+    if (c.before)
+        profileWriteInt("game", profileValue(c.option), storedOn);
+    DisplayOptions options = DisplayOptions::stored();
+    ASSERT_EQ(options.isOn(c.option), c.before);
+    options.turnView();
+
+    EXPECT_EQ(options.choose(c.option, c.wanted), c.changes);
+    EXPECT_EQ(options.isOn(c.option), c.wanted);
+    EXPECT_EQ(storedValue(c.option), c.stored);
+    EXPECT_FALSE(options.isOn(otherOption(c.option))) << "the other option is left alone";
+    EXPECT_EQ(storedValue(otherOption(c.option)), notStored) << "the other option's value is left alone";
+    EXPECT_FLOAT_EQ(options.viewAngle(), viewTurnStep) << "the turn is left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Choices, ColorChoiceTest,
-    ::testing::Values(ColorChoiceCase{"ColorInColor", false, false, false, notStored},
-                      ColorChoiceCase{"BwInBw", true, true, false, notStored},
-                      ColorChoiceCase{"BwInColor", false, true, true, 1},
-                      ColorChoiceCase{"ColorInBw", true, false, true, 0}),
+    Choices, ChoiceTest,
+    ::testing::Values(ChoiceCase{"ColorInColor", DisplayOption::BlackAndWhite, false, false, false, notStored},
+                      ChoiceCase{"BwInBw", DisplayOption::BlackAndWhite, true, true, false, storedOn},
+                      ChoiceCase{"BwInColor", DisplayOption::BlackAndWhite, false, true, true, 1},
+                      ChoiceCase{"ColorInBw", DisplayOption::BlackAndWhite, true, false, true, 0},
+                      ChoiceCase{"MarksOffWhenOff", DisplayOption::Marks, false, false, false, notStored},
+                      ChoiceCase{"MarksOnWhenOn", DisplayOption::Marks, true, true, false, storedOn},
+                      ChoiceCase{"MarksOnWhenOff", DisplayOption::Marks, false, true, true, 1},
+                      ChoiceCase{"MarksOffWhenOn", DisplayOption::Marks, true, false, true, 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-class StoredColorModeTest : public TempProfileTest {};
+// ---- What the profile holds.
 
-TEST_F(StoredColorModeTest, AnyNumberButZeroMeansBlackAndWhite)
-{
-    EXPECT_FALSE(storedBlackAndWhite()) << "nothing stored";
-    const struct {
-        const char* text;
-        bool bw;
-    } rows[] = {{"0", false}, {"1", true}, {"5", true}, {"-1", true}, {"abc", false}, {"", false}};
-    for (const auto& row : rows) {
-        profileWriteString("game", "bw", row.text);
-        EXPECT_EQ(storedBlackAndWhite(), row.bw) << "stored \"" << row.text << "\"";
-    }
-}
-
-// ---- The marks and their profile value.
-
-int storedMarksValue() { return profileReadInt("game", "marks", notStored); }
-
-struct MarksChoiceCase {
+struct StoredCase {
     const char* name;
-    bool before;  // showMarks before the command
-    bool wanted;
-    bool changes;
-    int stored;  // "game"/"marks" afterwards
+    DisplayOption option;
+    const char* text;  // the option's profile value; null when nothing is stored
+    bool on;
 };
+std::ostream& operator<<(std::ostream& out, const StoredCase& c) { return out << c.name; }
 
-class MarksChoiceTest : public TempProfileTest, public ::testing::WithParamInterface<MarksChoiceCase> {};
+class StoredOptionTest : public TempProfileTest, public ::testing::WithParamInterface<StoredCase> {};
 
-// The board list holds the slots' marks, so a change compiles it again.
-TEST_P(MarksChoiceTest, ChangesStoresAndRecompilesOnlyOnAChange)
+TEST_P(StoredOptionTest, OnWhenANumberButZeroIsStored)
 {
-    const MarksChoiceCase& c = GetParam();
-    showMarks = c.before;
-    int recompiles = 0;
-    EXPECT_EQ(chooseMarks(c.wanted, [&] { ++recompiles; }), c.changes);
-    EXPECT_EQ(showMarks, c.wanted);
-    EXPECT_EQ(recompiles, c.changes ? 1 : 0);
-    EXPECT_EQ(storedMarksValue(), c.stored);
-    EXPECT_EQ(storedBw(), notStored) << "the colour mode is left alone";
-    showMarks = false;
+    const StoredCase& c = GetParam();
+    if (c.text)
+        profileWriteString("game", profileValue(c.option), c.text);
+    // The other option's value on, so that an option read from the other's value shows.
+    profileWriteInt("game", profileValue(otherOption(c.option)), 1);
+    EXPECT_EQ(storedOption(c.option), c.on);
+    const DisplayOptions options = DisplayOptions::stored();
+    EXPECT_EQ(options.isOn(c.option), c.on);
+    EXPECT_TRUE(options.isOn(otherOption(c.option)));
+    EXPECT_EQ(options.viewAngle(), 0.0f) << "the turn is never stored";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Choices, MarksChoiceTest,
-    ::testing::Values(MarksChoiceCase{"OffWhenOff", false, false, false, notStored},
-                      MarksChoiceCase{"OnWhenOn", true, true, false, notStored},
-                      MarksChoiceCase{"OnWhenOff", false, true, true, 1},
-                      MarksChoiceCase{"OffWhenOn", true, false, true, 0}),
+    Values, StoredOptionTest,
+    ::testing::Values(StoredCase{"BwNothing", DisplayOption::BlackAndWhite, nullptr, false},
+                      StoredCase{"BwZero", DisplayOption::BlackAndWhite, "0", false},
+                      StoredCase{"BwOne", DisplayOption::BlackAndWhite, "1", true},
+                      StoredCase{"BwFive", DisplayOption::BlackAndWhite, "5", true},
+                      StoredCase{"BwMinusOne", DisplayOption::BlackAndWhite, "-1", true},
+                      StoredCase{"BwNoNumber", DisplayOption::BlackAndWhite, "abc", false},
+                      StoredCase{"BwEmpty", DisplayOption::BlackAndWhite, "", false},
+                      StoredCase{"MarksNothing", DisplayOption::Marks, nullptr, false},
+                      StoredCase{"MarksZero", DisplayOption::Marks, "0", false},
+                      StoredCase{"MarksOne", DisplayOption::Marks, "1", true},
+                      StoredCase{"MarksSeven", DisplayOption::Marks, "7", true},
+                      StoredCase{"MarksMinusOne", DisplayOption::Marks, "-1", true},
+                      StoredCase{"MarksNoNumber", DisplayOption::Marks, "yes", false},
+                      StoredCase{"MarksEmpty", DisplayOption::Marks, "", false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-class StoredMarksTest : public TempProfileTest {};
-
-TEST_F(StoredMarksTest, OffUnlessANumberButZeroIsStored)
+TEST(DisplayOptionsByDefault, ColourWithoutMarksUnturned)
 {
-    EXPECT_FALSE(storedMarks()) << "nothing stored: off";
-    const struct {
-        const char* text;
-        bool marks;
-    } rows[] = {{"0", false}, {"1", true}, {"7", true}, {"-1", true}, {"yes", false}, {"", false}};
-    for (const auto& row : rows) {
-        profileWriteString("game", "marks", row.text);
-        EXPECT_EQ(storedMarks(), row.marks) << "stored \"" << row.text << "\"";
-    }
-    profileWriteInt("game", "bw", 1);
-    profileWriteString("game", "marks", "0");
-    EXPECT_FALSE(storedMarks()) << "a value of its own, beside the colour mode's";
+    const DisplayOptions options;
+    EXPECT_FALSE(options.blackAndWhite());
+    EXPECT_FALSE(options.marks());
+    EXPECT_EQ(options.viewAngle(), 0.0f);
 }
 
 TEST(ViewTurn, AddsFifteenDegreesWithoutWrapping)
 {
-    viewAngle = 0;
+    DisplayOptions options;
     for (int i = 0; i < 25; ++i)
-        turnView();
-    EXPECT_FLOAT_EQ(viewAngle, 375.0f);
-    viewAngle = 0;
+        options.turnView();
+    EXPECT_FLOAT_EQ(options.viewAngle(), 375.0f);
 }
 
 }  // namespace

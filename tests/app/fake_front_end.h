@@ -18,7 +18,6 @@ class FakeFrontEnd : public PlayFrontEnd {
 public:
     void repaint() override { ++repaints; }
     void repaintClock() override { ++clockRepaints; }
-    void boardChanged() override { ++boardChanges; }
     std::string askWinnerName(const WinReport& report) override
     {
         reports.push_back(report);
@@ -51,7 +50,6 @@ public:
 
     int repaints = 0;
     int clockRepaints = 0;                 // repaints of the clock's strip alone
-    int boardChanges = 0;
     std::vector<WinReport> reports;        // one per win, in order
     std::function<void()> atWin;           // called as the win is shown, before its answer
     std::string winnerName = "...";        // what the winner "types"

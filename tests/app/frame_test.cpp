@@ -12,7 +12,6 @@
 #include "app/tick_pace.h"
 #include "app/web_links.h"
 #include "core/play_state.h"
-#include "render/render_state.h"
 #include "res/menus.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/boards.h"
@@ -235,7 +234,7 @@ TEST_F(FrameTest, TheTurnCommandIsReachedByItsNumber)
     const int repaints = view().repaintRequests();
     EXPECT_TRUE(f.sendCommand(ID_VIEW_TURN));
     EXPECT_TRUE(f.sendCommand(ID_VIEW_TURN));
-    EXPECT_FLOAT_EQ(viewAngle, 30.0f);
+    EXPECT_FLOAT_EQ(view().options().viewAngle(), 30.0f);
     EXPECT_EQ(view().repaintRequests(), repaints + 2);
 }
 

@@ -23,7 +23,7 @@ TEST_F(GameChooserTest, AWholePlayFromNewToTheStoredBestTime)
 
     chooser.newGame();
     EXPECT_EQ(frontEnd.gameChoices, 1);
-    EXPECT_EQ(frontEnd.boardChanges, 1);
+    EXPECT_EQ(frontEnd.repaints, 1);
     EXPECT_EQ(playState.gameName, "Level 1");
     EXPECT_EQ(playState.startTime, 5'000);
     EXPECT_EQ(controller.readClock(), 0);
@@ -69,7 +69,6 @@ TEST_F(GameChooserTest, NewStartsTheChosenGameWithAFreshClockAfterAWin)
     EXPECT_TRUE(playState.playing);
     EXPECT_EQ(playState.startTime, frontEnd.clock);
     EXPECT_EQ(controller.history().positions().size(), 1u);
-    EXPECT_EQ(frontEnd.boardChanges, 1);
 }
 
 TEST_F(GameChooserTest, NewReadsTheBestTimesBeforeTheChoice)
@@ -93,9 +92,10 @@ TEST_F(GameChooserTest, AChoiceOutsideTheListStartsNothing)
     chooser.startFirstGame("");
     play(diagonal);
     frontEnd.chosenGame = 20;
+    frontEnd.repaints = 0;
     chooser.newGame();
     EXPECT_EQ(playState.gameName, "Diagonal");
-    EXPECT_EQ(frontEnd.boardChanges, 0);
+    EXPECT_EQ(frontEnd.repaints, 0);
 }
 
 // ---- The first game of the run.

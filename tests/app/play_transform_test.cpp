@@ -115,15 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 using PlayTransformFrontEnd = PlayTest;
 
-TEST_F(PlayTransformFrontEnd, ATransformRebuildsTheBoardListAndRepaints)
+TEST_F(PlayTransformFrontEnd, ATransformRepaintsAndARefusedOneDoesNot)
 {
     play(walled);
     ASSERT_TRUE(controller.transform(PlayTransform::Rotate));
-    EXPECT_EQ(frontEnd.boardChanges, 1);
     EXPECT_EQ(frontEnd.repaints, 1);
     controller.beginMove(MoveUp);
+    const int repaints = frontEnd.repaints;
     EXPECT_FALSE(controller.transform(PlayTransform::FlipX));
-    EXPECT_EQ(frontEnd.boardChanges, 1) << "refused during a move: nothing to rebuild";
+    EXPECT_EQ(frontEnd.repaints, repaints) << "refused during a move: nothing to show";
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "library/best_times.h"
 #include "library/game_key.h"
 #include "platform/profile.h"
-#include "render/render_state.h"
 #include "res/menus.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/boards.h"
@@ -117,13 +116,13 @@ TEST_F(WindowTest, AStoredBwOfFiveStartsInBlackAndWhiteAndColorStoresZero)
 {
     profileWriteInt("game", "bw", 5);
     makeFrame();
-    EXPECT_TRUE(blackAndWhite);
+    EXPECT_TRUE(view().options().blackAndWhite());
     EXPECT_TRUE(frame->commandState(ID_OPTIONS_BW).checked());
     EXPECT_FALSE(frame->commandState(ID_OPTIONS_COLOR).checked());
 
     const int repaints = view().repaintRequests();
     frame->sendCommand(ID_OPTIONS_COLOR);
-    EXPECT_FALSE(blackAndWhite);
+    EXPECT_FALSE(view().options().blackAndWhite());
     EXPECT_EQ(profileReadInt("game", "bw", -1), 0);
     EXPECT_EQ(view().repaintRequests(), repaints + 1);
 }

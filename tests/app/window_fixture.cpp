@@ -8,7 +8,6 @@
 #include "app/game_app.h"
 #include "core/play_state.h"
 #include "platform/scene_context.h"
-#include "render/render_state.h"
 
 namespace {
 
@@ -16,8 +15,8 @@ namespace {
 // system's; the window, its painting and its dialogs are the real ones.
 class WindowTestFrontEnd : public DesktopFrontEnd {
 public:
-    WindowTestFrontEnd(PlayScreen& screen, WindowTest& test, std::string profile)
-        : DesktopFrontEnd(screen), test_(test), profile_(std::move(profile))
+    WindowTestFrontEnd(PlayScreen& screen, const DisplayOptions& options, WindowTest& test, std::string profile)
+        : DesktopFrontEnd(screen, options), test_(test), profile_(std::move(profile))
     {
     }
     std::int64_t now() override { return test_.now; }
@@ -38,10 +37,7 @@ void WindowTest::SetUp()
 {
     TempProfileTest::SetUp();
     playState = PlayState{};
-    blackAndWhite = false;
-    showMarks = false;
     setSceneScale(1);
-    viewAngle = 0;
     dialogCloser_.setInterval(5);
     QObject::connect(&dialogCloser_, &QTimer::timeout, [this] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -70,8 +66,8 @@ CMainFrame& WindowTest::makeFrame(const std::string& commandLine)
 FrontEndMaker WindowTest::testFrontEnd()
 {
     const std::string profile = profileFilePath();
-    return [this, profile](PlayScreen& screen) {
-        return std::make_unique<WindowTestFrontEnd>(screen, *this, profile);
+    return [this, profile](PlayScreen& screen, const DisplayOptions& options) {
+        return std::make_unique<WindowTestFrontEnd>(screen, options, *this, profile);
     };
 }
 

@@ -23,9 +23,11 @@ set(system_rules
   "^Q"        "^(platform|render|dialogs|app|res)$"
 )
 # Headers of one layer that a layer above must still not see: a dialog shows what it is given
-# and never reads the play or the renderer's settings.
+# and never reads the play or the renderer's settings; the renderer draws the scene it is given
+# and never reads the play.
 set(forbidden
   "dialogs"  "^core/play_state\\.h$"
+  "render"   "^core/play_state\\.h$"
 )
 
 set(failures "")

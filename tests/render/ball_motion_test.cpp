@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
-#include "core/play_state.h"
 #include "render/ball_motion.h"
 #include "tests/render/scene_math.h"
-#include "tests/support/boards.h"
 
 namespace {
 
@@ -32,50 +31,33 @@ TEST(BallOffset, FramesOutsideTheMoveCountAsRest)
             EXPECT_EQ(ballOffset(frame, k), 0.0f) << "frame " << frame << ", k = " << k;
 }
 
-class BallCentreTest : public ::testing::Test {
-protected:
-    void SetUp() override { resetMove(); }
-    void TearDown() override { resetMove(); }
-    static void resetMove()
-    {
-        playState.moveDirection = MoveNone;
-        playState.moveFrame = 0;
-        for (auto& block : playState.moveBlock)
-            block = 0;
-    }
-};
-
 struct RestCase {
     int n;
     int x, y;
     double px, py;
 };
 
-TEST_F(BallCentreTest, RestsOnItsCellCentreOnTheFloor)
+TEST(BallCentre, RestsOnItsCellCentreOnTheFloor)
 {
     const RestCase cases[] = {
         {3, 0, 0, -0.25, 0.25}, {3, 2, 2, 0.25, -0.25}, {3, 1, 1, 0, 0}, {3, 2, 0, 0.25, 0.25},
         {5, 0, 4, -0.5, -0.5},  {7, 3, 3, 0, 0},        {7, 6, 0, 0.75, 0.75},
     };
     for (const RestCase& c : cases) {
-        playOpenBoard(c.n);
-        const BallCentre centre = ballCentre(Ball{std::int8_t(c.x), std::int8_t(c.y), 0, 1});
+        const BallCentre centre = ballCentre(SceneBall{c.x, c.y, 1}, c.n, SceneMove{});
         EXPECT_NEAR(centre.x, c.px, 1e-9) << c.n << ": " << c.x << "," << c.y;
         EXPECT_NEAR(centre.y, c.py, 1e-9) << c.n << ": " << c.x << "," << c.y;
         EXPECT_NEAR(centre.z, 0.108, 1e-9);
     }
 }
 
-TEST_F(BallCentreTest, NoMoveNoOffsetWhateverFrameAndBlocksHold)
+TEST(BallCentre, NoMoveNoOffsetWhateverFrameAndBlocksHold)
 {
-    playOpenBoard(3);
-    const Ball ball{1, 1, 0, 2};
+    const SceneBall ball{1, 1, 2};
     for (int frame = 0; frame < 8; ++frame)
         for (int block : {0, 1, 3}) {
-            playState.moveFrame = std::int8_t(frame);
-            for (auto& b : playState.moveBlock)
-                b = std::int8_t(block);
-            const BallCentre centre = ballCentre(ball);
+            const std::int8_t b = std::int8_t(block);
+            const BallCentre centre = ballCentre(ball, 3, SceneMove{MoveNone, frame, {b, b, b}});
             EXPECT_EQ(centre.x, 0.0) << "frame " << frame;
             EXPECT_EQ(centre.y, 0.0) << "frame " << frame;
         }
@@ -86,34 +68,33 @@ struct DirectionCase {
     double dx, dy;  // cells, board y up
 };
 
-TEST_F(BallCentreTest, FreeBallIsHalfACellAlongTheMoveAtFrameFour)
+TEST(BallCentre, FreeBallIsHalfACellAlongTheMoveAtFrameFour)
 {
     // Down the board (y + 1) is down the screen, which is -y in board space.
     const DirectionCase cases[] = {
         {MoveUp, 0, 0.5}, {MoveDown, 0, -0.5}, {MoveLeft, -0.5, 0}, {MoveRight, 0.5, 0}};
-    playOpenBoard(3);
-    playState.moveFrame = 4;
-    const Ball ball{1, 1, 0, 1};
+    const SceneBall ball{1, 1, 1};
     for (const DirectionCase& c : cases) {
-        playState.moveDirection = c.direction;
-        const BallCentre centre = ballCentre(ball);
+        const BallCentre centre = ballCentre(ball, 3, SceneMove{c.direction, 4, {}});
         EXPECT_NEAR(centre.x, c.dx * 0.25, 1e-6) << "direction " << int(c.direction);
         EXPECT_NEAR(centre.y, c.dy * 0.25, 1e-6) << "direction " << int(c.direction);
     }
 }
 
-TEST_F(BallCentreTest, EachBallReadsTheBlockOfItsOwnColour)
+TEST(BallCentre, EachBallReadsTheBlockOfItsOwnColour)
 {
-    playOpenBoard(3);
-    playState.moveDirection = MoveRight;
-    playState.moveFrame = 7;
-    playState.moveBlock[0] = 3;
-    playState.moveBlock[1] = 0;
-    playState.moveBlock[2] = 1;
-    const double expected[3] = {0.0125, 0.2425, 0};
-    for (int color = 0; color < 3; ++color) {
-        const BallCentre centre = ballCentre(Ball{0, 1, 0, std::uint8_t(color)});
-        EXPECT_NEAR(centre.x - -0.25, expected[color], 0.00005) << "colour " << color;
+    const SceneMove move{MoveRight, 7, {3, 0, 1}};
+    const struct {
+        int color;
+        double along;  // board units right of the cell centre
+    } rows[] = {
+        {0, 0.0125}, {1, 0.2425}, {2, 0},
+        // A colour outside 0 ... 2 reads no block: it rolls as a free ball.
+        {3, 0.2425}, {-1, 0.2425},
+    };
+    for (const auto& row : rows) {
+        const BallCentre centre = ballCentre(SceneBall{0, 1, row.color}, 3, move);
+        EXPECT_NEAR(centre.x - -0.25, row.along, 0.00005) << "colour " << row.color;
     }
 }
 

@@ -9,7 +9,7 @@
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "render/board_geometry.h"
-#include "render/render_state.h"
+#include "tests/render/played_scene.h"
 #include "tests/support/boards.h"
 
 namespace {
@@ -96,12 +96,12 @@ std::vector<std::string> runsOf(const BoardGeometry& geometry)
 
 class BoardGeometryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        blackAndWhite = false;
-        playState.goalBalls = ballsAt("2,2 1,1 0,0");
-    }
-    void TearDown() override { blackAndWhite = false; }
+    void SetUp() override { playState.goalBalls = ballsAt("2,2 1,1 0,0"); }
+
+    // The geometry of the board being played, in the test's look.
+    BoardGeometry boardGeometry() const { return buildBoardGeometry(playedScene(look).board); }
+
+    SceneLook look;
 };
 
 // ---- walls -------------------------------------------------------------------------------
@@ -131,7 +131,7 @@ TEST_P(WallCountTest, OneTopAndFourSidesPerClosedInnerBoundary)
         playOpenBoard(c.n);
     else
         playClosedBoard(c.n);
-    const BoardGeometry geometry = buildBoardGeometry();
+    const BoardGeometry geometry = boardGeometry();
     EXPECT_EQ(facesOf(geometry, FaceKind::WallTop).size(), static_cast<std::size_t>(c.walls)) << c.what;
     EXPECT_EQ(facesOf(geometry, FaceKind::WallSide).size(), static_cast<std::size_t>(4 * c.walls)) << c.what;
     EXPECT_LT(geometry.quads.size(), 1000u) << c.what;
@@ -142,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Boards, WallCountTest, ::testing::ValuesIn(wallCountCas
 TEST_F(BoardGeometryTest, OnePassageRightOfCellZeroRemovesExactlyThatWall)
 {
     playClosedBoard(3);
-    const std::vector<BoardQuad> closed = facesOf(buildBoardGeometry(), FaceKind::WallTop);
+    const std::vector<BoardQuad> closed = facesOf(boardGeometry(), FaceKind::WallTop);
     playBoard({PassRight, 0, 0, 0, 0, 0, 0, 0, 0});
-    const std::vector<BoardQuad> opened = facesOf(buildBoardGeometry(), FaceKind::WallTop);
+    const std::vector<BoardQuad> opened = facesOf(boardGeometry(), FaceKind::WallTop);
 
     ASSERT_EQ(opened.size(), closed.size() - 1);
     std::vector<Box> missing;
@@ -164,10 +164,10 @@ TEST_F(BoardGeometryTest, OnePassageRightOfCellZeroRemovesExactlyThatWall)
 TEST_F(BoardGeometryTest, PassagesOutOfTheLastColumnAndRowDrawLikeTheFrame)
 {
     playClosedBoard(3);
-    const BoardGeometry plain = buildBoardGeometry();
+    const BoardGeometry plain = boardGeometry();
     // As a game file may give it: passages off the board on the right and at the bottom.
     playBoard({0, 0, PassRight, 0, 0, PassRight, PassDown, PassDown, PassRight | PassDown});
-    const BoardGeometry leaky = buildBoardGeometry();
+    const BoardGeometry leaky = boardGeometry();
 
     ASSERT_EQ(leaky.quads.size(), plain.quads.size());
     for (std::size_t i = 0; i < plain.quads.size(); ++i) {
@@ -183,10 +183,10 @@ TEST_F(BoardGeometryTest, PassagesOutOfTheLastColumnAndRowDrawLikeTheFrame)
 TEST_F(BoardGeometryTest, LeftAndUpBitsDecideNoWall)
 {
     playClosedBoard(3);
-    const std::size_t closedWalls = facesOf(buildBoardGeometry(), FaceKind::WallTop).size();
+    const std::size_t closedWalls = facesOf(boardGeometry(), FaceKind::WallTop).size();
     playBoard({PassLeft | PassUp, PassLeft | PassUp, PassLeft | PassUp, PassLeft | PassUp, PassLeft | PassUp,
                PassLeft | PassUp, PassLeft | PassUp, PassLeft | PassUp, PassLeft | PassUp});
-    EXPECT_EQ(facesOf(buildBoardGeometry(), FaceKind::WallTop).size(), closedWalls);
+    EXPECT_EQ(facesOf(boardGeometry(), FaceKind::WallTop).size(), closedWalls);
 }
 
 // ---- frame and pits ----------------------------------------------------------------------
@@ -194,7 +194,7 @@ TEST_F(BoardGeometryTest, LeftAndUpBitsDecideNoWall)
 TEST_F(BoardGeometryTest, FrameTopIsARingBetweenInnerAndOuterEdgeAtTopHeight)
 {
     playOpenBoard(3);
-    const std::vector<BoardQuad> bands = facesOf(buildBoardGeometry(), FaceKind::FrameTop);
+    const std::vector<BoardQuad> bands = facesOf(boardGeometry(), FaceKind::FrameTop);
     ASSERT_EQ(bands.size(), 4u);
     for (const BoardQuad& band : bands) {
         int onOuter = 0, onInner = 0;
@@ -222,7 +222,7 @@ TEST_F(BoardGeometryTest, FrameTopIsARingBetweenInnerAndOuterEdgeAtTopHeight)
 TEST_F(BoardGeometryTest, WallTopsAtTopHeightSidesFromFloorToTop)
 {
     playClosedBoard(3);
-    const BoardGeometry geometry = buildBoardGeometry();
+    const BoardGeometry geometry = boardGeometry();
     for (const BoardQuad& top : facesOf(geometry, FaceKind::WallTop))
         for (const Vec3& v : top.corners)
             EXPECT_NEAR(v.z, 0.15f, eps);
@@ -241,7 +241,7 @@ TEST_F(BoardGeometryTest, WallTopsAtTopHeightSidesFromFloorToTop)
 TEST_F(BoardGeometryTest, PitOfTheTopLeftCellHasItsMouthAndFloor)
 {
     playOpenBoard(3);
-    const BoardGeometry geometry = buildBoardGeometry();
+    const BoardGeometry geometry = boardGeometry();
     std::vector<BoardQuad> pit;
     for (const BoardQuad& quad : geometry.quads)
         if (quad.group == 3)
@@ -284,7 +284,7 @@ TEST_F(BoardGeometryTest, PitsAndStripsTileTheFieldInsideTheFrame)
     // counted once.
     for (int n : {3, 5, 7}) {
         playOpenBoard(n);
-        const BoardGeometry geometry = buildBoardGeometry();
+        const BoardGeometry geometry = boardGeometry();
         double area = 0;
         for (const BoardQuad& quad : geometry.quads)
             if (quad.kind == FaceKind::FloorStrip || quad.kind == FaceKind::PitBottom) {
@@ -307,7 +307,7 @@ TEST_F(BoardGeometryTest, NormalsAreUnitAndFaceTheWayTheCornersTurn)
 {
     for (int n : {3, 7}) {
         playClosedBoard(n);
-        for (const BoardQuad& quad : buildBoardGeometry().quads) {
+        for (const BoardQuad& quad : boardGeometry().quads) {
             EXPECT_NEAR(dot(quad.normal, quad.normal), 1.0f, 1e-6f) << kindName(quad.kind);
             // Both triangles of the quad: flat, and counter-clockwise seen from the normal's side.
             for (int k : {1, 2}) {
@@ -323,7 +323,7 @@ TEST_F(BoardGeometryTest, NormalsAreUnitAndFaceTheWayTheCornersTurn)
 TEST_F(BoardGeometryTest, FacesComeInTheListsOrder)
 {
     playBoard({PassRight, PassLeft, 0, 0, 0, 0, 0, 0, 0});  // 11 walls
-    const BoardGeometry geometry = buildBoardGeometry();
+    const BoardGeometry geometry = boardGeometry();
     std::vector<std::string> expected = {
         "0:frame top x4", "0:frame outer side x4",
         "1:wall top x11", "1:wall side x44",
@@ -341,7 +341,11 @@ TEST_F(BoardGeometryTest, NoBoardNoFaces)
 {
     playState.boardSize = 0;
     playState.board.clear();
-    EXPECT_TRUE(buildBoardGeometry().quads.empty());
+    EXPECT_TRUE(boardGeometry().quads.empty());
+    SceneBoard shortOfCells;
+    shortOfCells.size = 3;
+    shortOfCells.cells.assign(8, 0);
+    EXPECT_TRUE(buildBoardGeometry(shortOfCells).quads.empty()) << "fewer cells than its size says";
 }
 
 struct ModeColors {
@@ -367,13 +371,13 @@ bool near(const Rgb& a, const Rgb& b)
 TEST_P(BoardColorTest, SlotsInTheirColoursEverythingElseFrameOrFloor)
 {
     const ModeColors& c = GetParam();
-    blackAndWhite = c.greys;
+    look.blackAndWhite = c.greys;
     playOpenBoard(3);
     // Slots off the diagonal, and not in colour order, so that a slot coloured by its place in
     // the set or by the cell's number shows.
     playState.goalBalls = ballsAt("1,0 2,1 0,2");
     std::swap(playState.goalBalls[0], playState.goalBalls[2]);
-    const BoardGeometry geometry = buildBoardGeometry();
+    const BoardGeometry geometry = boardGeometry();
     for (const BoardQuad& quad : geometry.quads) {
         Rgb expected = c.frame;
         if (quad.kind == FaceKind::FloorStrip)

@@ -13,8 +13,8 @@
 #include "core/play_state.h"
 #include "platform/scene_context.h"
 #include "render/lights.h"
-#include "render/render_state.h"
 #include "render/renderer.h"
+#include "tests/render/played_scene.h"
 #include "tests/support/boards.h"
 
 namespace {
@@ -108,15 +108,12 @@ protected:
     void TearDown() override
     {
         ballSphereDrawing = BallSphereDrawing::CompiledList;
-        blackAndWhite = false;
-        showMarks = false;
-        viewAngle = 0;
         setSceneScale(1);
         playState.moveDirection = MoveNone;
         playState.moveFrame = 0;
     }
 
-    static void play(const FrameCase& c)
+    static Scene play(const FrameCase& c)
     {
         if (c.size == 3) {
             startLevelLayout(levelMasks[0]);
@@ -129,29 +126,25 @@ protected:
                                           std::to_string(last) + " " + std::to_string(middle) + "," +
                                           std::to_string(middle));
         }
-        blackAndWhite = c.greys;
-        showMarks = c.marks;
-        viewAngle = c.viewAngle;
         setSceneScale(c.scale);
         playState.moveDirection = c.direction;
         playState.moveFrame = c.moveFrame;
-        SceneBracket bracket;
-        buildBoardList();
+        return playedScene({c.greys, c.marks, c.viewAngle});
     }
 
-    static QImage frameDrawn(BallSphereDrawing drawing)
+    static QImage frameDrawn(const Scene& scene, BallSphereDrawing drawing)
     {
         ballSphereDrawing = drawing;
-        renderSceneFrame();
+        renderSceneFrame(scene);
         return sceneDC().copy();
     }
 };
 
 TEST_P(BallSphereTest, TheCompiledSphereGivesThePictureOfTheTessellatedOne)
 {
-    play(GetParam());
-    const QImage tessellated = frameDrawn(BallSphereDrawing::Tessellated);
-    const QImage compiled = frameDrawn(BallSphereDrawing::CompiledList);
+    const Scene scene = play(GetParam());
+    const QImage tessellated = frameDrawn(scene, BallSphereDrawing::Tessellated);
+    const QImage compiled = frameDrawn(scene, BallSphereDrawing::CompiledList);
     ASSERT_EQ(compiled.size(), tessellated.size());
     int differing = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < compiled.height(); ++y)

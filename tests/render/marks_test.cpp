@@ -11,7 +11,7 @@
 #include "render/board_geometry.h"
 #include "render/marks.h"
 #include "render/palette.h"
-#include "render/render_state.h"
+#include "tests/render/played_scene.h"
 #include "tests/render/rgb_print.h"
 #include "tests/support/boards.h"
 
@@ -212,19 +212,12 @@ protected:
         // Red's slot at the top right, green's in the middle, blue's at the bottom left.
         playState.goalBalls = ballsAt("2,0 1,1 0,2");
     }
-    void TearDown() override
-    {
-        showMarks = false;
-        blackAndWhite = false;
-    }
 };
 
 TEST_F(SlotMarkGeometryTest, EachSlotsPitEndsWithItsLetterOnTheSurface)
 {
     for (const bool greys : {false, true}) {
-        blackAndWhite = greys;
-        showMarks = true;
-        const BoardGeometry geometry = buildBoardGeometry();
+        const BoardGeometry geometry = buildBoardGeometry(playedScene({greys, true}).board);
         int marks = 0;
         for (const BoardQuad& quad : geometry.quads) {
             if (quad.kind != FaceKind::SlotMark)
@@ -254,11 +247,10 @@ TEST_F(SlotMarkGeometryTest, EachSlotsPitEndsWithItsLetterOnTheSurface)
 
 TEST_F(SlotMarkGeometryTest, WithoutMarksTheGeometryIsTheOneWithoutTheLetters)
 {
-    const BoardGeometry plain = buildBoardGeometry();
+    const BoardGeometry plain = buildBoardGeometry(playedScene().board);
     for (const BoardQuad& quad : plain.quads)
         EXPECT_NE(quad.kind, FaceKind::SlotMark);
-    showMarks = true;
-    const BoardGeometry marked = buildBoardGeometry();
+    const BoardGeometry marked = buildBoardGeometry(playedScene({false, true}).board);
     std::vector<BoardQuad> rest;
     for (const BoardQuad& quad : marked.quads)
         if (quad.kind != FaceKind::SlotMark)

@@ -9,6 +9,7 @@
 #include "core/levels.h"
 #include "platform/scene_context.h"
 #include "render/renderer.h"
+#include "tests/render/played_scene.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(NoDriver, NoContextOneLineAndEveryCallHarmless)
         EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
         readScenePixels();
     }
-    renderSceneFrame();
+    renderSceneFrame(playedScene());
     deleteBallQuadric();
 
     const QImage& picture = sceneDC();

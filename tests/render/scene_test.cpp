@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #define EGL_NO_X11
 #include <EGL/egl.h>
@@ -25,8 +26,9 @@
 #include "render/lights.h"
 #include "render/marks.h"
 #include "render/palette.h"
-#include "render/render_state.h"
 #include "render/renderer.h"
+#include "render/scene.h"
+#include "tests/render/played_scene.h"
 #include "tests/render/scene_math.h"
 #include "tests/support/boards.h"
 
@@ -65,12 +67,10 @@ protected:
     }
     void TearDown() override { resetDisplay(); }
 
-    static void resetDisplay()
+    void resetDisplay()
     {
-        blackAndWhite = false;
-        showMarks = false;
+        look = {};
         setSceneScale(1);
-        viewAngle = 0;
         playState.moveDirection = MoveNone;
         playState.moveFrame = 0;
         for (auto& block : playState.moveBlock)
@@ -78,29 +78,22 @@ protected:
     }
 
     // The start of Level 1 as stored, so that no random variant is drawn.
-    static void startLevelOne()
-    {
-        startLevelLayout(levelMasks[0]);
-        compileBoard();
-    }
+    static void startLevelOne() { startLevelLayout(levelMasks[0]); }
 
-    static void compileBoard()
+    // The play drawn in the test's look.
+    QImage frame() const
     {
-        SceneBracket bracket;
-        buildBoardList();
-    }
-
-    static QImage frame()
-    {
-        renderSceneFrame();
+        renderSceneFrame(playedScene(look));
         return sceneDC().copy();
     }
 
-    static QImage frameAt(double scale)
+    QImage frameAt(double scale) const
     {
         setSceneScale(scale);
         return frame();
     }
+
+    SceneLook look;
 };
 
 TEST_F(SceneTest, NoContextIsCurrentAfterCreationAndBetweenBrackets)
@@ -125,8 +118,7 @@ TEST_F(SceneTest, NoContextIsCurrentAfterCreationAndBetweenBrackets)
 TEST_F(SceneTest, GlCallsOutsideABracketDrawNothing)
 {
     startLevelOne();
-    renderSceneFrame();
-    const QImage before = sceneDC().copy();
+    const QImage before = frame();
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     {
@@ -173,6 +165,7 @@ TEST_F(SceneTest, BoardIsDisplayListOne)
 {
     EXPECT_EQ(boardDisplayList, 1u);
     startLevelOne();
+    frame();
     SceneBracket bracket;
     EXPECT_TRUE(glIsList(1));
 }
@@ -192,7 +185,7 @@ class SceneModeTest : public SceneTest, public ::testing::WithParamInterface<Mod
 
 TEST_P(SceneModeTest, BackgroundAroundTheBoard)
 {
-    blackAndWhite = GetParam().greys;
+    look.blackAndWhite = GetParam().greys;
     startLevelOne();
     const QImage picture = frame();
     for (PicturePoint corner : {PicturePoint{0, 0}, PicturePoint{399, 0}, PicturePoint{0, 399}, PicturePoint{399, 399},
@@ -203,7 +196,7 @@ TEST_P(SceneModeTest, BackgroundAroundTheBoard)
 
 TEST_P(SceneModeTest, LevelOneStartShowsTheThreeBallsOnTheirCells)
 {
-    blackAndWhite = GetParam().greys;
+    look.blackAndWhite = GetParam().greys;
     startLevelOne();
     const QImage picture = frame();
     for (int color = 0; color < 3; ++color) {
@@ -224,14 +217,14 @@ TEST_F(SceneTest, WritesTheStartOfLevelOneInBothModes)
     const QString folder = QStringLiteral(TEVRIN_RENDER_SHOTS);
     ASSERT_TRUE(QDir().mkpath(folder));
     for (bool greys : {false, true}) {
-        blackAndWhite = greys;
+        look.blackAndWhite = greys;
         startLevelOne();
         const QString file = folder + (greys ? "/level1-bw.png" : "/level1-color.png");
         EXPECT_TRUE(frame().save(file)) << file.toStdString();
     }
 }
 
-TEST_F(SceneTest, BoardListKeepsTheModeItWasCompiledIn)
+TEST_F(SceneTest, TheBoardListFollowsTheModeOfTheSceneItDraws)
 {
     startLevelOne();
     // The middle of the frame's bottom band, square-on: lit by the full light.
@@ -242,11 +235,56 @@ TEST_F(SceneTest, BoardListKeepsTheModeItWasCompiledIn)
     ASSERT_FALSE(near(colourFrame, greyFrame, 2));
 
     EXPECT_TRUE(near(pixelAt(frame(), band), colourFrame, 2)) << pixelAt(frame(), band);
-    blackAndWhite = true;
-    EXPECT_TRUE(near(pixelAt(frame(), band), colourFrame, 2)) << "not recompiled yet: " << pixelAt(frame(), band);
-    compileBoard();
-    EXPECT_TRUE(near(pixelAt(frame(), band), greyFrame, 2)) << pixelAt(frame(), band);
+    look.blackAndWhite = true;
+    EXPECT_TRUE(near(pixelAt(frame(), band), greyFrame, 2)) << "the first frame in greys: " << pixelAt(frame(), band);
+    look.blackAndWhite = false;
+    EXPECT_TRUE(near(pixelAt(frame(), band), colourFrame, 2)) << "back in colour: " << pixelAt(frame(), band);
 }
+
+// What the board list is compiled from is the board, its slots, the colour mode and the marks;
+// the balls, the move, the turn and the picture's size are drawn over the list as it is.
+struct CompileCase {
+    const char* what;
+    void (*change)(Scene& scene);
+    bool compiles;
+};
+std::ostream& operator<<(std::ostream& out, const CompileCase& c) { return out << c.what; }
+
+const CompileCase compileCases[] = {
+    {"the same scene", [](Scene&) {}, false},
+    {"a ball moved", [](Scene& s) { s.balls[0].x = 1; }, false},
+    {"a move at its frame", [](Scene& s) { s.move = {MoveRight, 4, {0, 1, 0}}; }, false},
+    {"the view turned", [](Scene& s) { s.viewAngle += 15; }, false},
+    {"in greys", [](Scene& s) { s.board.blackAndWhite = true; }, true},
+    {"with marks", [](Scene& s) { s.board.marks = true; }, true},
+    {"a passage closed", [](Scene& s) { s.board.cells[0] &= ~PassRight; }, true},
+    {"a slot moved", [](Scene& s) { s.board.goalBalls[0].y = 1; }, true},
+    {"two slots' colours swapped", [](Scene& s) { std::swap(s.board.goalBalls[0].color, s.board.goalBalls[1].color); }, true},
+    {"no board", [](Scene& s) { s.board.size = 0; }, true},
+};
+
+class BoardListCompileTest : public SceneTest, public ::testing::WithParamInterface<CompileCase> {};
+
+TEST_P(BoardListCompileTest, CompiledOnlyWhenTheBoardPartOfTheSceneChanged)
+{
+    const CompileCase& c = GetParam();
+    playOpenBoard(3);
+    playState.liveBalls = ballsAt("0,0 1,1 0,2");
+    playState.goalBalls = ballsAt("2,2 1,0 2,0");
+    Scene scene = playedScene(look);
+    renderSceneFrame(scene);
+    const QImage before = sceneDC().copy();
+    const long compiles = boardListCompiles();
+    c.change(scene);
+    const bool changed = !(scene == playedScene(look));
+    renderSceneFrame(scene);
+    EXPECT_EQ(boardListCompiles() - compiles, c.compiles ? 1 : 0) << c.what;
+    renderSceneFrame(scene);
+    EXPECT_EQ(boardListCompiles() - compiles, c.compiles ? 1 : 0) << c.what << ": drawn again";
+    EXPECT_EQ(sceneDC() == before, !changed) << c.what << ": every change shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, BoardListCompileTest, ::testing::ValuesIn(compileCases));
 
 // The board's outline on the picture: the first and last pixel rows that differ from the
 // background, and how wide the board is a little inside each of them.
@@ -300,7 +338,7 @@ TEST_P(SceneTurnTest, TheTurnBringsTheTopEdgeNearer)
 {
     const TurnCase& c = GetParam();
     startLevelOne();
-    viewAngle = c.viewAngle;
+    look.viewAngle = c.viewAngle;
     const Outline outline = outlineOf(frame(), modeCases[0].background);
     ASSERT_GE(outline.top, 0) << c.what << ": no board on the picture";
     const int wider = outline.topWidth - outline.bottomWidth;
@@ -335,7 +373,6 @@ TEST_F(SceneTest, RightMoveAtFrameFourShowsAFreeBallHalfACellAlong)
     playOpenBoard(3);
     playState.goalBalls = ballsAt("2,2 1,1 0,0");
     playState.liveBalls = ballsAt("1,1 0,2 2,2");
-    compileBoard();
     prepareMove(playState.liveBalls, MoveRight);
     ASSERT_EQ(playState.moveBlock[0], 0) << "red must be free to step right";
     playState.moveDirection = MoveRight;
@@ -375,8 +412,6 @@ TEST_F(SceneTest, DrawingLeavesTheGameAlone)
     playState.moveDirection = MoveUp;
     playState.moveFrame = 5;
     const PlayState before = playState;
-    const bool mode = blackAndWhite;
-    const float angle = viewAngle;
     frame();
     EXPECT_EQ(cellsOf(playState.liveBalls), cellsOf(before.liveBalls));
     EXPECT_EQ(playState.board, before.board);
@@ -384,8 +419,6 @@ TEST_F(SceneTest, DrawingLeavesTheGameAlone)
     EXPECT_EQ(playState.moveFrame, before.moveFrame);
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(playState.moveBlock[c], before.moveBlock[c]);
-    EXPECT_EQ(blackAndWhite, mode);
-    EXPECT_EQ(viewAngle, angle);
 }
 
 }  // namespace
@@ -518,7 +551,7 @@ TEST_F(SceneTest, AScaleSetInsideABracketResizesTheFramebufferAtOnce)
     {
         SceneBracket bracket;
         setSceneScale(2);
-        drawScene();
+        drawScene(playedScene(look));
         readScenePixels();
     }
     EXPECT_TRUE(sceneDC() == two);
@@ -535,12 +568,11 @@ std::ostream& operator<<(std::ostream& out, const EdgeCase& c) { return out << c
 class SevenBoardTest : public SceneTest, public ::testing::WithParamInterface<EdgeCase> {
 protected:
     // An open 7 x 7 field with balls in three corners, each rolling or pressed against the frame.
-    static QImage sevenFrame(MoveDirection direction)
+    QImage sevenFrame(MoveDirection direction) const
     {
         playOpenBoard(7);
         playState.goalBalls = ballsAt("3,3 3,2 3,4");
         playState.liveBalls = ballsAt("0,0 6,0 6,6");
-        compileBoard();
         if (direction != MoveNone) {
             prepareMove(playState.liveBalls, direction);
             playState.moveDirection = direction;
@@ -602,9 +634,8 @@ protected:
         playOpenBoard(c.n);
         playState.goalBalls = ballsAt(slotCells);
         playState.liveBalls = ballsAt(c.balls);
-        blackAndWhite = c.greys;
-        showMarks = true;
-        compileBoard();
+        look.blackAndWhite = c.greys;
+        look.marks = true;
         if (c.direction != MoveNone) {
             prepareMove(playState.liveBalls, c.direction);
             playState.moveDirection = c.direction;
@@ -631,8 +662,10 @@ TEST_P(SceneMarkTest, EachBallCarriesItsLetterOnItsProjectedCentre)
     const QImage picture = frame();
     const MoveTilt tilt = moveTilt(c.direction, c.moveFrame);
     const double pixels = sceneDevicePixelsFor(c.scale);
+    const Scene scene = playedScene(look);
     for (int color = 0; color < 3; ++color) {
-        const BallCentre centre = ballCentre(ballOfColor(playState.liveBalls, color));
+        const Ball& record = ballOfColor(playState.liveBalls, color);
+        const BallCentre centre = ballCentre(SceneBall{record.x, record.y, record.color}, scene.board.size, scene.move);
         const Point eye = eyeOf({centre.x, centre.y, centre.z}, tilt.degrees, tilt.axisX, tilt.axisY,
                                 cameraDistance(c.n));
         const PicturePoint middle = pictureOf(eye, pixels);
@@ -700,24 +733,20 @@ TEST_F(SceneTest, MarksOffThePictureIsTheOneWithout)
     playOpenBoard(3);
     playState.liveBalls = ballsAt("0,0 1,1 2,2");
     playState.goalBalls = ballsAt("0,2 2,0 1,0");
-    compileBoard();
     const QImage plain = frame();
-    showMarks = true;
-    compileBoard();
+    look.marks = true;
     EXPECT_FALSE(frame() == plain);
-    showMarks = false;
-    EXPECT_FALSE(frame() == plain) << "the slots' letters stay in the list until it is compiled again";
-    compileBoard();
-    EXPECT_TRUE(frame() == plain);
+    look.marks = false;
+    EXPECT_TRUE(frame() == plain) << "the slots' letters go with the first frame without marks";
 }
 
 TEST_F(SceneTest, WritesTheMarksAtScaleTwo)
 {
     const QString folder = QStringLiteral(TEVRIN_RENDER_SHOTS);
     ASSERT_TRUE(QDir().mkpath(folder));
-    showMarks = true;
+    look.marks = true;
     for (bool greys : {false, true}) {
-        blackAndWhite = greys;
+        look.blackAndWhite = greys;
         startLevelOne();
         const QString file = folder + (greys ? "/level1-marks-bw-2x.png" : "/level1-marks-color-2x.png");
         EXPECT_TRUE(frameAt(2).save(file)) << file.toStdString();
