@@ -8,10 +8,12 @@
 #include <random>
 
 #include "app/game_view.h"
+#include "core/levels.h"
 #include "dialogs/load_command.h"
 #include "dialogs/new_random_game_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/win_dialog.h"
+#include "library/solvability.h"
 #include "platform/display_text.h"
 #include "platform/profile.h"
 #include "platform/utc_clock.h"
@@ -27,7 +29,8 @@ std::string DesktopFrontEnd::askWinnerName(const WinReport& report) { return run
 
 std::optional<std::size_t> DesktopFrontEnd::chooseGame()
 {
-    const int chosen = chooseNewGame(blackAndWhite, showMarks);
+    const int chosen =
+        chooseNewGame(gameList, {solvabilityOf, solvabilityGeneration, solvabilityScanDone}, blackAndWhite, showMarks);
     if (chosen < 0)
         return std::nullopt;
     return static_cast<std::size_t>(chosen);

@@ -39,7 +39,7 @@ void loadToFirstPicture(const ListSample& s)
 {
     loadGameFile(s.file);
     readBestTimes();
-    CSelectGameDlg dialog(false);
+    CSelectGameDlg dialog(gameList, {solvabilityOf, solvabilityGeneration, solvabilityScanDone}, false);
     dialog.OnInitDialog();
     benchmark::DoNotOptimize(dialog.paintPicture().constBits());
 }
@@ -96,7 +96,7 @@ void dialogOnlyBenchmark(benchmark::State& state)
     loadSample(sample(n));
     readBestTimes();
     for (auto _ : state) {
-        CSelectGameDlg dialog(false);
+        CSelectGameDlg dialog(gameList, {solvabilityOf, solvabilityGeneration, solvabilityScanDone}, false);
         dialog.OnInitDialog();
         benchmark::DoNotOptimize(dialog.paintPicture().constBits());
     }
@@ -110,7 +110,7 @@ public:
     explicit DialogFrontEnd(std::string profile) : profile_(std::move(profile)) {}
     std::optional<std::size_t> chooseGame() override
     {
-        CSelectGameDlg dialog(false);
+        CSelectGameDlg dialog(gameList, {solvabilityOf, solvabilityGeneration, solvabilityScanDone}, false);
         dialog.OnInitDialog();
         benchmark::DoNotOptimize(dialog.paintPicture().constBits());
         ++gameChoices;
