@@ -17,9 +17,9 @@
 
 std::string DesktopFrontEnd::askWinnerName(const WinReport& report) { return runWinDialog(report); }
 
-std::optional<std::size_t> DesktopFrontEnd::chooseGame(const GameList&)
+std::optional<std::size_t> DesktopFrontEnd::chooseGame(const GameList& games, const GameVerdicts& verdicts)
 {
-    const int chosen = chooseNewGame(options_.blackAndWhite(), options_.marks());
+    const int chosen = chooseNewGame(games, verdicts, options_.blackAndWhite(), options_.marks());
     if (chosen < 0)
         return std::nullopt;
     return static_cast<std::size_t>(chosen);

@@ -19,7 +19,7 @@ public:
     // The Congratulations dialog.
     std::string askWinnerName(const WinReport& report) override;
     // The Select game dialog, its thumbnails in the colour mode of the view.
-    std::optional<std::size_t> chooseGame(const GameList& games) override;
+    std::optional<std::size_t> chooseGame(const GameList& games, const GameVerdicts& verdicts) override;
     // The open-file dialog and the "Bad file!" box, owned by the main window.
     std::optional<std::string> chooseGameFile() override;
     // The New random game dialog, opening on the last choice of the run; a seed from the

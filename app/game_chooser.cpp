@@ -78,7 +78,7 @@ void GameChooser::newGame()
     // they are read again only when another copy of the game saved meanwhile, so that the
     // dialog shows the stored times and offers the games they open.
     refreshBestTimes();
-    const std::optional<std::size_t> chosen = frontEnd_.chooseGame(gameList);
+    const std::optional<std::size_t> chosen = frontEnd_.chooseGame(gameList, scanVerdicts());
     if (chosen && *chosen < gameList.size())
         startListGame(*chosen);
 }

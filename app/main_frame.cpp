@@ -26,21 +26,21 @@ CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* applicatio
                        const FrontEndMaker& makeFrontEnd)
     : view_(commandLine, makeFrontEnd), commands_{&view_, this, application}
 {
-    animationTimer.setInterval(tickMilliseconds);
-    connect(&animationTimer, &QTimer::timeout, this, [this] {
+    m_animationTimer.setInterval(tickMilliseconds);
+    connect(&m_animationTimer, &QTimer::timeout, this, [this] {
         view_.OnAnimationTick();
         const int next = nextTickMilliseconds(view_.controller().atRest(), QDateTime::currentMSecsSinceEpoch());
         // At rest it is set anew every time, to meet the next second. While a move runs it is set
         // only when it changes: setting it restarts the timer, which would stretch every tick of
         // the move by the time the tick took.
-        if (next != tickMilliseconds || animationTimer.interval() != tickMilliseconds)
-            animationTimer.setInterval(next);
+        if (next != tickMilliseconds || m_animationTimer.interval() != tickMilliseconds)
+            m_animationTimer.setInterval(next);
     });
     // Every change of the play comes with this signal: a move, a hint or Solve begun at rest
     // gets its first tick 100 ms later, not at the next second.
     connect(&view_, &CGameView::playChanged, this, [this] {
-        if (animationTimer.isActive() && animationTimer.interval() != tickMilliseconds)
-            animationTimer.start(tickMilliseconds);
+        if (m_animationTimer.isActive() && m_animationTimer.interval() != tickMilliseconds)
+            m_animationTimer.start(tickMilliseconds);
     });
 }
 
@@ -158,11 +158,11 @@ bool CMainFrame::onCommand(int) { return false; }
 
 void CMainFrame::startAnimationTimer()
 {
-    if (!animationTimer.isActive())
-        animationTimer.start();
+    if (!m_animationTimer.isActive())
+        m_animationTimer.start();
 }
 
-void CMainFrame::stopAnimationTimer() { animationTimer.stop(); }
+void CMainFrame::stopAnimationTimer() { m_animationTimer.stop(); }
 
 void CMainFrame::changeEvent(QEvent* event)
 {

@@ -38,9 +38,9 @@ public:
     // The state of a command as its menu item would show it.
     CommandState commandState(int id) const;
 
-    bool animationTimerRunning() const { return animationTimer.isActive(); }
-    int animationTimerInterval() const { return animationTimer.interval(); }
-    int animationTimerRemaining() const { return animationTimer.remainingTime(); }
+    bool animationTimerRunning() const { return m_animationTimer.isActive(); }
+    int animationTimerInterval() const { return m_animationTimer.interval(); }
+    int animationTimerRemaining() const { return m_animationTimer.remainingTime(); }
 
     bool onCommand(int id) override;
 
@@ -60,5 +60,5 @@ private:
     CommandChain commands_;
     // One tick every 100 ms while anything runs on ticks, once a second at rest
     // (app/tick_pace.h); stopped while minimised.
-    QTimer animationTimer;
+    QTimer m_animationTimer;
 };

@@ -12,6 +12,7 @@
 
 #include "core/generator.h"
 #include "core/levels.h"
+#include "library/solvability.h"
 
 struct WinReport;
 
@@ -44,9 +45,9 @@ public:
     // typed, or the report's "..." when the dialog was cancelled. Asked at every win; when the
     // time is not among the best, the answer is not used.
     virtual std::string askWinnerName(const WinReport& report) = 0;
-    // Select game over `games`, whose best times have just been read: the index of the chosen
-    // game, or none when the player cancelled.
-    virtual std::optional<std::size_t> chooseGame(const GameList& games) = 0;
+    // Select game over `games`, whose best times have just been read, with what is known of
+    // their solutions: the index of the chosen game, or none when the player cancelled.
+    virtual std::optional<std::size_t> chooseGame(const GameList& games, const GameVerdicts& verdicts) = 0;
     // The size and difficulty the player picked for New random game, with a fresh seed; none
     // when cancelled.
     virtual std::optional<RandomGameRequest> chooseRandomGame() = 0;

@@ -25,6 +25,7 @@
 #include "library/best_times.h"
 #include "library/game_file.h"
 #include "library/game_key.h"
+#include "library/solvability.h"
 #include "platform/profile.h"
 
 namespace {
@@ -129,7 +130,7 @@ void firstPictureBenchmark(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     prepareList(sample(n));
     for (auto _ : state) {
-        CSelectGameDlg dialog(false);
+        CSelectGameDlg dialog(gameList, scanVerdicts(), false);
         dialog.OnInitDialog();
         benchmark::DoNotOptimize(dialog.paintPicture().constBits());
     }
@@ -141,9 +142,9 @@ void paintBenchmark(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     prepareList(sample(n));
-    CSelectGameDlg dialog(false);
+    CSelectGameDlg dialog(gameList, scanVerdicts(), false);
     dialog.OnInitDialog();
-    if (dialog.navigation().itemCount() != n || dialog.selected() != n - 1)
+    if (dialog.selected() != n - 1)
         state.SkipWithError("the dialog did not open on the last game");
     for (auto _ : state)
         benchmark::DoNotOptimize(dialog.paintPicture().constBits());

@@ -41,7 +41,7 @@ void loadToFirstPicture(const ListSample& s)
 {
     loadGameFile(s.file);
     readBestTimes();
-    CSelectGameDlg dialog(false);
+    CSelectGameDlg dialog(gameList, scanVerdicts(), false);
     dialog.OnInitDialog();
     benchmark::DoNotOptimize(dialog.paintPicture().constBits());
 }
@@ -98,7 +98,7 @@ void dialogOnlyBenchmark(benchmark::State& state)
     loadSample(sample(n));
     readBestTimes();
     for (auto _ : state) {
-        CSelectGameDlg dialog(false);
+        CSelectGameDlg dialog(gameList, scanVerdicts(), false);
         dialog.OnInitDialog();
         benchmark::DoNotOptimize(dialog.paintPicture().constBits());
     }
@@ -110,9 +110,9 @@ void dialogOnlyBenchmark(benchmark::State& state)
 class DialogFrontEnd : public FakeFrontEnd {
 public:
     explicit DialogFrontEnd(std::string profile) : profile_(std::move(profile)) {}
-    std::optional<std::size_t> chooseGame(const GameList&) override
+    std::optional<std::size_t> chooseGame(const GameList&, const GameVerdicts&) override
     {
-        CSelectGameDlg dialog(false);
+        CSelectGameDlg dialog(gameList, scanVerdicts(), false);
         dialog.OnInitDialog();
         benchmark::DoNotOptimize(dialog.paintPicture().constBits());
         ++gameChoices;

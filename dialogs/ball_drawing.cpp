@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/ball_sprites.h"
+
 namespace {
 
 // The colour at the centre of each ball, frames 0 to 5; the shading is scaled so that the
@@ -11,7 +13,6 @@ namespace {
 constexpr int centreColours[6][3] = {
     {255, 148, 148}, {148, 247, 148}, {148, 148, 255}, {247, 247, 247}, {173, 173, 173}, {74, 74, 74},
 };
-constexpr int maskFrame = 6;
 
 struct Vector {
     double x, y, z;
@@ -64,14 +65,14 @@ QRgb shadedPixel(const int (&centre)[3], const Vector& normal)
 
 QImage drawSheet(int frame)
 {
-    QImage sheet(frame * 7, frame, QImage::Format_RGB32);
-    for (int f = 0; f < 7; ++f)
+    QImage sheet(frame * ballSpriteFrames, frame, QImage::Format_RGB32);
+    for (int f = 0; f < ballSpriteFrames; ++f)
         for (int py = 0; py < frame; ++py)
             for (int px = 0; px < frame; ++px) {
                 Vector normal{};
                 const bool disc = inDisc(frame, px, py, &normal);
                 QRgb pixel;
-                if (f == maskFrame)
+                if (f == ballMaskFrame)
                     pixel = disc ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
                 else
                     pixel = disc ? shadedPixel(centreColours[f], normal) : qRgb(255, 255, 255);

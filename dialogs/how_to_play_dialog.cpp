@@ -14,9 +14,8 @@ namespace {
 constexpr int pageWidth = 520;
 constexpr int pageHeight = 560;
 
-}  // namespace
-
-QString CHowToPlayDlg::pageText()
+// The page as rich text.
+QString pageText()
 {
     return QStringLiteral(
         "<h2>How to play Tevrin</h2>"
@@ -64,17 +63,20 @@ QString CHowToPlayDlg::pageText()
         "record.</p>");
 }
 
+}  // namespace
+
 CHowToPlayDlg::CHowToPlayDlg(QWidget* parent)
-    : QDialog(parent ? parent : mainWindowOwner()), page_(new QTextBrowser(this))
+    : QDialog(parent ? parent : mainWindowOwner())
 {
     setWindowTitle(QStringLiteral("How to play"));
     setFont(plainSansFont());
-    page_->setOpenLinks(false);
-    page_->setHtml(pageText());
+    auto* page = new QTextBrowser(this);
+    page->setOpenLinks(false);
+    page->setHtml(pageText());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(page_);
+    layout->addWidget(page);
     layout->addWidget(buttons);
     resize(pageWidth, pageHeight);
 }

@@ -6,8 +6,6 @@
 
 #include <QDialog>
 
-class QTextBrowser;
-
 class CHowToPlayDlg : public QDialog {
     Q_OBJECT
 
@@ -15,13 +13,5 @@ public:
     // Without a parent the page belongs to the main window, over which it is centred.
     explicit CHowToPlayDlg(QWidget* parent = nullptr);
 
-    // The page as rich text, for a look at what it says.
-    static QString pageText();
-
     int DoModal() { return exec(); }
-
-    QTextBrowser* page() const { return page_; }
-
-private:
-    QTextBrowser* page_;
 };

@@ -10,13 +10,13 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
-#include "core/levels.h"
 #include "dialogs/dialog_templates.h"
 #include "dialogs/line_cursor.h"
 #include "dialogs/template_widgets.h"
 #include "dialogs/thumbnail.h"
-#include "library/solvability.h"
 
 namespace {
 
@@ -36,26 +36,43 @@ QFont listFont()
     return font;
 }
 
-// The keys the dialog keeps for itself, as the navigation's key numbers; 0 for every other key.
-int navigationKey(int qtKey)
+// The keys the dialog keeps for itself; none for every other key.
+std::optional<NavigationKey> navigationKey(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    default: return 0;
+    case Qt::Key_PageUp: return NavigationKey::PageUp;
+    case Qt::Key_PageDown: return NavigationKey::PageDown;
+    case Qt::Key_End: return NavigationKey::End;
+    case Qt::Key_Home: return NavigationKey::Home;
+    case Qt::Key_Left: return NavigationKey::Left;
+    case Qt::Key_Up: return NavigationKey::Up;
+    case Qt::Key_Right: return NavigationKey::Right;
+    case Qt::Key_Down: return NavigationKey::Down;
+    default: return std::nullopt;
     }
 }
 
+// The scroll bar's actions that move the grid; none for the others (to the top or the bottom).
+std::optional<ScrollCode> scrollCode(int sliderAction)
+{
+    switch (sliderAction) {
+    case QAbstractSlider::SliderSingleStepSub: return ScrollCode::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return ScrollCode::LineDown;
+    case QAbstractSlider::SliderPageStepSub: return ScrollCode::PageUp;
+    case QAbstractSlider::SliderPageStepAdd: return ScrollCode::PageDown;
+    case QAbstractSlider::SliderMove: return ScrollCode::ThumbTrack;
+    default: return std::nullopt;
+    }
+}
+
+Solvability unknownVerdict(std::size_t) { return Solvability::Unknown; }
+
 }  // namespace
 
-CSelectGameDlg::CSelectGameDlg(bool blackAndWhite, QWidget* parent, bool marks)
+CSelectGameDlg::CSelectGameDlg(GameSpan games, GameVerdicts verdicts, bool blackAndWhite, bool marks, QWidget* parent)
     : QDialog(parent ? parent : mainWindowOwner()),
+      m_games(games),
+      m_verdicts(std::move(verdicts)),
       m_memDC(clientWidth, clientHeight, QImage::Format_RGB32),
       m_listFont(listFont()),
       m_scrollBar(new QScrollBar(Qt::Vertical, this)),
@@ -77,6 +94,8 @@ CSelectGameDlg::CSelectGameDlg(bool blackAndWhite, QWidget* parent, bool marks)
     m_scrollBar->installEventFilter(this);
     connect(m_scrollBar, &QScrollBar::actionTriggered, this, &CSelectGameDlg::OnVScroll);
 
+    if (!m_verdicts.of)
+        m_verdicts.of = unknownVerdict;
     m_solvabilityTimer->setInterval(solvabilityPollMilliseconds);
     connect(m_solvabilityTimer, &QTimer::timeout, this, &CSelectGameDlg::OnSolvabilityTimer);
 }
@@ -84,9 +103,11 @@ CSelectGameDlg::CSelectGameDlg(bool blackAndWhite, QWidget* parent, bool marks)
 bool CSelectGameDlg::OnInitDialog()
 {
     // Read before the rule is: a verdict that comes in between is taken at the first look.
-    m_solvabilityGeneration = solvabilityGeneration();
-    m_navigation.start();
-    m_solvabilityTimer->start();
+    if (m_verdicts.generation) {
+        m_solvabilityGeneration = m_verdicts.generation();
+        m_solvabilityTimer->start();
+    }
+    m_navigation.start(gameCount(), firstUnsolvedSolvableGame(m_games, m_verdicts.of));
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBar);
     setFixedSize(clientWidth + barWidth, clientHeight);
     m_scrollBar->setGeometry(clientWidth, 0, barWidth, clientHeight);
@@ -97,14 +118,14 @@ bool CSelectGameDlg::OnInitDialog()
 
 void CSelectGameDlg::OnSolvabilityTimer()
 {
-    const std::uint64_t generation = solvabilityGeneration();
+    const std::uint64_t generation = m_verdicts.generation();
     if (generation == m_solvabilityGeneration) {
-        if (solvabilityScanDone())
+        if (m_verdicts.complete && m_verdicts.complete())
             m_solvabilityTimer->stop();
         return;
     }
     m_solvabilityGeneration = generation;
-    apply(m_navigation.reoffer(static_cast<int>(gameList.size()), firstUnsolvedSolvableGame()));
+    apply(m_navigation.reoffer(gameCount(), firstUnsolvedSolvableGame(m_games, m_verdicts.of)));
     // A verdict on a game shown changes its "No solution" line even when the grid stays.
     update(0, 0, clientWidth, clientHeight);
 }
@@ -160,12 +181,12 @@ const QImage& CSelectGameDlg::paintPicture(double scale)
     dc.setFont(m_listFont);
     for (int k = 0; k < selectGamePage; ++k) {
         const int index = m_navigation.topRow() * selectGameColumns + k;
-        if (index >= m_navigation.itemCount() || index >= static_cast<int>(gameList.size()))
+        if (index >= m_navigation.itemCount() || index >= gameCount())
             break;
-        drawThumbnail(*gameList[static_cast<std::size_t>(index)], dc,
-                      (k % selectGameColumns) * selectGameCellPixels + selectGameGridOrigin,
+        const auto game = static_cast<std::size_t>(index);
+        drawThumbnail(*m_games[game], dc, (k % selectGameColumns) * selectGameCellPixels + selectGameGridOrigin,
                       (k / selectGameColumns) * selectGameCellPixels + selectGameGridOrigin, m_blackAndWhite,
-                      solvabilityOf(static_cast<std::size_t>(index)) == Solvability::Unsolvable, m_marks);
+                      m_verdicts.of(game) == Solvability::Unsolvable, m_marks);
     }
     return m_memDC;
 }
@@ -187,8 +208,8 @@ void CSelectGameDlg::apply(const NavigationChange& change)
 void CSelectGameDlg::keyPressEvent(QKeyEvent* event)
 {
     // Page Up to Down arrow are the grid's, whether or not they move anything.
-    if (const int key = navigationKey(event->key())) {
-        apply(m_navigation.key(key));
+    if (const std::optional<NavigationKey> key = navigationKey(event->key())) {
+        apply(m_navigation.key(*key));
         event->accept();
         return;
     }
@@ -201,16 +222,8 @@ void CSelectGameDlg::keyPressEvent(QKeyEvent* event)
 
 void CSelectGameDlg::OnVScroll(int action)
 {
-    int code = -1;
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
-    case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
-    case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
-    case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
-    case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
-    default: break;
-    }
-    apply(m_navigation.scroll(code, m_scrollBar->sliderPosition()));
+    if (const std::optional<ScrollCode> code = scrollCode(action))
+        apply(m_navigation.scroll(*code, m_scrollBar->sliderPosition()));
     // The bar has moved itself already; the grid decides where it stands.
     m_scrollBar->setSliderPosition(m_navigation.topRow());
 }
@@ -247,11 +260,11 @@ bool CSelectGameDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-int chooseNewGame(bool blackAndWhite, bool marks)
+int chooseNewGame(GameSpan games, GameVerdicts verdicts, bool blackAndWhite, bool marks)
 {
-    CSelectGameDlg dialog(blackAndWhite, nullptr, marks);
+    CSelectGameDlg dialog(games, std::move(verdicts), blackAndWhite, marks);
     if (dialog.DoModal() != QDialog::Accepted)
         return -1;
     const int chosen = dialog.selected();
-    return chosen >= 0 && chosen < static_cast<int>(gameList.size()) ? chosen : -1;
+    return chosen >= 0 && chosen < static_cast<int>(games.size()) ? chosen : -1;
 }

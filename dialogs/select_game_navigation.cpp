@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "library/solvability.h"
-
 int wheelDeltaSum = 0;
 
 namespace {
@@ -12,128 +10,123 @@ constexpr NavigationChange repaintOnly{true, false};
 constexpr NavigationChange repaintAndScrollBar{true, true};
 }  // namespace
 
-void SelectGameNavigation::start()
-{
-    start(static_cast<int>(gameList.size()), firstUnsolvedSolvableGame());
-}
-
 void SelectGameNavigation::start(int gameCount, int firstUnsolved)
 {
     if (firstUnsolved >= 0)
         offer(firstUnsolved + 1, firstUnsolved);
     else
         offer(std::max(0, gameCount), 0);
-    m_chosenAtStart = m_selected;
+    chosenAtStart_ = selected_;
 }
 
 void SelectGameNavigation::offer(int itemCount, int selected)
 {
-    m_itemCount = itemCount;
-    m_selected = selected;
-    m_topRow = std::max(0, selected / selectGameColumns - (selectGameRowsShown - 1));
+    itemCount_ = itemCount;
+    selected_ = selected;
+    topRow_ = std::max(0, selected / selectGameColumns - (selectGameRowsShown - 1));
 }
 
 NavigationChange SelectGameNavigation::reoffer(int gameCount, int firstUnsolved)
 {
     const int itemCount = firstUnsolved >= 0 ? firstUnsolved + 1 : std::max(0, gameCount);
     const int choice = std::max(0, firstUnsolved);
-    if (m_itemCount > 0 && m_selected == m_chosenAtStart) {
-        if (itemCount == m_itemCount && choice == m_selected)
+    if (itemCount_ > 0 && selected_ == chosenAtStart_) {
+        if (itemCount == itemCount_ && choice == selected_)
             return {};
         start(gameCount, firstUnsolved);
         return repaintAndScrollBar;
     }
-    if (itemCount == m_itemCount)
+    if (itemCount == itemCount_)
         return {};
-    m_itemCount = itemCount;
+    itemCount_ = itemCount;
     keepSelectedInList();
-    if (m_selected < 0)
-        m_selected = 0;
+    if (selected_ < 0)
+        selected_ = 0;
     clampTopRow();
     return repaintAndScrollBar;
 }
 
 void SelectGameNavigation::keepSelectedInList()
 {
-    if (m_selected >= m_itemCount)
-        m_selected = m_itemCount - 1;
+    if (selected_ >= itemCount_)
+        selected_ = itemCount_ - 1;
 }
 
 void SelectGameNavigation::clampTopRow()
 {
-    if (m_topRow > maxTop())
-        m_topRow = maxTop();
-    if (m_topRow < 0)
-        m_topRow = 0;
+    if (topRow_ > maxTop())
+        topRow_ = maxTop();
+    if (topRow_ < 0)
+        topRow_ = 0;
 }
 
-NavigationChange SelectGameNavigation::key(int virtualKey)
+NavigationChange SelectGameNavigation::key(NavigationKey key)
 {
-    if (m_itemCount <= 0)
+    if (itemCount_ <= 0)
         return {};
-    const int row = m_selected / selectGameColumns;
-    switch (virtualKey) {
-    case VK_PRIOR:
-        if (m_selected < selectGameColumns)
+    const int row = selected_ / selectGameColumns;
+    switch (key) {
+    case NavigationKey::PageUp:
+        if (selected_ < selectGameColumns)
             return {};
         if (row < selectGameRowsShown) {
-            m_selected %= selectGameColumns;
-            m_topRow = 0;
+            selected_ %= selectGameColumns;
+            topRow_ = 0;
         } else {
-            m_selected -= selectGamePage;
-            m_topRow -= selectGameRowsShown;
+            selected_ -= selectGamePage;
+            topRow_ -= selectGameRowsShown;
         }
-        if (m_topRow < 0)
-            m_topRow = 0;
+        if (topRow_ < 0)
+            topRow_ = 0;
         return repaintAndScrollBar;
-    case VK_NEXT:
+    case NavigationKey::PageDown:
         if (row >= lastRow())
             return {};
         if (lastRow() - row < selectGameRowsShown) {
-            m_selected = lastRow() * selectGameColumns + m_selected % selectGameColumns;
-            m_topRow = maxTop();
+            selected_ = lastRow() * selectGameColumns + selected_ % selectGameColumns;
+            topRow_ = maxTop();
         } else {
-            m_selected += selectGamePage;
-            m_topRow += selectGameRowsShown;
+            selected_ += selectGamePage;
+            topRow_ += selectGameRowsShown;
         }
         keepSelectedInList();
         clampTopRow();
         return repaintAndScrollBar;
-    case VK_END:
-        m_selected = m_itemCount - 1;
-        if (m_topRow < maxTop())
-            m_topRow = maxTop();
+    case NavigationKey::End:
+        selected_ = itemCount_ - 1;
+        if (topRow_ < maxTop())
+            topRow_ = maxTop();
         return repaintAndScrollBar;
-    case VK_HOME:
-        m_selected = 0;
-        m_topRow = 0;
+    case NavigationKey::Home:
+        selected_ = 0;
+        topRow_ = 0;
         return repaintAndScrollBar;
-    case VK_LEFT:
-        if (m_selected % selectGameColumns == 0)
+    case NavigationKey::Left:
+        if (selected_ % selectGameColumns == 0)
             return {};
-        --m_selected;
+        --selected_;
         return repaintOnly;
-    case VK_UP:
-        if (m_selected < selectGameColumns)
+    case NavigationKey::Up:
+        if (selected_ < selectGameColumns)
             return {};
-        m_selected -= selectGameColumns;
-        if (m_selected / selectGameColumns < m_topRow) {
-            m_topRow = m_selected / selectGameColumns;
+        selected_ -= selectGameColumns;
+        if (selected_ / selectGameColumns < topRow_) {
+            topRow_ = selected_ / selectGameColumns;
             return repaintAndScrollBar;
         }
         return repaintOnly;
-    case VK_RIGHT:
-        if ((m_selected + 1) % selectGameColumns == 0 || m_selected >= m_itemCount - 1)
+    case NavigationKey::Right:
+        if ((selected_ + 1) % selectGameColumns == 0 || selected_ >= itemCount_ - 1)
             return {};
-        ++m_selected;
+        ++selected_;
         return repaintOnly;
-    case VK_DOWN:
+    case NavigationKey::Down:
         if (row >= lastRow())
             return {};
-        m_selected += selectGameColumns;
+        selected_ += selectGameColumns;
         keepSelectedInList();
-        if (m_selected / selectGameColumns >= m_topRow + selectGameRowsShown) {
-            ++m_topRow;
+        if (selected_ / selectGameColumns >= topRow_ + selectGameRowsShown) {
+            ++topRow_;
             return repaintAndScrollBar;
         }
         return repaintOnly;
@@ -142,58 +135,58 @@ NavigationChange SelectGameNavigation::key(int virtualKey)
     }
 }
 
-NavigationChange SelectGameNavigation::scroll(int code, int position)
+NavigationChange SelectGameNavigation::scroll(ScrollCode code, int position)
 {
-    if (m_itemCount <= 0)
+    if (itemCount_ <= 0)
         return {};
     // The selection moves with the rows, so it stays at the same place on the screen.
     int rows = 0;
     switch (code) {
-    case SB_LINEUP:
-        rows = m_topRow == 0 ? 0 : -1;
+    case ScrollCode::LineUp:
+        rows = topRow_ == 0 ? 0 : -1;
         break;
-    case SB_LINEDOWN:
-        rows = m_topRow >= maxTop() ? 0 : 1;
+    case ScrollCode::LineDown:
+        rows = topRow_ >= maxTop() ? 0 : 1;
         break;
-    case SB_PAGEUP:
-        rows = -std::min(m_topRow, selectGameRowsShown);
+    case ScrollCode::PageUp:
+        rows = -std::min(topRow_, selectGameRowsShown);
         break;
-    case SB_PAGEDOWN:
-        rows = m_topRow >= maxTop() ? 0 : std::min(maxTop() - m_topRow, selectGameRowsShown);
+    case ScrollCode::PageDown:
+        rows = topRow_ >= maxTop() ? 0 : std::min(maxTop() - topRow_, selectGameRowsShown);
         break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
+    case ScrollCode::ThumbPosition:
+    case ScrollCode::ThumbTrack:
         // A position outside the bar's range (which the bar itself never reports) would take the
         // selection off the list.
-        rows = std::clamp(position, 0, std::max(0, maxTop())) - m_topRow;
+        rows = std::clamp(position, 0, std::max(0, maxTop())) - topRow_;
         break;
     default:
         break;
     }
     if (rows == 0)
         return {};
-    m_topRow += rows;
-    m_selected += selectGameColumns * rows;
+    topRow_ += rows;
+    selected_ += selectGameColumns * rows;
     keepSelectedInList();
     return repaintAndScrollBar;
 }
 
 NavigationChange SelectGameNavigation::wheel(int delta)
 {
-    if (m_itemCount <= 0)
+    if (itemCount_ <= 0)
         return {};
     wheelDeltaSum += delta;
     const int steps = wheelDeltaSum / wheelStep;  // truncated toward zero
     if (steps == 0)
         return {};
-    int n = m_selected - selectGameColumns * steps;
+    int n = selected_ - selectGameColumns * steps;
     if (n < 0)
-        n = m_selected % selectGameColumns;
+        n = selected_ % selectGameColumns;
     // Past the last game: back up by the fewest whole rows that land on one.
-    if (n >= m_itemCount)
-        n -= (n - m_itemCount + selectGameColumns) / selectGameColumns * selectGameColumns;
-    m_selected = n;
-    m_topRow -= steps;
+    if (n >= itemCount_)
+        n -= (n - itemCount_ + selectGameColumns) / selectGameColumns * selectGameColumns;
+    selected_ = n;
+    topRow_ -= steps;
     clampTopRow();
     // A remainder beyond the whole steps is dropped.
     wheelDeltaSum = 0;
@@ -210,8 +203,8 @@ int SelectGameNavigation::gameAt(int x, int y) const
     const int column = (x - selectGameGridOrigin) / selectGameCellPixels;
     if (row >= selectGameRowsShown || column >= selectGameColumns)
         return -1;
-    const int index = (m_topRow + row) * selectGameColumns + column;
-    return index < m_itemCount ? index : -1;
+    const int index = (topRow_ + row) * selectGameColumns + column;
+    return index < itemCount_ ? index : -1;
 }
 
 NavigationChange SelectGameNavigation::click(int x, int y)
@@ -219,7 +212,7 @@ NavigationChange SelectGameNavigation::click(int x, int y)
     const int index = gameAt(x, y);
     if (index < 0)
         return {};
-    m_selected = index;
+    selected_ = index;
     return repaintOnly;
 }
 

@@ -7,8 +7,6 @@
 // itemCount; 0 <= topRow <= maxTop whenever maxTop >= 0 (else topRow is 0); the selected game
 // lies in one of the rows shown. With no game offered nothing moves.
 
-#include "core/levels.h"
-
 // The grid of the dialog, the one place these measures are given: the dialog paints its cells
 // and its thumbnails by them, and the navigation finds the game under the pointer by them.
 inline constexpr int selectGameColumns = 4;
@@ -23,28 +21,27 @@ inline constexpr int selectGamePage = selectGameColumns * selectGameRowsShown;
 // whole run, also from one opening of the dialog to the next.
 extern int wheelDeltaSum;
 
-// The keys the dialog takes for itself. The dialog's key handler turns Qt's keys into these
-// numbers; Page Up to Down form one run, so a test can walk every key in a loop.
-enum NavigationKey {
-    VK_PRIOR = 33,  // Page Up
-    VK_NEXT = 34,   // Page Down
-    VK_END = 35,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
+// The keys the dialog takes for itself; its key handler turns Qt's keys into these.
+enum class NavigationKey {
+    PageUp,
+    PageDown,
+    End,
+    Home,
+    Left,
+    Up,
+    Right,
+    Down,
 };
 
 // What the dialog's scroll bar asks for: a row or a page up or down, or the thumb dragged
-// (THUMBTRACK, while it moves) or let go (THUMBPOSITION) at a row.
-enum ScrollCode {
-    SB_LINEUP = 0,
-    SB_LINEDOWN = 1,
-    SB_PAGEUP = 2,
-    SB_PAGEDOWN = 3,
-    SB_THUMBPOSITION = 4,
-    SB_THUMBTRACK = 5,
+// (ThumbTrack, while it moves) or let go (ThumbPosition) at a row.
+enum class ScrollCode {
+    LineUp,
+    LineDown,
+    PageUp,
+    PageDown,
+    ThumbPosition,
+    ThumbTrack,
 };
 
 // The scroll bar in list rows: the range runs over all list rows and the page is the rows
@@ -67,13 +64,10 @@ struct NavigationChange {
 
 class SelectGameNavigation {
 public:
-    // Offers the games of the game list up to and including the first one without a best time
-    // that is not known to have no solution (library/solvability.h), selects that one and shows
-    // it in the bottom row (or higher, near the top of the list). When every game has a time or
-    // no solution, all are offered and the first is selected.
-    void start();
-    // The same from the count of games and the index of the first game the rule stops at
-    // (-1: none).
+    // Offers the games of a list of `gameCount` up to and including `firstUnsolved`, the game
+    // the offering rule stops at (library/solvability.h; -1: none), selects that one and shows
+    // it in the bottom row (or higher, near the top of the list). With no such game all are
+    // offered and the first is selected.
     void start(int gameCount, int firstUnsolved);
     // The rule's answer changed while the dialog is open (verdicts of the solvability scan came
     // in): `gameCount` and `firstUnsolved` as start() takes them. A selection still on the game
@@ -85,23 +79,23 @@ public:
     // arguments must keep the invariants above.
     void setState(int itemCount, int selected, int topRow)
     {
-        m_itemCount = itemCount;
-        m_selected = selected;
-        m_topRow = topRow;
-        m_chosenAtStart = -1;
+        itemCount_ = itemCount;
+        selected_ = selected;
+        topRow_ = topRow;
+        chosenAtStart_ = -1;
     }
 
-    int itemCount() const { return m_itemCount; }
-    int selected() const { return m_selected; }
-    int topRow() const { return m_topRow; }
-    int lastRow() const { return m_itemCount > 0 ? (m_itemCount - 1) / selectGameColumns : 0; }
+    int itemCount() const { return itemCount_; }
+    int selected() const { return selected_; }
+    int topRow() const { return topRow_; }
+    int lastRow() const { return itemCount_ > 0 ? (itemCount_ - 1) / selectGameColumns : 0; }
     int maxTop() const { return lastRow() - (selectGameRowsShown - 1); }
-    ScrollInfo scrollInfo() const { return ScrollInfo{0, lastRow(), selectGameRowsShown, m_topRow}; }
+    ScrollInfo scrollInfo() const { return ScrollInfo{0, lastRow(), selectGameRowsShown, topRow_}; }
 
-    // One of VK_PRIOR to VK_DOWN; any other code changes nothing.
-    NavigationChange key(int virtualKey);
+    // A value outside the enumeration changes nothing.
+    NavigationChange key(NavigationKey key);
     // A scroll code with the new thumb position for the two thumb codes.
-    NavigationChange scroll(int code, int position = 0);
+    NavigationChange scroll(ScrollCode code, int position = 0);
     // A wheel event's signed angle delta, 120 to a notch; positive scrolls up.
     NavigationChange wheel(int delta);
     // A press of the left button at a client pixel: selects the game under it.
@@ -118,8 +112,8 @@ private:
     void keepSelectedInList();
     void clampTopRow();
 
-    int m_itemCount = 0;
-    int m_selected = 0;
-    int m_topRow = 0;
-    int m_chosenAtStart = -1;  // the game start() selected; -1 when the state was set otherwise
+    int itemCount_ = 0;
+    int selected_ = 0;
+    int topRow_ = 0;
+    int chosenAtStart_ = -1;  // the game start() selected; -1 when the state was set otherwise
 };

@@ -22,11 +22,11 @@ QString bestRow(int seconds, const std::string& name)
 }  // namespace
 
 CWinDlg::CWinDlg(QWidget* parent)
-    : QDialog(parent ? parent : mainWindowOwner()), controls_(buildDialog(*this, winTemplate()))
+    : QDialog(parent ? parent : mainWindowOwner()), m_controls(buildDialog(*this, winTemplate()))
 {
     const int nameIds[3] = {IDC_NAME1, IDC_NAME2, IDC_NAME3};
     for (std::size_t place = 0; place < m_editNames.size(); ++place) {
-        m_editNames[place] = static_cast<QLineEdit*>(controlById(controls_, nameIds[place]));
+        m_editNames[place] = static_cast<QLineEdit*>(controlById(m_controls, nameIds[place]));
         // No limit of the game's own on the length of a name.
         m_editNames[place]->setMaxLength(INT_MAX);
     }
@@ -54,7 +54,7 @@ void CWinDlg::DoDataExchange(bool saveAndValidate)
         {IDC_BEST2, &m_strBest[1]}, {IDC_BEST3, &m_strBest[2]},
     };
     for (const auto& [id, text] : texts) {
-        auto* label = static_cast<QLabel*>(controlById(controls_, id));
+        auto* label = static_cast<QLabel*>(controlById(m_controls, id));
         if (saveAndValidate)
             *text = label->text();
         else
@@ -72,7 +72,7 @@ bool CWinDlg::OnInitDialog()
     if (m_helped) {
         // The line is longer than the time it stands for: its label and the dialog widen to it,
         // keeping the left margin on the right.
-        QWidget* line = controlById(controls_, IDC_WIN_TIME);
+        QWidget* line = controlById(m_controls, IDC_WIN_TIME);
         const int width = line->fontMetrics().horizontalAdvance(m_strYourTime) + 2;
         line->resize(std::max(line->width(), width), line->height());
         setFixedWidth(std::max(this->width(), line->x() * 2 + line->width()));
@@ -100,15 +100,6 @@ void CWinDlg::OnOK()
 }
 
 void CWinDlg::accept() { OnOK(); }
-
-QString CWinDlg::controlText(int id) const
-{
-    if (auto* label = qobject_cast<QLabel*>(controlById(controls_, id)))
-        return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(controlById(controls_, id)))
-        return edit->text();
-    return QString();
-}
 
 int CWinDlg::DoModal()
 {

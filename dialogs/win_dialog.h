@@ -31,9 +31,7 @@ public:
     int m_yourTime = 0;  // seconds
     std::array<int, 3> m_times{};  // seconds after the new time was placed, best first; 0 = empty
     std::array<std::string, 3> m_names;  // UTF-8, as the profile keeps them
-    // By place, best first: the edit boxes IDC_NAME1 to IDC_NAME3 and the texts of IDC_BEST1 to
-    // IDC_BEST3.
-    std::array<QLineEdit*, 3> m_editNames{};
+    // By place, best first: the texts of IDC_BEST1 to IDC_BEST3.
     std::array<QString, 3> m_strBest;
     QString m_strYourTime;
     QString m_strGame;
@@ -50,16 +48,19 @@ public:
 
     void accept() override;
 
-    // The text that the control with this id shows; empty for an unknown id.
-    QString controlText(int id) const;
-
 protected:
     // Enter acts as OK: the dialog has no button for it.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Tests read the controls (tests/dialogs/dialog_test_access.h).
+    friend struct WinDlgTestAccess;
+
     QLineEdit* nameEdit(int row) const;
-    std::vector<BuiltControl> controls_;
+
+    std::vector<BuiltControl> m_controls;
+    // By place, best first: the edit boxes IDC_NAME1 to IDC_NAME3.
+    std::array<QLineEdit*, 3> m_editNames{};
 };
 
 // Runs the dialog on a win's report, modally, and returns the name for the row of the new time:

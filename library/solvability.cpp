@@ -104,18 +104,29 @@ bool solvabilityScanDone() { return scan && scan->judged.load(std::memory_order_
 
 std::uint64_t solvabilityGeneration() { return generation.load(std::memory_order_acquire); }
 
-int firstUnsolvedSolvableGame()
+int firstUnsolvedSolvableGame(GameSpan games, const VerdictOf& verdictOf)
 {
-    for (std::size_t i = 0; i < gameList.size(); ++i)
-        if (gameList[i]->bestTime == 0 && solvabilityOf(i) != Solvability::Unsolvable)
+    for (std::size_t i = 0; i < games.size(); ++i)
+        if (games[i]->bestTime == 0 && verdictOf(i) != Solvability::Unsolvable)
             return static_cast<int>(i);
     return -1;
 }
 
-int offeredGameCount()
+int offeredGameCount(GameSpan games, const VerdictOf& verdictOf)
 {
-    const int first = firstUnsolvedSolvableGame();
-    return first >= 0 ? first + 1 : static_cast<int>(gameList.size());
+    const int first = firstUnsolvedSolvableGame(games, verdictOf);
+    return first >= 0 ? first + 1 : static_cast<int>(games.size());
 }
 
-int firstOfferedChoice() { return std::max(0, firstUnsolvedSolvableGame()); }
+int firstOfferedChoice(GameSpan games, const VerdictOf& verdictOf)
+{
+    return std::max(0, firstUnsolvedSolvableGame(games, verdictOf));
+}
+
+int firstUnsolvedSolvableGame() { return firstUnsolvedSolvableGame(gameList, solvabilityOf); }
+
+int offeredGameCount() { return offeredGameCount(gameList, solvabilityOf); }
+
+int firstOfferedChoice() { return firstOfferedChoice(gameList, solvabilityOf); }
+
+GameVerdicts scanVerdicts() { return {solvabilityOf, solvabilityGeneration, solvabilityScanDone}; }

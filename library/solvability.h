@@ -16,6 +16,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 
 #include "core/board.h"
 
@@ -50,11 +53,42 @@ bool solvabilityScanDone();
 // number before has nothing new to show.
 std::uint64_t solvabilityGeneration();
 
-// The rule of Select game and Next game. The first game of the list without a best time that
-// is not known to have no solution, or -1 when every game has a time or none.
-int firstUnsolvedSolvableGame();
+// A game list as the rule reads it: the games in list order, owned elsewhere.
+using GameSpan = std::span<const std::unique_ptr<Game>>;
+// What is known of the solution of game `index` of the list the rule reads.
+using VerdictOf = std::function<Solvability(std::size_t)>;
+
+// The rule of Select game and Next game over a list and what is known of its games; it reads
+// the best times and the verdicts, nothing else, and asks a verdict only of games without a time.
+// The first game of the list without a best time that is not known to have no solution, or -1
+// when every game has a time or none.
+int firstUnsolvedSolvableGame(GameSpan games, const VerdictOf& verdictOf);
 // The games offered: the first ones of the list up to and including that game (those without
 // solution before it among them), or the whole list when there is none.
-int offeredGameCount();
+int offeredGameCount(GameSpan games, const VerdictOf& verdictOf);
 // The game the dialog selects as it opens: that game, or 0 when there is none.
+int firstOfferedChoice(GameSpan games, const VerdictOf& verdictOf);
+
+// What is known of the solutions of a list's games, as Select game reads it, and how an open
+// Select game hears of new verdicts.
+// The verdicts come from a scan on other threads, which cannot call into the window: the
+// dialog looks for news itself, every 150 ms, and a number that moves with every verdict makes
+// a look that finds nothing new cost nothing.
+struct GameVerdicts {
+    // The verdict of game `index` of the list shown. Empty: every game is Unknown.
+    VerdictOf of = {};
+    // Grows whenever a verdict may have changed; the dialog reads the verdicts again only when
+    // it moved. Empty: the verdicts never change and the dialog does not look.
+    std::function<std::uint64_t()> generation = {};
+    // No verdict will change any more: the dialog stops looking once it has the last one.
+    // Empty: verdicts may come for as long as the dialog is open.
+    std::function<bool()> complete = {};
+};
+
+// The scan's verdicts of gameList, as Select game reads them.
+GameVerdicts scanVerdicts();
+
+// The same rule over gameList and the scan's verdicts (solvabilityOf).
+int firstUnsolvedSolvableGame();
+int offeredGameCount();
 int firstOfferedChoice();

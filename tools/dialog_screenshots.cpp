@@ -45,7 +45,8 @@ void storeBest(const Game& game, int seconds, const char* name)
 void selectGame(const QDir& folder, const char* file, bool blackAndWhite = false)
 {
     readBestTimes();
-    CSelectGameDlg dialog(blackAndWhite);
+    // No scan runs here: every game is shown as not judged yet.
+    CSelectGameDlg dialog(gameList, GameVerdicts{}, blackAndWhite);
     dialog.OnInitDialog();
     save(dialog, folder, file);
 }

@@ -25,7 +25,7 @@ public:
             atWin();
         return winnerName;
     }
-    std::optional<std::size_t> chooseGame(const GameList& games) override
+    std::optional<std::size_t> chooseGame(const GameList& games, const GameVerdicts&) override
     {
         ++gameChoices;
         firstUnsolvedAtChoice = -1;

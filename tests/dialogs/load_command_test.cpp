@@ -10,6 +10,8 @@
 #include "dialogs/load_command.h"
 #include "dialogs/select_game_dialog.h"
 #include "library/game_file.h"
+#include "library/solvability.h"
+#include "tests/dialogs/dialog_test_access.h"
 #include "tests/dialogs/modal.h"
 #include "tests/support/temp_profile.h"
 
@@ -60,10 +62,10 @@ TEST_F(LoadCommandTest, NewOpensOnTheLoadedGames)
     int chosen = -2;
     int offered = 0;
     whenModal([&offered](QWidget* modal) {
-        offered = static_cast<CSelectGameDlg*>(modal)->navigation().itemCount();
+        offered = SelectGameDlgTestAccess::navigation(*static_cast<CSelectGameDlg*>(modal)).itemCount();
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    chosen = chooseNewGame(false);
+    chosen = chooseNewGame(gameList, scanVerdicts(), false);
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(offered, 1);
     EXPECT_EQ(names(), "B|A");

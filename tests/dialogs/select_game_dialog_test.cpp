@@ -17,10 +17,14 @@
 #include "library/game_line.h"
 #include "library/solvability.h"
 #include "platform/profile.h"
+#include "tests/dialogs/dialog_test_access.h"
 #include "tests/dialogs/modal.h"
 #include "tests/support/temp_profile.h"
 
 namespace {
+
+const SelectGameNavigation& grid(const CSelectGameDlg& dialog) { return SelectGameDlgTestAccess::navigation(dialog); }
+QScrollBar* scrollBar(const CSelectGameDlg& dialog) { return dialog.findChild<QScrollBar*>(); }
 
 class SelectGameDialogTest : public TempProfileTest {
 protected:
@@ -47,10 +51,10 @@ protected:
         }
     }
     // A dialog opened on the list as its best times stand in the profile, shown without a loop.
-    std::unique_ptr<CSelectGameDlg> opened()
+    std::unique_ptr<CSelectGameDlg> opened(GameVerdicts verdicts = scanVerdicts())
     {
         readBestTimes();
-        auto dialog = std::make_unique<CSelectGameDlg>(false);
+        auto dialog = std::make_unique<CSelectGameDlg>(gameList, std::move(verdicts), false);
         dialog->OnInitDialog();
         dialog->show();
         return dialog;
@@ -69,10 +73,10 @@ TEST_F(SelectGameDialogTest, OpensOnTheFirstUnsolvedGameWithTheBarSet)
     solveFirst(13);
     auto dialog = opened();
     EXPECT_EQ(dialog->selected(), 13);
-    EXPECT_EQ(dialog->navigation().topRow(), 1);
-    EXPECT_EQ(dialog->navigation().itemCount(), 14);
+    EXPECT_EQ(grid(*dialog).topRow(), 1);
+    EXPECT_EQ(grid(*dialog).itemCount(), 14);
     // Rows 0 to 3 with a page of 3: the thumb goes from 0 to 1.
-    QScrollBar* bar = dialog->scrollBar();
+    QScrollBar* bar = scrollBar(*dialog);
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 1);
     EXPECT_EQ(bar->pageStep(), 3);
@@ -80,10 +84,22 @@ TEST_F(SelectGameDialogTest, OpensOnTheFirstUnsolvedGameWithTheBarSet)
     EXPECT_TRUE(bar->isEnabled());
 }
 
+TEST_F(SelectGameDialogTest, ATimeBeyondTheFirstUnsolvedGameOffersNothingMore)
+{
+    solveFirst(13);
+    const std::string key = buildGameKey(*gameList[15]);
+    profileWriteInt("score", key + "s0", 99);
+    profileWriteString("score", key + "n0", "p15");
+    auto dialog = opened();
+    EXPECT_EQ(grid(*dialog).itemCount(), 14);
+    EXPECT_EQ(dialog->selected(), 13);
+    EXPECT_EQ(grid(*dialog).topRow(), 1);
+}
+
 TEST_F(SelectGameDialogTest, TheClientAreaIs542By407BesideTheBar)
 {
     auto dialog = opened();
-    const QRect bar = dialog->scrollBar()->geometry();
+    const QRect bar = scrollBar(*dialog)->geometry();
     EXPECT_EQ(bar.left(), CSelectGameDlg::clientWidth);
     EXPECT_EQ(bar.height(), CSelectGameDlg::clientHeight);
     EXPECT_EQ(dialog->width(), CSelectGameDlg::clientWidth + bar.width());
@@ -94,8 +110,8 @@ TEST_F(SelectGameDialogTest, TheClientAreaIs542By407BesideTheBar)
 TEST_F(SelectGameDialogTest, AFreshProfileOffersOneGameAndDisablesTheBar)
 {
     auto dialog = opened();
-    EXPECT_EQ(dialog->navigation().itemCount(), 1);
-    EXPECT_FALSE(dialog->scrollBar()->isEnabled());
+    EXPECT_EQ(grid(*dialog).itemCount(), 1);
+    EXPECT_FALSE(scrollBar(*dialog)->isEnabled());
     for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up,
                         Qt::Key_Right, Qt::Key_Down}) {
         QTest::keyClick(dialog.get(), key);
@@ -110,37 +126,37 @@ TEST_F(SelectGameDialogTest, EndAndHomeMoveTheSelectionAndTheBar)
     auto dialog = opened();
     QTest::keyClick(dialog.get(), Qt::Key_Home);
     EXPECT_EQ(dialog->selected(), 0);
-    EXPECT_EQ(dialog->scrollBar()->value(), 0);
+    EXPECT_EQ(scrollBar(*dialog)->value(), 0);
     QTest::keyClick(dialog.get(), Qt::Key_End);
     EXPECT_EQ(dialog->selected(), 13);
-    EXPECT_EQ(dialog->scrollBar()->value(), 1);
+    EXPECT_EQ(scrollBar(*dialog)->value(), 1);
     QTest::keyClick(dialog.get(), Qt::Key_Up);
     QTest::keyClick(dialog.get(), Qt::Key_Up);
     QTest::keyClick(dialog.get(), Qt::Key_Up);
     EXPECT_EQ(dialog->selected(), 1);
-    EXPECT_EQ(dialog->scrollBar()->value(), 0);
+    EXPECT_EQ(scrollBar(*dialog)->value(), 0);
 }
 
 TEST_F(SelectGameDialogTest, TheBarScrollsTheRowsWithTheSelection)
 {
     solveFirst(19);  // all 20 offered, rows 0 to 4
     auto dialog = opened();
-    QScrollBar* bar = dialog->scrollBar();
+    QScrollBar* bar = scrollBar(*dialog);
     ASSERT_EQ(dialog->selected(), 19);
     ASSERT_EQ(bar->value(), 2);
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(dialog->navigation().topRow(), 1);
+    EXPECT_EQ(grid(*dialog).topRow(), 1);
     EXPECT_EQ(dialog->selected(), 15);
     EXPECT_EQ(bar->value(), 1);
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(dialog->navigation().topRow(), 0);
+    EXPECT_EQ(grid(*dialog).topRow(), 0);
     EXPECT_EQ(dialog->selected(), 11);
     EXPECT_EQ(bar->value(), 0);
     // Up against the top: the bar stays where the grid is.
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(bar->value(), 0);
     bar->setSliderPosition(2);  // a drag of the thumb
-    EXPECT_EQ(dialog->navigation().topRow(), 2);
+    EXPECT_EQ(grid(*dialog).topRow(), 2);
     EXPECT_EQ(dialog->selected(), 19);
     bar->triggerAction(QAbstractSlider::SliderToMinimum);  // not a scroll code of the grid
     EXPECT_EQ(bar->value(), 2);
@@ -153,9 +169,9 @@ TEST_F(SelectGameDialogTest, TheWheelStepsByWholeNotchesAlsoOverTheBar)
     auto dialog = opened();
     wheel(dialog.get(), 60);
     EXPECT_EQ(dialog->selected(), 13);
-    wheel(dialog->scrollBar(), 60);
+    wheel(scrollBar(*dialog), 60);
     EXPECT_EQ(dialog->selected(), 9);
-    EXPECT_EQ(dialog->scrollBar()->value(), 0);
+    EXPECT_EQ(scrollBar(*dialog)->value(), 0);
     wheel(dialog.get(), -150);
     EXPECT_EQ(dialog->selected(), 13);
     EXPECT_EQ(wheelDeltaSum, 0);
@@ -290,7 +306,7 @@ TEST_F(SelectGameSolvabilityTest, OpensOnTheFirstUnsolvedGameThatCanBeSolved)
     useLines({walledLine, sealedLine, tiltLine, tiltLine});
     scanToTheEnd();
     auto dialog = opened();
-    EXPECT_EQ(dialog->navigation().itemCount(), 3);
+    EXPECT_EQ(grid(*dialog).itemCount(), 3);
     EXPECT_EQ(dialog->selected(), 2);
     const QImage& picture = dialog->paintPicture();
     EXPECT_EQ(cell(picture, 0), tileAlone(0, true));
@@ -304,7 +320,7 @@ TEST_F(SelectGameSolvabilityTest, WhenNoUnsolvedGameHasASolutionAllAreOfferedAnd
     solveFirst(1);
     scanToTheEnd();
     auto dialog = opened();
-    EXPECT_EQ(dialog->navigation().itemCount(), 3);
+    EXPECT_EQ(grid(*dialog).itemCount(), 3);
     EXPECT_EQ(dialog->selected(), 0);
 }
 
@@ -314,10 +330,10 @@ TEST_F(SelectGameSolvabilityTest, TheOpenDialogTakesTheVerdictsAsTheyCome)
     auto dialog = opened();
     // No verdict yet: the walled game counts as solvable and is the first choice.
     ASSERT_EQ(dialog->selected(), 0);
-    ASSERT_EQ(dialog->navigation().itemCount(), 1);
+    ASSERT_EQ(grid(*dialog).itemCount(), 1);
     startSolvabilityScan();
     EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog->selected() == 1; }, 10000));
-    EXPECT_EQ(dialog->navigation().itemCount(), 2);
+    EXPECT_EQ(grid(*dialog).itemCount(), 2);
     EXPECT_EQ(cell(dialog->paintPicture(), 0), tileAlone(0, true));
 }
 
@@ -330,8 +346,54 @@ TEST_F(SelectGameSolvabilityTest, ASelectionThePlayerMovedStaysWhenMoreGamesOpen
     QTest::keyClick(dialog.get(), Qt::Key_Left);
     ASSERT_EQ(dialog->selected(), 0);
     startSolvabilityScan();
-    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog->navigation().itemCount() == 3; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return grid(*dialog).itemCount() == 3; }, 10000));
     EXPECT_EQ(dialog->selected(), 0);
+}
+
+TEST_F(SelectGameSolvabilityTest, PassesOverTheGamesItIsToldHaveNoSolution)
+{
+    // Level 1 solved; after it a game whose red ball is walled in, then an open field.
+    gameList.resize(1);
+    gameList.push_back(parseGameLine(walledLine));
+    gameList.push_back(parseGameLine(tiltLine));
+    solveFirst(1);
+    {
+        auto dialog = opened(GameVerdicts{});
+        EXPECT_EQ(grid(*dialog).itemCount(), 2) << "no verdict: the walled game counts as solvable";
+        EXPECT_EQ(dialog->selected(), 1);
+    }
+    auto dialog = opened(GameVerdicts{[](std::size_t index) {
+        return index == 1 ? Solvability::Unsolvable : Solvability::Solvable;
+    }});
+    EXPECT_EQ(grid(*dialog).itemCount(), 3);
+    EXPECT_EQ(dialog->selected(), 2);
+    EXPECT_EQ(cell(dialog->paintPicture(), 1), tileAlone(1, true));
+}
+
+TEST_F(SelectGameSolvabilityTest, TheOpenDialogLooksForVerdictsUntilTheyAreComplete)
+{
+    useLines({walledLine, tiltLine});
+    Solvability walled = Solvability::Unknown;
+    std::uint64_t generation = 0;
+    bool complete = false;
+    int looks = 0;
+    auto dialog = opened(GameVerdicts{[&walled](std::size_t index) { return index == 0 ? walled : Solvability::Solvable; },
+                                      [&generation, &looks] {
+                                          ++looks;
+                                          return generation;
+                                      },
+                                      [&complete] { return complete; }});
+    ASSERT_EQ(dialog->selected(), 0);
+    walled = Solvability::Unsolvable;
+    ++generation;
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog->selected() == 1; }, 10000));
+    EXPECT_EQ(grid(*dialog).itemCount(), 2);
+    complete = true;
+    const int before = looks;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return looks > before; }, 10000));
+    const int last = looks;
+    QTest::qWait(400);
+    EXPECT_EQ(looks, last) << "the dialog kept looking after the last verdict";
 }
 
 // --- the modal run and New -----------------------------------------------------------------
@@ -339,14 +401,14 @@ TEST_F(SelectGameSolvabilityTest, ASelectionThePlayerMovedStaysWhenMoreGamesOpen
 TEST_F(SelectGameDialogTest, EnterChoosesTheSelectedGame)
 {
     whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-    EXPECT_EQ(chooseNewGame(false), 0);
+    EXPECT_EQ(chooseNewGame(gameList, scanVerdicts(), false), 0);
 }
 
 TEST_F(SelectGameDialogTest, EscCancels)
 {
     solveFirst(5);
     whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    EXPECT_EQ(chooseNewGame(false), -1);
+    EXPECT_EQ(chooseNewGame(gameList, scanVerdicts(), false), -1);
 }
 
 TEST_F(SelectGameDialogTest, NewOffersTheGamesThatTheBestTimesReadOpen)
@@ -358,11 +420,11 @@ TEST_F(SelectGameDialogTest, NewOffersTheGamesThatTheBestTimesReadOpen)
     readBestTimes();
     int offered = 0;
     whenModal([&offered](QWidget* modal) {
-        offered = static_cast<CSelectGameDlg*>(modal)->navigation().itemCount();
+        offered = grid(*static_cast<CSelectGameDlg*>(modal)).itemCount();
         QTest::keyClick(modal, Qt::Key_Up);
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    EXPECT_EQ(chooseNewGame(false), 9);
+    EXPECT_EQ(chooseNewGame(gameList, scanVerdicts(), false), 9);
     EXPECT_EQ(offered, 14);
     EXPECT_EQ(gameList[12]->bestTime, 72);
     EXPECT_EQ(gameList[12]->bestName, "p12");

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ostream>
-#include <thread>
 
-#include "core/levels.h"
 #include "dialogs/select_game_navigation.h"
-#include "library/game_line.h"
-#include "library/solvability.h"
 
 namespace {
 
@@ -34,6 +29,12 @@ SelectGameNavigation at(const Grid& g)
 constexpr NavigationChange none{false, false};
 constexpr NavigationChange repaint{true, false};
 constexpr NavigationChange both{true, true};
+
+// Every key the grid takes, and a value outside the enumeration, as a caller could cast one.
+constexpr NavigationKey everyKey[] = {NavigationKey::PageUp, NavigationKey::PageDown, NavigationKey::End,
+                                      NavigationKey::Home,   NavigationKey::Left,     NavigationKey::Up,
+                                      NavigationKey::Right,  NavigationKey::Down};
+constexpr NavigationKey otherKey = static_cast<NavigationKey>(99);
 
 // --- opening -------------------------------------------------------------------------------
 
@@ -62,19 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"the last game unsolved", 20, 19, {20, 19, 2}},
                       StartCase{"all solved: the first selected", 20, -1, {20, 0, 0}},
                       StartCase{"empty list", 0, -1, {0, 0, 0}}));
-
-TEST(NavigationStart, ReadsTheBestTimesOfTheGameList)
-{
-    freeGameList();
-    buildLevelList();
-    for (int i = 0; i < 13; ++i)
-        gameList[static_cast<std::size_t>(i)]->bestTime = 30 + i;
-    gameList[15]->bestTime = 99;  // beyond the first unsolved game: not offered
-    SelectGameNavigation navigation;
-    navigation.start();
-    EXPECT_EQ(gridOf(navigation), (Grid{14, 13, 1}));
-    freeGameList();
-}
 
 struct ScrollInfoCase {
     int itemCount;
@@ -107,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Bar, NavigationScrollInfoTest,
 struct KeyCase {
     const char* what;
     Grid before;
-    int key;
+    NavigationKey key;
     Grid after;
     NavigationChange change;
 };
@@ -126,55 +114,55 @@ TEST_P(NavigationKeyTest, MovesTheSelectionAsTheTableSays)
 INSTANTIATE_TEST_SUITE_P(
     Keys, NavigationKeyTest,
     ::testing::Values(
-        KeyCase{"Down from 9 to the last game", {14, 9, 1}, VK_DOWN, {14, 13, 1}, repaint},
-        KeyCase{"Down from 11: the last row is short", {14, 11, 1}, VK_DOWN, {14, 13, 1}, repaint},
-        KeyCase{"Down in the last row", {14, 13, 1}, VK_DOWN, {14, 13, 1}, none},
-        KeyCase{"Down out of the bottom row scrolls", {14, 10, 0}, VK_DOWN, {14, 13, 1}, both},
-        KeyCase{"Down inside the rows shown", {14, 1, 0}, VK_DOWN, {14, 5, 0}, repaint},
-        KeyCase{"End", {14, 0, 0}, VK_END, {14, 13, 1}, both},
-        KeyCase{"End with the last row shown", {14, 12, 1}, VK_END, {14, 13, 1}, both},
-        KeyCase{"End on few rows", {6, 0, 0}, VK_END, {6, 5, 0}, both},
-        KeyCase{"Home", {14, 13, 1}, VK_HOME, {14, 0, 0}, both},
-        KeyCase{"Left in column 0", {14, 4, 0}, VK_LEFT, {14, 4, 0}, none},
-        KeyCase{"Left", {14, 5, 0}, VK_LEFT, {14, 4, 0}, repaint},
-        KeyCase{"Right in column 3", {14, 7, 0}, VK_RIGHT, {14, 7, 0}, none},
-        KeyCase{"Right at the last game", {14, 13, 1}, VK_RIGHT, {14, 13, 1}, none},
-        KeyCase{"Right", {14, 12, 1}, VK_RIGHT, {14, 13, 1}, repaint},
-        KeyCase{"Up in row 0", {14, 2, 0}, VK_UP, {14, 2, 0}, none},
-        KeyCase{"Up out of the top row scrolls", {14, 6, 1}, VK_UP, {14, 2, 0}, both},
-        KeyCase{"Up inside the rows shown", {14, 9, 1}, VK_UP, {14, 5, 1}, repaint},
-        KeyCase{"Page Up in row 0", {14, 3, 0}, VK_PRIOR, {14, 3, 0}, none},
-        KeyCase{"Page Up from row 2 goes to row 0", {14, 9, 1}, VK_PRIOR, {14, 1, 0}, both},
-        KeyCase{"Page Up by three rows", {40, 30, 6}, VK_PRIOR, {40, 18, 3}, both},
-        KeyCase{"Page Up: the top row stops at 0", {40, 14, 2}, VK_PRIOR, {40, 2, 0}, both},
-        KeyCase{"Page Down in the last row", {14, 13, 1}, VK_NEXT, {14, 13, 1}, none},
-        KeyCase{"Page Down near the end: last row", {14, 5, 0}, VK_NEXT, {14, 13, 1}, both},
-        KeyCase{"Page Down near the end: short last row", {14, 6, 0}, VK_NEXT, {14, 13, 1}, both},
-        KeyCase{"Page Down by twelve, top row at maxTop", {14, 2, 0}, VK_NEXT, {14, 13, 1}, both},
-        KeyCase{"Page Down by three rows", {40, 1, 0}, VK_NEXT, {40, 13, 3}, both},
-        KeyCase{"Page Down on two rows", {6, 3, 0}, VK_NEXT, {6, 5, 0}, both},
-        KeyCase{"another key", {14, 9, 1}, 41, {14, 9, 1}, none}),
+        KeyCase{"Down from 9 to the last game", {14, 9, 1}, NavigationKey::Down, {14, 13, 1}, repaint},
+        KeyCase{"Down from 11: the last row is short", {14, 11, 1}, NavigationKey::Down, {14, 13, 1}, repaint},
+        KeyCase{"Down in the last row", {14, 13, 1}, NavigationKey::Down, {14, 13, 1}, none},
+        KeyCase{"Down out of the bottom row scrolls", {14, 10, 0}, NavigationKey::Down, {14, 13, 1}, both},
+        KeyCase{"Down inside the rows shown", {14, 1, 0}, NavigationKey::Down, {14, 5, 0}, repaint},
+        KeyCase{"End", {14, 0, 0}, NavigationKey::End, {14, 13, 1}, both},
+        KeyCase{"End with the last row shown", {14, 12, 1}, NavigationKey::End, {14, 13, 1}, both},
+        KeyCase{"End on few rows", {6, 0, 0}, NavigationKey::End, {6, 5, 0}, both},
+        KeyCase{"Home", {14, 13, 1}, NavigationKey::Home, {14, 0, 0}, both},
+        KeyCase{"Left in column 0", {14, 4, 0}, NavigationKey::Left, {14, 4, 0}, none},
+        KeyCase{"Left", {14, 5, 0}, NavigationKey::Left, {14, 4, 0}, repaint},
+        KeyCase{"Right in column 3", {14, 7, 0}, NavigationKey::Right, {14, 7, 0}, none},
+        KeyCase{"Right at the last game", {14, 13, 1}, NavigationKey::Right, {14, 13, 1}, none},
+        KeyCase{"Right", {14, 12, 1}, NavigationKey::Right, {14, 13, 1}, repaint},
+        KeyCase{"Up in row 0", {14, 2, 0}, NavigationKey::Up, {14, 2, 0}, none},
+        KeyCase{"Up out of the top row scrolls", {14, 6, 1}, NavigationKey::Up, {14, 2, 0}, both},
+        KeyCase{"Up inside the rows shown", {14, 9, 1}, NavigationKey::Up, {14, 5, 1}, repaint},
+        KeyCase{"Page Up in row 0", {14, 3, 0}, NavigationKey::PageUp, {14, 3, 0}, none},
+        KeyCase{"Page Up from row 2 goes to row 0", {14, 9, 1}, NavigationKey::PageUp, {14, 1, 0}, both},
+        KeyCase{"Page Up by three rows", {40, 30, 6}, NavigationKey::PageUp, {40, 18, 3}, both},
+        KeyCase{"Page Up: the top row stops at 0", {40, 14, 2}, NavigationKey::PageUp, {40, 2, 0}, both},
+        KeyCase{"Page Down in the last row", {14, 13, 1}, NavigationKey::PageDown, {14, 13, 1}, none},
+        KeyCase{"Page Down near the end: last row", {14, 5, 0}, NavigationKey::PageDown, {14, 13, 1}, both},
+        KeyCase{"Page Down near the end: short last row", {14, 6, 0}, NavigationKey::PageDown, {14, 13, 1}, both},
+        KeyCase{"Page Down by twelve, top row at maxTop", {14, 2, 0}, NavigationKey::PageDown, {14, 13, 1}, both},
+        KeyCase{"Page Down by three rows", {40, 1, 0}, NavigationKey::PageDown, {40, 13, 3}, both},
+        KeyCase{"Page Down on two rows", {6, 3, 0}, NavigationKey::PageDown, {6, 5, 0}, both},
+        KeyCase{"another key", {14, 9, 1}, otherKey, {14, 9, 1}, none}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST(NavigationKeys, WithOneGameEveryKeyLeavesTheSelection)
 {
-    for (int key = VK_PRIOR; key <= VK_DOWN; ++key) {
+    for (NavigationKey key : everyKey) {
         SelectGameNavigation navigation;
         navigation.start(20, 0);
         navigation.key(key);
-        EXPECT_EQ(gridOf(navigation), (Grid{1, 0, 0})) << "key " << key;
+        EXPECT_EQ(gridOf(navigation), (Grid{1, 0, 0})) << "key " << static_cast<int>(key);
     }
 }
 
 TEST(NavigationKeys, NothingMovesWithoutGames)
 {
-    for (int key = VK_PRIOR; key <= VK_DOWN; ++key) {
+    for (NavigationKey key : everyKey) {
         SelectGameNavigation navigation;
         navigation.start(0, -1);
         EXPECT_EQ(navigation.key(key), none);
         EXPECT_EQ(navigation.wheel(-240), none);
-        EXPECT_EQ(navigation.scroll(SB_LINEDOWN), none);
-        EXPECT_EQ(gridOf(navigation), (Grid{0, 0, 0})) << "key " << key;
+        EXPECT_EQ(navigation.scroll(ScrollCode::LineDown), none);
+        EXPECT_EQ(gridOf(navigation), (Grid{0, 0, 0})) << "key " << static_cast<int>(key);
     }
 }
 
@@ -185,13 +173,13 @@ TEST(NavigationKeys, KeepTheInvariantsEverywhere)
         const int lastRow = (items - 1) / 4;
         for (int selected = 0; selected < items; ++selected)
             for (int top = std::max(0, selected / 4 - 2); top <= std::min(selected / 4, std::max(0, lastRow - 2)); ++top)
-                for (int key = VK_PRIOR; key <= VK_DOWN; ++key) {
+                for (NavigationKey key : everyKey) {
                     SelectGameNavigation navigation = at({items, selected, top});
                     navigation.key(key);
                     const Grid g = gridOf(navigation);
-                    ASSERT_TRUE(g.selected >= 0 && g.selected < items) << items << " " << selected << " " << top << " key " << key;
-                    ASSERT_TRUE(g.topRow >= 0 && g.topRow <= std::max(0, lastRow - 2)) << items << " " << selected << " key " << key;
-                    ASSERT_TRUE(g.selected / 4 >= g.topRow && g.selected / 4 < g.topRow + 3) << items << " " << selected << " key " << key;
+                    ASSERT_TRUE(g.selected >= 0 && g.selected < items) << items << " " << selected << " " << top << " key " << static_cast<int>(key);
+                    ASSERT_TRUE(g.topRow >= 0 && g.topRow <= std::max(0, lastRow - 2)) << items << " " << selected << " key " << static_cast<int>(key);
+                    ASSERT_TRUE(g.selected / 4 >= g.topRow && g.selected / 4 < g.topRow + 3) << items << " " << selected << " key " << static_cast<int>(key);
                 }
     }
 }
@@ -201,7 +189,7 @@ TEST(NavigationKeys, KeepTheInvariantsEverywhere)
 struct ScrollCase {
     const char* what;
     Grid before;
-    int code;
+    ScrollCode code;
     int position;
     Grid after;
 };
@@ -220,26 +208,26 @@ TEST_P(NavigationScrollTest, MovesTheRowsAndTheSelectionWithThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, NavigationScrollTest,
-    ::testing::Values(ScrollCase{"line up at the top", {14, 1, 0}, SB_LINEUP, 0, {14, 1, 0}},
-                      ScrollCase{"line up", {14, 13, 1}, SB_LINEUP, 0, {14, 9, 0}},
-                      ScrollCase{"line down at the end", {14, 5, 1}, SB_LINEDOWN, 0, {14, 5, 1}},
-                      ScrollCase{"line down onto the short row", {14, 10, 0}, SB_LINEDOWN, 0, {14, 13, 1}},
-                      ScrollCase{"line down on three rows", {12, 1, 0}, SB_LINEDOWN, 0, {12, 1, 0}},
-                      ScrollCase{"page up at the top", {14, 7, 0}, SB_PAGEUP, 0, {14, 7, 0}},
-                      ScrollCase{"page up by what there is", {40, 9, 2}, SB_PAGEUP, 0, {40, 1, 0}},
-                      ScrollCase{"page up by three", {40, 30, 6}, SB_PAGEUP, 0, {40, 18, 3}},
-                      ScrollCase{"page down by what there is", {14, 2, 0}, SB_PAGEDOWN, 0, {14, 6, 1}},
-                      ScrollCase{"page down by three", {40, 5, 0}, SB_PAGEDOWN, 0, {40, 17, 3}},
-                      ScrollCase{"page down near the end", {40, 25, 6}, SB_PAGEDOWN, 0, {40, 29, 7}},
-                      ScrollCase{"page down at the end", {40, 29, 7}, SB_PAGEDOWN, 0, {40, 29, 7}},
-                      ScrollCase{"thumb down", {14, 8, 0}, SB_THUMBTRACK, 1, {14, 12, 1}},
-                      ScrollCase{"thumb up", {14, 13, 1}, SB_THUMBPOSITION, 0, {14, 9, 0}},
-                      ScrollCase{"thumb to the end of a short last row", {39, 11, 0}, SB_THUMBTRACK, 7, {39, 38, 7}},
-                      ScrollCase{"thumb where it is", {14, 13, 1}, SB_THUMBTRACK, 1, {14, 13, 1}},
-                      ScrollCase{"thumb beyond the range", {14, 8, 0}, SB_THUMBTRACK, 5, {14, 12, 1}},
-                      ScrollCase{"thumb before the range", {14, 13, 1}, SB_THUMBTRACK, -3, {14, 9, 0}},
-                      ScrollCase{"end of scrolling", {14, 13, 1}, 8, 0, {14, 13, 1}},
-                      ScrollCase{"to the top", {14, 13, 1}, 6, 0, {14, 13, 1}}),
+    ::testing::Values(ScrollCase{"line up at the top", {14, 1, 0}, ScrollCode::LineUp, 0, {14, 1, 0}},
+                      ScrollCase{"line up", {14, 13, 1}, ScrollCode::LineUp, 0, {14, 9, 0}},
+                      ScrollCase{"line down at the end", {14, 5, 1}, ScrollCode::LineDown, 0, {14, 5, 1}},
+                      ScrollCase{"line down onto the short row", {14, 10, 0}, ScrollCode::LineDown, 0, {14, 13, 1}},
+                      ScrollCase{"line down on three rows", {12, 1, 0}, ScrollCode::LineDown, 0, {12, 1, 0}},
+                      ScrollCase{"page up at the top", {14, 7, 0}, ScrollCode::PageUp, 0, {14, 7, 0}},
+                      ScrollCase{"page up by what there is", {40, 9, 2}, ScrollCode::PageUp, 0, {40, 1, 0}},
+                      ScrollCase{"page up by three", {40, 30, 6}, ScrollCode::PageUp, 0, {40, 18, 3}},
+                      ScrollCase{"page down by what there is", {14, 2, 0}, ScrollCode::PageDown, 0, {14, 6, 1}},
+                      ScrollCase{"page down by three", {40, 5, 0}, ScrollCode::PageDown, 0, {40, 17, 3}},
+                      ScrollCase{"page down near the end", {40, 25, 6}, ScrollCode::PageDown, 0, {40, 29, 7}},
+                      ScrollCase{"page down at the end", {40, 29, 7}, ScrollCode::PageDown, 0, {40, 29, 7}},
+                      ScrollCase{"thumb down", {14, 8, 0}, ScrollCode::ThumbTrack, 1, {14, 12, 1}},
+                      ScrollCase{"thumb up", {14, 13, 1}, ScrollCode::ThumbPosition, 0, {14, 9, 0}},
+                      ScrollCase{"thumb to the end of a short last row", {39, 11, 0}, ScrollCode::ThumbTrack, 7, {39, 38, 7}},
+                      ScrollCase{"thumb where it is", {14, 13, 1}, ScrollCode::ThumbTrack, 1, {14, 13, 1}},
+                      ScrollCase{"thumb beyond the range", {14, 8, 0}, ScrollCode::ThumbTrack, 5, {14, 12, 1}},
+                      ScrollCase{"thumb before the range", {14, 13, 1}, ScrollCode::ThumbTrack, -3, {14, 9, 0}},
+                      ScrollCase{"a code the grid does not take", {14, 13, 1}, static_cast<ScrollCode>(8), 0, {14, 13, 1}},
+                      ScrollCase{"another one", {14, 13, 1}, static_cast<ScrollCode>(-1), 0, {14, 13, 1}}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 // --- wheel ---------------------------------------------------------------------------------
@@ -355,7 +343,7 @@ TEST_P(NavigationReofferTest, FollowsTheRuleUnlessThePlayerMoved)
     SelectGameNavigation navigation;
     navigation.start(c.gameCount, c.firstUnsolved);
     for (int i = 0; i < c.moves; ++i)
-        navigation.key(VK_LEFT);
+        navigation.key(NavigationKey::Left);
     EXPECT_EQ(navigation.reoffer(c.gameCount, c.newFirst), c.change);
     EXPECT_EQ(gridOf(navigation), c.after);
 }
@@ -379,29 +367,6 @@ TEST(NavigationReoffer, FewerGamesKeepTheSelectionOnTheListAndOnScreen)
     SelectGameNavigation navigation = at({40, 37, 7});
     EXPECT_EQ(navigation.reoffer(40, 13), both);
     EXPECT_EQ(gridOf(navigation), (Grid{14, 13, 1}));
-}
-
-TEST(NavigationStart, PassesOverTheGamesKnownToHaveNoSolution)
-{
-    // Level 1 solved; after it a 3 x 3 game whose red ball is walled in, then an open field that
-    // one tilt Right solves.
-    stopSolvabilityScan();
-    freeGameList();
-    buildLevelList();
-    gameList.resize(1);
-    gameList[0]->bestTime = 40;
-    gameList.push_back(parseGameLine("30011220212223be5 Walled in"));
-    gameList.push_back(parseGameLine("3001122021222fbe5 Tilt"));
-    SelectGameNavigation navigation;
-    navigation.start();
-    EXPECT_EQ(gridOf(navigation), (Grid{2, 1, 0})) << "no verdict yet: the walled game counts as solvable";
-    startSolvabilityScan();
-    while (!solvabilityScanDone())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    navigation.start();
-    EXPECT_EQ(gridOf(navigation), (Grid{3, 2, 0}));
-    stopSolvabilityScan();
-    freeGameList();
 }
 
 }  // namespace

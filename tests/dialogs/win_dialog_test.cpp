@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 #include <climits>
+#include <ostream>
+#include <vector>
 
 #include "core/levels.h"
 #include "dialogs/win_dialog.h"
@@ -17,6 +20,7 @@
 #include "library/win_record.h"
 #include "platform/dialog_units.h"
 #include "platform/profile.h"
+#include "tests/dialogs/dialog_test_access.h"
 #include "tests/dialogs/modal.h"
 #include "tests/support/temp_profile.h"
 
@@ -85,14 +89,14 @@ protected:
     static Shown look(CWinDlg& dialog)
     {
         Shown shown;
-        const auto text = [&dialog](int id) { return dialog.controlText(id); };
+        const auto text = [&dialog](int id) { return WinDlgTestAccess::controlText(dialog, id); };
         shown.game = text(IDC_WIN_GAME);
         shown.time = text(IDC_WIN_TIME);
         shown.rows[0] = text(IDC_BEST1);
         shown.rows[1] = text(IDC_BEST2);
         shown.rows[2] = text(IDC_BEST3);
         for (int row = 1; row <= 3; ++row) {
-            QLineEdit* edit = dialog.m_editNames[static_cast<std::size_t>(row - 1)];
+            QLineEdit* edit = WinDlgTestAccess::nameEdits(dialog)[static_cast<std::size_t>(row - 1)];
             if (edit->isVisible()) {
                 EXPECT_EQ(shown.editRow, 0) << "two edit boxes visible";
                 shown.editRow = row;
@@ -131,69 +135,86 @@ void typeName(CWinDlg& dialog, const QString& name)
 void pressEnter(CWinDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); }
 void pressEsc(CWinDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }
 
-TEST_F(WinDialogTest, FirstWinTakesTheNameOnRowOne)
+// --- where a new time is placed ------------------------------------------------------------
+
+struct Place {
+    int seconds;
+    std::string name;
+    bool operator==(const Place&) const = default;
+};
+
+// How the winner leaves the dialog.
+enum class Answer { TypeName, Enter, Esc };
+
+struct PlacementCase {
+    const char* what;
+    std::vector<Place> before;  // the stored places, best first
+    int seconds;
+    Answer answer;
+    const char* name;  // typed with TypeName
+    const char* time;  // the time line shown
+    std::array<const char*, 3> rows;  // the best rows shown, with the new time placed
+    int editRow;       // the row of the one visible edit box, 0 for none
+    std::vector<Place> after;  // the stored places; the profile is written only when they change
+};
+std::ostream& operator<<(std::ostream& out, const PlacementCase& c) { return out << c.what; }
+
+class WinPlacementTest : public WinDialogTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(WinPlacementTest, ShowsAndStoresTheTimeInItsPlace)
 {
-    const Shown shown = win(75, [](CWinDlg& d) { typeName(d, QStringLiteral("abc")); });
+    const PlacementCase& c = GetParam();
+    for (std::size_t place = 0; place < c.before.size(); ++place)
+        store(static_cast<int>(place), c.before[place].seconds, c.before[place].name);
+    const QByteArray before = profileBytes();
+    const Shown shown = win(c.seconds, [&c](CWinDlg& d) {
+        switch (c.answer) {
+        case Answer::TypeName: typeName(d, QString::fromUtf8(c.name)); break;
+        case Answer::Enter: pressEnter(d); break;
+        case Answer::Esc: pressEsc(d); break;
+        }
+    });
     EXPECT_EQ(shown.game, QStringLiteral("Game: Open field"));
-    EXPECT_EQ(shown.time, QStringLiteral("Your time: 00:01:15"));
-    EXPECT_EQ(shown.rows[0], QStringLiteral("00:01:15    ..."));
-    EXPECT_EQ(shown.rows[1], QStringLiteral("00:00:00    ..."));
-    EXPECT_EQ(shown.rows[2], QStringLiteral("00:00:00    ..."));
-    EXPECT_EQ(shown.editRow, 1);
-    EXPECT_EQ(shown.editText, QStringLiteral("..."));
-    EXPECT_EQ(shown.selectedText, QStringLiteral("..."));
-    EXPECT_TRUE(shown.editFocused);
-    EXPECT_EQ(timeAt(0), 75);
-    EXPECT_EQ(nameAt(0), "abc");
-    EXPECT_FALSE(stored(1));
+    EXPECT_EQ(shown.time, QString::fromUtf8(c.time));
+    for (std::size_t row = 0; row < 3; ++row)
+        EXPECT_EQ(shown.rows[row], QString::fromUtf8(c.rows[row])) << "row " << row + 1;
+    EXPECT_EQ(shown.editRow, c.editRow);
+    if (c.editRow != 0) {
+        // The dots selected, so that typing replaces them.
+        EXPECT_EQ(shown.editText, QStringLiteral("..."));
+        EXPECT_EQ(shown.selectedText, QStringLiteral("..."));
+        EXPECT_TRUE(shown.editFocused);
+    }
+    for (std::size_t place = 0; place < 3; ++place) {
+        const int p = static_cast<int>(place);
+        if (place < c.after.size()) {
+            EXPECT_EQ(timeAt(p), c.after[place].seconds) << "place " << p;
+            EXPECT_EQ(nameAt(p), c.after[place].name) << "place " << p;
+        } else {
+            EXPECT_FALSE(stored(p)) << "place " << p;
+        }
+    }
+    EXPECT_EQ(profileBytes() == before, c.after == c.before);
 }
 
-TEST_F(WinDialogTest, ATieWithTheFirstPlaceGoesBelowIt)
-{
-    store(0, 75, "abc");
-    const QByteArray before = profileBytes();
-    const Shown shown = win(75, [](CWinDlg& d) { typeName(d, QStringLiteral("kim")); });
-    EXPECT_EQ(shown.editRow, 2);
-    EXPECT_EQ(shown.rows[0], QStringLiteral("00:01:15    abc"));
-    EXPECT_EQ(timeAt(0), 75);
-    EXPECT_EQ(nameAt(0), "abc");
-    EXPECT_EQ(timeAt(1), 75);
-    EXPECT_EQ(nameAt(1), "kim");
-    EXPECT_FALSE(stored(2));
-    EXPECT_NE(profileBytes(), before);
-}
+const std::vector<Place> threeStored = {{65, "ann"}, {90, "bob"}, {120, "cy"}};
 
-TEST_F(WinDialogTest, ANewBestMovesTheOthersDown)
-{
-    store(0, 65, "ann");
-    store(1, 90, "bob");
-    store(2, 120, "cy");
-    const Shown shown = win(70, [](CWinDlg& d) { typeName(d, QStringLiteral("dee")); });
-    EXPECT_EQ(shown.editRow, 2);
-    EXPECT_EQ(shown.rows[2], QStringLiteral("00:01:30    bob"));
-    EXPECT_EQ(timeAt(0), 65);
-    EXPECT_EQ(nameAt(1), "dee");
-    EXPECT_EQ(timeAt(2), 90);
-    EXPECT_EQ(nameAt(2), "bob");
-}
-
-class WinDialogWorseTest : public WinDialogTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(WinDialogWorseTest, ATimeWorseThanThreeStoredShowsNoEditAndWritesNothing)
-{
-    store(0, 65, "ann");
-    store(1, 90, "bob");
-    store(2, 120, "cy");
-    const QByteArray before = profileBytes();
-    const bool esc = GetParam();
-    const Shown shown = win(121, [esc](CWinDlg& d) { esc ? pressEsc(d) : pressEnter(d); });
-    EXPECT_EQ(shown.editRow, 0);
-    EXPECT_EQ(shown.time, QStringLiteral("Your time: 00:02:01"));
-    EXPECT_EQ(shown.rows[2], QStringLiteral("00:02:00    cy"));
-    EXPECT_EQ(profileBytes(), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(EnterOrEsc, WinDialogWorseTest, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(
+    Places, WinPlacementTest,
+    ::testing::Values(
+        PlacementCase{"the first win takes row one", {}, 75, Answer::TypeName, "abc", "Your time: 00:01:15",
+                      {"00:01:15    ...", "00:00:00    ...", "00:00:00    ..."}, 1, {{75, "abc"}}},
+        PlacementCase{"a tie with the first place goes below it", {{75, "abc"}}, 75, Answer::TypeName, "kim",
+                      "Your time: 00:01:15", {"00:01:15    abc", "00:01:15    ...", "00:00:00    ..."}, 2,
+                      {{75, "abc"}, {75, "kim"}}},
+        PlacementCase{"a new second place moves the others down", threeStored, 70, Answer::TypeName, "dee",
+                      "Your time: 00:01:10", {"00:01:05    ann", "00:01:10    ...", "00:01:30    bob"}, 2,
+                      {{65, "ann"}, {70, "dee"}, {90, "bob"}}},
+        PlacementCase{"worse than three, closed with Enter", threeStored, 121, Answer::Enter, "",
+                      "Your time: 00:02:01", {"00:01:05    ann", "00:01:30    bob", "00:02:00    cy"}, 0, threeStored},
+        PlacementCase{"worse than three, closed with Esc", threeStored, 121, Answer::Esc, "", "Your time: 00:02:01",
+                      {"00:01:05    ann", "00:01:30    bob", "00:02:00    cy"}, 0, threeStored}),
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST_F(WinDialogTest, EscStoresThePlacedTimeWithDots)
 {
@@ -293,7 +314,7 @@ TEST(WinDialogLayout, EveryTimeStaysVisibleLeftOfItsEditBox)
     CWinDlg dialog;
     const QFontMetrics metrics(dialog.font());
     const int timeWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00"));
-    for (QLineEdit* edit : dialog.m_editNames) {
+    for (QLineEdit* edit : WinDlgTestAccess::nameEdits(dialog)) {
         EXPECT_GT(edit->x(), dialogUnitsToPixelsX(dialogBaseUnits(dialog.font()), 7) + timeWidth);
         EXPECT_LE(edit->geometry().right(), dialog.width());
     }
@@ -311,7 +332,7 @@ TEST(WinDialogLayout, TheTimesFitTheirControls)
     for (int id : {IDC_WIN_TIME, IDC_BEST1, IDC_BEST2, IDC_BEST3}) {
         const QLabel* label = nullptr;
         for (const QLabel* candidate : dialog.findChildren<QLabel*>())
-            if (candidate->text() == dialog.controlText(id))
+            if (candidate->text() == WinDlgTestAccess::controlText(dialog, id))
                 label = candidate;
         ASSERT_NE(label, nullptr) << id;
         // The ink of the glyphs, which is what a clipped control would cut.
@@ -329,7 +350,7 @@ TEST(WinDialogLayout, OnlyTheEditBoxOfTheNewRowIsShown)
         dialog.OnInitDialog();
         dialog.show();
         for (int place = 0; place < 3; ++place)
-            EXPECT_EQ(dialog.m_editNames[static_cast<std::size_t>(place)]->isVisible(), row == place + 1) << row;
+            EXPECT_EQ(WinDlgTestAccess::nameEdits(dialog)[static_cast<std::size_t>(place)]->isVisible(), row == place + 1) << row;
         dialog.reject();
     }
 }
@@ -351,10 +372,10 @@ TEST(WinDialogLayout, AHelpedWinSaysItsTimeIsNotRecordedAndTakesNoName)
     dialog.showReport(report);
     dialog.OnInitDialog();
     dialog.show();
-    const QString line = dialog.controlText(IDC_WIN_TIME);
+    const QString line = WinDlgTestAccess::controlText(dialog, IDC_WIN_TIME);
     EXPECT_EQ(line, QStringLiteral("Solved with help: the time is not recorded."));
-    EXPECT_EQ(dialog.controlText(IDC_BEST1), QStringLiteral("00:01:00    ann"));
-    for (QLineEdit* edit : dialog.m_editNames)
+    EXPECT_EQ(WinDlgTestAccess::controlText(dialog, IDC_BEST1), QStringLiteral("00:01:00    ann"));
+    for (QLineEdit* edit : WinDlgTestAccess::nameEdits(dialog))
         EXPECT_FALSE(edit->isVisible());
     // The whole line can be read.
     int lines = 0;

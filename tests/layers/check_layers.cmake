@@ -1,6 +1,7 @@
 # Each folder of the game may include only the layers below it. Run as
 #   cmake -DTOP=<source folder> -P check_layers.cmake
-# and fails with one line per include that points the wrong way.
+# and fails with one line per include that points the wrong way, and per use of a name that a
+# layer must be given instead of reading it.
 #
 # The arrows: core <- library <- render <- app and dialogs; platform is reached from all but
 # core; res (tables and pictures) from app and dialogs. The link lists of the targets keep
@@ -23,11 +24,20 @@ set(system_rules
   "^Q"        "^(platform|render|dialogs|app|res)$"
 )
 # Headers of one layer that a layer above must still not see: a dialog shows what it is given
-# and never reads the play or the renderer's settings; the renderer draws the scene it is given
-# and never reads the play.
+# and never reads the play, the renderer's settings or the program-wide game list; the renderer
+# draws the scene it is given and never reads the play.
 set(forbidden
-  "dialogs"  "^core/play_state\\.h$"
+  "dialogs"  "^core/(play_state|levels)\\.h$"
   "render"   "^core/play_state\\.h$"
+)
+# Names that a layer must not use although a header it may include declares them: a dialog
+# takes the offering rule and the verdicts' types from library/solvability.h, never the scan
+# of the program-wide list nor the rule's forms over it. Comments are not searched.
+set(word_start "(^|[^A-Za-z0-9_])")
+set(word_end "([^A-Za-z0-9_]|$)")
+set(forbidden_names
+  "dialogs"  "${word_start}(gameList|startSolvabilityScan|stopSolvabilityScan|solvabilityOf|solvabilityScanDone|solvabilityGeneration)${word_end}"
+  "dialogs"  "${word_start}(firstUnsolvedSolvableGame|offeredGameCount|firstOfferedChoice)[ \t]*\\([ \t]*\\)"
 )
 
 set(failures "")
@@ -39,6 +49,22 @@ foreach(i RANGE 0 ${last} 2)
   list(GET rules ${j} allowed)
   file(GLOB sources "${TOP}/${folder}/*.h" "${TOP}/${folder}/*.cpp")
   foreach(source ${sources})
+    list(LENGTH forbidden_names ncount)
+    math(EXPR nlast "${ncount} - 1")
+    foreach(k RANGE 0 ${nlast} 2)
+      math(EXPR l "${k} + 1")
+      list(GET forbidden_names ${k} nfolder)
+      list(GET forbidden_names ${l} pattern)
+      if(folder STREQUAL nfolder)
+        file(STRINGS "${source}" code_lines)
+        foreach(code_line ${code_lines})
+          string(REGEX REPLACE "//.*$" "" code "${code_line}")
+          if(code MATCHES "${pattern}")
+            list(APPEND failures "${source}: uses ${CMAKE_MATCH_2}; ${folder}/ gets the game list and its verdicts as arguments")
+          endif()
+        endforeach()
+      endif()
+    endforeach()
     file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${lines})
       if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")

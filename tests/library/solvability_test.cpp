@@ -121,6 +121,62 @@ TEST(JudgeSolvability, ABuiltInLevelIsTakenAsSolvableBecauseEachVariantIs)
     }
 }
 
+// --- the rule over a list and its verdicts --------------------------------------------------
+
+struct PureRuleCase {
+    const char* what;
+    std::string times;     // one character per game: 't' has a best time, '.' none
+    std::string verdicts;  // one per game: 's' solvable, 'u' unsolvable, '?' unknown
+    int firstUnsolved;
+    int offered;
+    int firstChoice;
+};
+
+class PureRuleTest : public ::testing::TestWithParam<PureRuleCase> {};
+
+TEST_P(PureRuleTest, TakesTheFirstUntimedGameNotKnownToHaveNoSolution)
+{
+    const PureRuleCase& c = GetParam();
+    ASSERT_EQ(c.times.size(), c.verdicts.size());
+    // The rule reads the best times only, so every game can be the same board.
+    std::vector<std::unique_ptr<Game>> games;
+    for (std::size_t i = 0; i < c.times.size(); ++i) {
+        games.push_back(gameOf(tilt3));
+        games.back()->bestTime = c.times[i] == 't' ? 60 : 0;
+    }
+    std::vector<std::size_t> asked;
+    const VerdictOf verdictOf = [&c, &asked](std::size_t index) {
+        asked.push_back(index);
+        const char v = c.verdicts.at(index);
+        return v == 's' ? Solvability::Solvable : v == 'u' ? Solvability::Unsolvable : Solvability::Unknown;
+    };
+    EXPECT_EQ(firstUnsolvedSolvableGame(games, verdictOf), c.firstUnsolved);
+    // A long list is not judged past its answer: only the untimed games up to it are asked.
+    std::vector<std::size_t> expected;
+    const std::size_t end = c.firstUnsolved >= 0 ? static_cast<std::size_t>(c.firstUnsolved) + 1 : c.times.size();
+    for (std::size_t i = 0; i < end; ++i)
+        if (c.times[i] == '.')
+            expected.push_back(i);
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(offeredGameCount(games, verdictOf), c.offered);
+    EXPECT_EQ(firstOfferedChoice(games, verdictOf), c.firstChoice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PureRuleTest,
+    ::testing::Values(PureRuleCase{"emptyList", "", "", -1, 0, 0},
+                      PureRuleCase{"freshProfile", "....", "????", 0, 1, 0},
+                      PureRuleCase{"aKnownSolutionCountsAsAnUnknownOne", "..", "s?", 0, 1, 0},
+                      PureRuleCase{"theTimedGamesComeFirst", "tt..", "????", 2, 3, 2},
+                      PureRuleCase{"noSolutionIsPassedOver", "..", "u?", 1, 2, 1},
+                      PureRuleCase{"aTimeOnAGameWithoutSolution", "tt.", "su?", 2, 3, 2},
+                      PureRuleCase{"verdictsBeyondTheAnswerDoNotCount", "....", "?uuu", 0, 1, 0},
+                      PureRuleCase{"timesAndVerdictsInterleaved", "t.t..", "?u?us", 4, 5, 4},
+                      PureRuleCase{"theLastGame", "....", "uuus", 3, 4, 3},
+                      PureRuleCase{"everyGameTimed", "ttt", "???", -1, 3, 0},
+                      PureRuleCase{"everyUntimedGameWithoutSolution", "t..", "?uu", -1, 3, 0}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
 // --- the scan and the rule -----------------------------------------------------------------
 
 class SolvabilityScanTest : public ::testing::Test {
