@@ -102,13 +102,6 @@ public:
     // An update of the strip of the view where the clock stands, counted apart: the clock's
     // second turned and nothing else changed.
     void requestClockRepaint();
-    int clockRepaintRequests() const { return clockRepaintRequests_; }
-    // The 3D scene rendered by paints since construction; the other paints copied it.
-    long sceneRenders() const { return sceneCache_.renders(); }
-    // The next paint renders the scene afresh: a picture to compare the cached one with.
-    void forgetCachedScene() { sceneCache_.forget(); }
-    // Repaints requested since construction.
-    int repaintRequests() const { return repaintRequests_; }
     // A message for the status bar.
     void showStatus(const std::string& message);
 
@@ -127,6 +120,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend struct GameViewTestAccess;
+
     // The view as the play's screen; QWidget's own repaint() keeps its meaning.
     class Screen : public PlayScreen {
     public:

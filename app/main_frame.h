@@ -38,10 +38,6 @@ public:
     // The state of a command as its menu item would show it.
     CommandState commandState(int id) const;
 
-    bool animationTimerRunning() const { return m_animationTimer.isActive(); }
-    int animationTimerInterval() const { return m_animationTimer.interval(); }
-    int animationTimerRemaining() const { return m_animationTimer.remainingTime(); }
-
     bool onCommand(int id) override;
 
 protected:
@@ -50,6 +46,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    friend struct MainFrameTestAccess;
+
     void buildMenu();
     void buildAccelerators();
     void updateMenu(QMenu* menu);

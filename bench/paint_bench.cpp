@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/game_view.h"
+#include "tests/app/window_test_access.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ double renderedNs = 0;
 void BM_PaintCached(benchmark::State& state)
 {
     view->paintPicture(1);
-    const long renders = view->sceneRenders();
+    const long renders = GameViewTestAccess::sceneRenders(*view);
     for (auto _ : state)
         benchmark::DoNotOptimize(view->paintPicture(1).constBits());
-    if (view->sceneRenders() != renders)
+    if (GameViewTestAccess::sceneRenders(*view) != renders)
         state.SkipWithError("a cached paint rendered the scene");
 }
 BENCHMARK(BM_PaintCached)->Unit(benchmark::kMicrosecond);
@@ -33,7 +34,7 @@ BENCHMARK(BM_PaintCached)->Unit(benchmark::kMicrosecond);
 void BM_PaintRendered(benchmark::State& state)
 {
     for (auto _ : state) {
-        view->forgetCachedScene();
+        GameViewTestAccess::forgetCachedScene(*view);
         benchmark::DoNotOptimize(view->paintPicture(1).constBits());
     }
 }

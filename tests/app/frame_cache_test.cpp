@@ -14,6 +14,7 @@
 #include "platform/scene_context.h"
 #include "res/menus.h"
 #include "tests/app/window_fixture.h"
+#include "tests/app/window_test_access.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ protected:
     // whether the window's paint rendered the scene.
     bool paintAndCompare(const std::string& step, double scale = 1)
     {
-        const long rendersBefore = view().sceneRenders();
+        const long rendersBefore = GameViewTestAccess::sceneRenders(view());
         const QImage cached = view().paintPicture(scale).copy();
-        const bool rendered = view().sceneRenders() != rendersBefore;
-        view().forgetCachedScene();
+        const bool rendered = GameViewTestAccess::sceneRenders(view()) != rendersBefore;
+        GameViewTestAccess::forgetCachedScene(view());
         const QImage fresh = view().paintPicture(scale).copy();
         EXPECT_EQ(differingPixels(cached, fresh), 0) << step;
         return rendered;
@@ -110,17 +111,17 @@ TEST_F(FrameCacheTest, AtRestTheClockAloneIsRepaintedOnceASecond)
 {
     makeFrame(openFieldLine);
     view().paintPicture();
-    const int repaints = view().repaintRequests();
-    const int clockRepaints = view().clockRepaintRequests();
+    const int repaints = GameViewTestAccess::repaintRequests(view());
+    const int clockRepaints = GameViewTestAccess::clockRepaintRequests(view());
 
     ticks(10);
-    EXPECT_EQ(view().clockRepaintRequests(), clockRepaints) << "nothing changed: nothing painted";
+    EXPECT_EQ(GameViewTestAccess::clockRepaintRequests(view()), clockRepaints) << "nothing changed: nothing painted";
     ++now;
     ticks(1);
     view().paintPicture();
     ticks(9);
-    EXPECT_EQ(view().clockRepaintRequests(), clockRepaints + 1);
-    EXPECT_EQ(view().repaintRequests(), repaints);
+    EXPECT_EQ(GameViewTestAccess::clockRepaintRequests(view()), clockRepaints + 1);
+    EXPECT_EQ(GameViewTestAccess::repaintRequests(view()), repaints);
 }
 
 TEST_F(FrameCacheTest, TheClockStripCoversBothTexts)

@@ -15,6 +15,7 @@
 #include "res/menus.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/boards.h"
+#include "tests/app/window_test_access.h"
 
 namespace {
 
@@ -91,40 +92,40 @@ TEST_F(FrameTest, CannotBeResizedOrMaximisedButMinimised)
 TEST_F(FrameTest, TheAnimationTimerStopsOnlyWhileMinimised)
 {
     CMainFrame& f = makeFrame();
-    EXPECT_FALSE(f.animationTimerRunning()) << "no timer before the first showing";
+    EXPECT_FALSE(MainFrameTestAccess::animationTimer(f).isActive()) << "no timer before the first showing";
     f.show();
-    EXPECT_TRUE(f.animationTimerRunning());
+    EXPECT_TRUE(MainFrameTestAccess::animationTimer(f).isActive());
     f.setWindowState(Qt::WindowMinimized);
-    EXPECT_FALSE(f.animationTimerRunning());
+    EXPECT_FALSE(MainFrameTestAccess::animationTimer(f).isActive());
     f.setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(f.animationTimerRunning());
+    EXPECT_TRUE(MainFrameTestAccess::animationTimer(f).isActive());
 
     // Another window in front does not stop it.
     QWidget other;
     other.show();
     other.activateWindow();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f.animationTimerRunning());
+    EXPECT_TRUE(MainFrameTestAccess::animationTimer(f).isActive());
 }
 
 TEST_F(FrameTest, AtRestTheTimerWakesOnceASecondAndAMoveGetsBackItsPace)
 {
     CMainFrame& f = makeFrame(openFieldLine);
     f.show();
-    EXPECT_EQ(f.animationTimerInterval(), 100) << "the first tick comes at the animation's pace";
+    EXPECT_EQ(MainFrameTestAccess::animationTimer(f).interval(), 100) << "the first tick comes at the animation's pace";
     QDeadlineTimer deadline(5'000);
-    while (f.animationTimerInterval() == 100 && !deadline.hasExpired())
+    while (MainFrameTestAccess::animationTimer(f).interval() == 100 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // A tick at rest waits for the next second: its next tick is due just past a whole second,
     // within the 5 % a coarse timer of Qt may move a wait of up to a second.
-    const qint64 due = QDateTime::currentMSecsSinceEpoch() + f.animationTimerRemaining();
+    const qint64 due = QDateTime::currentMSecsSinceEpoch() + MainFrameTestAccess::animationTimer(f).remainingTime();
     const int pastSecond = static_cast<int>((due - restingTickLateness) % 1000);
     EXPECT_LE(std::min(pastSecond, 1000 - pastSecond), 60) << due;
-    EXPECT_LE(f.animationTimerInterval(), 1000 + restingTickLateness);
+    EXPECT_LE(MainFrameTestAccess::animationTimer(f).interval(), 1000 + restingTickLateness);
 
     f.sendCommand(ID_MOVE_RIGHT);
-    EXPECT_EQ(f.animationTimerInterval(), 100);
-    EXPECT_TRUE(f.animationTimerRunning());
+    EXPECT_EQ(MainFrameTestAccess::animationTimer(f).interval(), 100);
+    EXPECT_TRUE(MainFrameTestAccess::animationTimer(f).isActive());
 }
 
 TEST_F(FrameTest, TheTimerDrivesAMoveToItsEnd)
@@ -231,11 +232,11 @@ TEST_F(FrameTest, MenusShowTheStateOfTheirCommands)
 TEST_F(FrameTest, TheTurnCommandIsReachedByItsNumber)
 {
     CMainFrame& f = makeFrame();
-    const int repaints = view().repaintRequests();
+    const int repaints = GameViewTestAccess::repaintRequests(view());
     EXPECT_TRUE(f.sendCommand(ID_VIEW_TURN));
     EXPECT_TRUE(f.sendCommand(ID_VIEW_TURN));
     EXPECT_FLOAT_EQ(view().options().viewAngle(), 30.0f);
-    EXPECT_EQ(view().repaintRequests(), repaints + 2);
+    EXPECT_EQ(GameViewTestAccess::repaintRequests(view()), repaints + 2);
 }
 
 TEST_F(FrameTest, CommandsTheViewDoesNotTakeGoToTheApplication)

@@ -16,6 +16,7 @@
 #include "res/menus.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/boards.h"
+#include "tests/app/window_test_access.h"
 
 namespace {
 
@@ -120,24 +121,24 @@ TEST_F(WindowTest, AStoredBwOfFiveStartsInBlackAndWhiteAndColorStoresZero)
     EXPECT_TRUE(frame->commandState(ID_OPTIONS_BW).checked());
     EXPECT_FALSE(frame->commandState(ID_OPTIONS_COLOR).checked());
 
-    const int repaints = view().repaintRequests();
+    const int repaints = GameViewTestAccess::repaintRequests(view());
     frame->sendCommand(ID_OPTIONS_COLOR);
     EXPECT_FALSE(view().options().blackAndWhite());
     EXPECT_EQ(profileReadInt("game", "bw", -1), 0);
-    EXPECT_EQ(view().repaintRequests(), repaints + 1);
+    EXPECT_EQ(GameViewTestAccess::repaintRequests(view()), repaints + 1);
 }
 
 TEST_F(WindowTest, ChoosingTheModeInUseWritesNothingAndRepaintsNothing)
 {
     makeFrame();
-    const int repaints = view().repaintRequests();
+    const int repaints = GameViewTestAccess::repaintRequests(view());
     frame->sendCommand(ID_OPTIONS_COLOR);
     EXPECT_EQ(profileReadInt("game", "bw", -1), -1);
-    EXPECT_EQ(view().repaintRequests(), repaints);
+    EXPECT_EQ(GameViewTestAccess::repaintRequests(view()), repaints);
 
     frame->sendCommand(ID_OPTIONS_BW);
     frame->sendCommand(ID_OPTIONS_BW);
-    EXPECT_EQ(view().repaintRequests(), repaints + 1);
+    EXPECT_EQ(GameViewTestAccess::repaintRequests(view()), repaints + 1);
     EXPECT_EQ(profileReadInt("game", "bw", -1), 1);
 }
 
@@ -151,13 +152,13 @@ TEST_F(WindowTest, ATransformDuringAMoveChangesNothing)
     const std::string board = boardCells();
     frame->sendCommand(ID_MOVE_DOWN);
     ticks(2);
-    const int repaints = view().repaintRequests();
+    const int repaints = GameViewTestAccess::repaintRequests(view());
 
     for (int id : {ID_OPTIONS_XFLIP, ID_OPTIONS_YFLIP, ID_OPTIONS_ROTATE})
         frame->sendCommand(id);
 
     EXPECT_EQ(boardCells(), board);
-    EXPECT_EQ(view().repaintRequests(), repaints);
+    EXPECT_EQ(GameViewTestAccess::repaintRequests(view()), repaints);
     ticks(6);
     EXPECT_EQ(boardCells(), board);
     EXPECT_EQ(cellsOf(playState.liveBalls), "0,1 1,2 2,2");
@@ -308,14 +309,14 @@ TEST_F(WindowTest, ANewGameStartsItsClockFromZeroAndArmsTheWin)
     ticks(1);
     ASSERT_FALSE(playState.playing);
     now += 500;
-    const int repaints = view().repaintRequests();
+    const int repaints = GameViewTestAccess::repaintRequests(view());
 
     view().controller().startNewGame(*gameList[0]);
 
     EXPECT_TRUE(playState.playing);
     EXPECT_EQ(playState.startTime, now);
     EXPECT_EQ(playState.gameName, "Level 1");
-    EXPECT_EQ(view().repaintRequests(), repaints + 1);
+    EXPECT_EQ(GameViewTestAccess::repaintRequests(view()), repaints + 1);
 }
 
 struct TextColorCase {
