@@ -37,7 +37,7 @@ QString toolsDescription()
                "2 not a game; --generate 0 done, 2 refused or given up; 2 for a wrong use.")
         .arg(generateCountLimit)
         .arg(perSize(defaultMinimumMoves), perSize(longestShortestSolution))
-        .arg(generateStallSeconds);
+        .arg(generateStallTime.count());
 }
 
 [[noreturn]] void refuseToolUse(const QString& why)
