@@ -210,10 +210,11 @@ TEST_F(AuthorToolsTest, CheckPassesTheBuiltInLevelsWithTheirLengths)
     EXPECT_EQ(run.exitCode, toolSucceeded) << run.out;
     const std::vector<std::string> printed = run.printed();
     ASSERT_EQ(printed.size(), 21u);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(printed[static_cast<std::size_t>(i)], file + ":" + std::to_string(i + 1) + ": ok, shortest solution " +
-                                                            std::to_string(lengths[i]) + " moves (Level " +
-                                                            std::to_string(i + 1) + ")");
+    for (int i = 0; i < 20; ++i) {
+        const std::string number = std::to_string(i + 1);
+        EXPECT_EQ(printed[static_cast<std::size_t>(i)], file + ":" + number + ": ok, shortest solution " +
+                                                            std::to_string(lengths[i]) + " moves (Level " + number + ")");
+    }
     EXPECT_EQ(printed[20], "20 games, 20 solvable, 0 without solution, 0 not games");
 }
 

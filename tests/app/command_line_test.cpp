@@ -15,8 +15,8 @@
 // gtest prints a failed row's reading with these.
 std::ostream& operator<<(std::ostream& out, const CommandLineExit& exit)
 {
-    return out << "exit " << exit.code << (exit.stream == CommandLineExit::Stream::Output ? " on stdout: " : " on stderr: ")
-               << exit.text;
+    const bool output = exit.stream == CommandLineExit::Stream::Output;
+    return out << "exit " << exit.code << (output ? " on stdout: " : " on stderr: ") << exit.text;
 }
 
 std::ostream& operator<<(std::ostream& out, const StartOptions& options)
@@ -102,6 +102,7 @@ TEST_P(CommandLineExitTest, EndsWithItsTextOnItsStreamAndItsCode)
 const std::string versionText = "Tevrin %v\nCopyright 2026 Marloq\nMIT licence: see /usr/share/doc/tevrin/copyright\n";
 const std::string notWithGenerate = "tevrin: --min-moves and --seed go with --generate only\n";
 const std::string oneTool = "tevrin: --check, --solve and --generate go one at a time\n";
+const std::string sizeAndCount = "tevrin: --generate takes SIZE and COUNT, e.g. --generate 5 10\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineExitTest,
@@ -137,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{{"--check", "--solve", "x"}, 2, Stream::Error, oneTool},
         ExitCase{{"--solve", "--generate", "5", "1"}, 2, Stream::Error, oneTool},
         ExitCase{{"--check", "--solve", "--generate"}, 2, Stream::Error, oneTool},
-        ExitCase{{"--generate"}, 2, Stream::Error, "tevrin: --generate takes SIZE and COUNT, e.g. --generate 5 10\n"},
-        ExitCase{{"--generate", "5"}, 2, Stream::Error, "tevrin: --generate takes SIZE and COUNT, e.g. --generate 5 10\n"},
+        ExitCase{{"--generate"}, 2, Stream::Error, sizeAndCount},
+        ExitCase{{"--generate", "5"}, 2, Stream::Error, sizeAndCount},
         ExitCase{{"--generate", "5", "-3"}, 2, Stream::Error,
                  "tevrin: the count of --generate must be a whole number from 1 to 100000, not '-3'\n"},
         ExitCase{{"--generate", "5", "--bogus"}, 2, Stream::Error, "tevrin: Unknown option 'bogus'.\n"},
@@ -158,8 +159,9 @@ TEST_F(CommandLineTest, HelpIsTheSameTextHoweverItIsAskedFor)
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.stream, Stream::Output);
     EXPECT_TRUE(help.text.starts_with("Usage: tevrin [options] [game line... | game file]\n")) << help.text;
-    for (const QStringList& words : {QStringList{"-h"}, QStringList{"--help", "--check"}, QStringList{"--solve", "--help"},
-                                     QStringList{"--help-all", "--help"}, QStringList{"--help", "3001122202122fbe5"}}) {
+    const QStringList ways[] = {{"-h"}, {"--help", "--check"}, {"--solve", "--help"}, {"--help-all", "--help"},
+                                {"--help", "3001122202122fbe5"}};
+    for (const QStringList& words : ways) {
         const CommandLineExit same = exitOf(words);
         EXPECT_EQ(same.text, help.text) << words.join(u' ').toStdString();
         EXPECT_EQ(same.code, 0);
@@ -272,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Its files are read after the options, which may follow them.
         StartCase{{"--check", "x", "y", "--generate", "5"}, tool(AuthorTool::Check, {"x", "y", "5"})},
         StartCase{{"--check"}, tool(AuthorTool::Check, {})},
-        StartCase{{"--solve", "3001122202122fbe5", "Open", "-3"}, tool(AuthorTool::Solve, {"3001122202122fbe5 Open -3"})},
+        StartCase{{"--solve", "3001122202122fbe5", "Open", "-3"},
+                  tool(AuthorTool::Solve, {"3001122202122fbe5 Open -3"})},
         StartCase{{"--solve", "3001122202122fbe5", "--min-moves", "3"},
                   tool(AuthorTool::Solve, {"3001122202122fbe5 --min-moves 3"})},
         StartCase{{"--solve"}, tool(AuthorTool::Solve, {""})},

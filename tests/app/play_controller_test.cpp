@@ -511,28 +511,35 @@ constexpr std::int64_t noon = 1'700'000'000;  // any start; only the difference 
 
 struct ClockCase {
     std::int64_t clock;
-    const char* text;
+    std::int64_t seconds;  // what the clock shows
 };
 
 class ClockReadingTest : public PlayControllerTest, public ::testing::WithParamInterface<ClockCase> {};
 
-TEST_P(ClockReadingTest, ShowsTheElapsedHoursMinutesAndSeconds)
+TEST_P(ClockReadingTest, ShowsTheSecondsSinceTheStart)
 {
     play(diagonal);
     frontEnd.clock = noon;
     controller.startClock();
     frontEnd.clock = GetParam().clock;
-    EXPECT_EQ(formatTime(controller.readClock()), GetParam().text);
+    EXPECT_EQ(controller.readClock(), GetParam().seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Times, ClockReadingTest,
-    ::testing::Values(ClockCase{noon, "00:00:00"}, ClockCase{noon + 1, "00:00:01"},
-                      ClockCase{noon + 83, "00:01:23"}, ClockCase{noon + 3599, "00:59:59"},
-                      ClockCase{noon + 3661, "01:01:01"}, ClockCase{noon + 24 * 3600, "24:00:00"},
-                      ClockCase{noon + 100 * 3600, "100:00:00"},
+    ::testing::Values(ClockCase{noon, 0}, ClockCase{noon + 1, 1}, ClockCase{noon + 100 * 3600, 100 * 3600},
                       // The system clock set back before the start.
-                      ClockCase{noon - 1, "00:00:00"}, ClockCase{noon - 3661, "00:00:00"}));
+                      ClockCase{noon - 1, 0}, ClockCase{noon - 3661, 0}));
+
+TEST_F(PlayControllerTest, TheClockShowsHoursMinutesAndSeconds)
+{
+    // One reading as text; the rule of the text is formatTime's own table.
+    play(diagonal);
+    frontEnd.clock = noon;
+    controller.startClock();
+    frontEnd.clock = noon + 3661;
+    EXPECT_EQ(formatTime(controller.readClock()), "01:01:01");
+}
 
 TEST_F(PlayControllerTest, AWinBeforeAnyPaintShowsNoTime)
 {
