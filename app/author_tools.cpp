@@ -224,8 +224,8 @@ int runGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
             lastLine = Clock::now();
             continue;
         }
-        if (Clock::now() - lastLine > std::chrono::seconds(generateStallSeconds)) {
-            err << "tevrin: gave up after " << generateStallSeconds << " seconds without a new line, with "
+        if (Clock::now() - lastLine > request.stallTime) {
+            err << "tevrin: gave up after " << request.stallTime.count() << " seconds without a new line, with "
                 << number - 1 << " of " << *count << " written: " << boardName(*size)
                 << " boards reach --min-moves " << minimum
                 << " too rarely, or there are not that many distinct games\n";

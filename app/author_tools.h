@@ -6,6 +6,7 @@
 //   tevrin --generate SIZE COUNT [--min-moves M] [--seed S]   new solvable game lines
 // Each writes its report to `out`, its complaints to `err`, and returns the program's exit code.
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -25,9 +26,9 @@ inline constexpr int toolRefused = 2;     // a file not read, a line that is not
 // wants.
 inline constexpr long long generateCountLimit = 100'000;
 
-// --generate gives up when this many seconds pass without a new line: a minimum that boards of
-// the size reach too rarely, or a 3 x 3 request for more distinct games than there are.
-inline constexpr int generateStallSeconds = 30;
+// --generate gives up when this long passes without a new line: a minimum that boards of the
+// size reach too rarely, or a 3 x 3 request for more distinct games than there are.
+inline constexpr std::chrono::seconds generateStallTime{30};
 
 int runCheck(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 
@@ -37,8 +38,10 @@ int runSolve(const std::string& line, std::ostream& out, std::ostream& err);
 struct GenerateRequest {
     std::string size;
     std::string count;
-    std::optional<std::string> minMoves;
-    std::optional<std::string> seed;  // none: a seed from the system, told on `err`
+    std::optional<std::string> minMoves{};  // none: the size's default
+    std::optional<std::string> seed{};      // none: a seed from the system, told on `err`
+    // The wait for a new line before giving up, told in seconds when it gives up.
+    std::chrono::duration<double> stallTime = generateStallTime;
 };
 
 int runGenerate(const GenerateRequest& request, std::ostream& out, std::ostream& err);

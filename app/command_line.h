@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 enum class AuthorTool { None, Check, Solve, Generate };
@@ -28,11 +29,27 @@ struct StartOptions {
 // The positional words as one text, each pair of words joined by one blank.
 std::string joinGameLineWords(const QStringList& words);
 
-// Reads the command line. --help and --version (with the licence) print their text and end the
-// program with 0, a
-// malformed command line prints why and ends it with 1 (with 2 when it asks for a tool): all
-// before this returns.
-StartOptions readCommandLine(int& argc, char** argv);
+// Where the program ends instead of starting: --help and --version write their text on
+// standard output and end with 0; a malformed command line says why on standard error and ends
+// with 1, or with 2 for a wrong use of a tool or of --scale.
+struct CommandLineExit {
+    enum class Stream { Output, Error };
+    int code = 0;
+    std::string text;  // printed as it is, its newline included, in the terminal's encoding
+    Stream stream = Stream::Output;
+};
+
+using CommandLineReading = std::variant<StartOptions, CommandLineExit>;
+
+// Reads the program's arguments, the program's name first, as QCoreApplication::arguments()
+// gives them; prints nothing. The help's usage line names the running program, so a
+// QCoreApplication must exist, named by nameApplication(). One word naming something on disk is
+// a game file, so the answer depends on the file system.
+CommandLineReading parseCommandLine(const QStringList& arguments);
+
+// The program's own reading, before any GUI exists: parseCommandLine over argv, inside a core
+// application of its own that is gone when this returns.
+CommandLineReading readCommandLine(int& argc, char** argv);
 
 // The scale of --scale F: a number from 1 to 4, fractions such as 1.25 too; nothing for any
 // other text.

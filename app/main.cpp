@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <iostream>
+#include <variant>
 
 #include "app/author_tools.h"
 #include "app/command_line.h"
@@ -15,7 +16,12 @@
 
 int main(int argc, char** argv)
 {
-    const StartOptions options = readCommandLine(argc, argv);
+    const CommandLineReading reading = readCommandLine(argc, argv);
+    if (const auto* end = std::get_if<CommandLineExit>(&reading)) {
+        std::fputs(end->text.c_str(), end->stream == CommandLineExit::Stream::Output ? stdout : stderr);
+        return end->code;
+    }
+    const StartOptions& options = std::get<StartOptions>(reading);
     // The tools run before any GUI or GL exists: they need neither a display nor a driver.
     switch (options.tool) {
     case AuthorTool::None: break;

@@ -3,10 +3,18 @@
 # UndefinedBehaviorSanitizer with one scripted play of that build of the game on Xvfb, then every
 # fuzzer for a bounded time (TEVRIN_FUZZ_SECONDS for the game-line fuzzer, default 30, half of
 # it for each of the others).
+#   scripts/test.sh --quick   only the first: the build as it ships (build/) and its suite, the
+#                             loop to run after an edit
 # A step that fails (a build, a suite, a fuzzer, a check) does not end the run: every step
 # runs, the summary lists what each gave with the true count of failed tests, and the script
 # then exits 1 if any step failed, 0 otherwise.
 set -euo pipefail
+quick=no
+case "${1:-}" in
+  "") ;;
+  --quick) quick=yes ;;
+  *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 fuzz_seconds=${TEVRIN_FUZZ_SECONDS:-30}
@@ -60,8 +68,21 @@ run_suite() {  # build folder, then extra CMake arguments
   fi
 }
 
+# The summary of every step that ran, then the exit status.
+finish() {
+  echo "== Summary"
+  printf '%s\n' "${summary[@]}"
+  echo "tests: $passed passed, $failed failed"
+  if [[ $failed_steps -ne 0 ]]; then
+    echo "FAILED: $failed_steps step(s) did not pass"
+    exit 1
+  fi
+  exit 0
+}
+
 echo "== Test suite"
 run_suite "$top/build" -DTEVRIN_WERROR=ON
+[[ $quick == no ]] || finish
 
 echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
@@ -117,10 +138,4 @@ if command -v lintian > /dev/null; then
   fi
 fi
 
-echo "== Summary"
-printf '%s\n' "${summary[@]}"
-echo "tests: $passed passed, $failed failed"
-if [[ $failed_steps -ne 0 ]]; then
-  echo "FAILED: $failed_steps step(s) did not pass"
-  exit 1
-fi
+finish

@@ -1,19 +1,24 @@
-// The tools for level authors through the real program, started as a process without any
-// display: what --check prints for good, bad and unreadable files, what --solve and --generate
-// write, and the exit codes.
+// The tools for level authors: run in-process on string streams, what --check prints for good,
+// bad and unreadable files and what --solve and --generate write, with their exit codes; then
+// the real program, started as a process without any display, for the exit codes end to end
+// and the memory of a long check.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <set>
 #include <spawn.h>
+#include <sstream>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unordered_map>
 
+#include "app/author_tools.h"
 #include "core/generator.h"
 #include "core/levels.h"
 #include "core/moves.h"
@@ -26,22 +31,50 @@ extern char** environ;
 namespace {
 
 struct ToolRun {
-    int exitCode = -1;  // -1: still running at the bound, killed; -2: crashed
-    QString out;
-    QString err;
-    QStringList outLines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
-    // The same as standard strings, which a failed comparison prints readably.
+    int exitCode = -1;  // the real program: -1 still running at the bound, killed; -2 crashed
+    std::string out;
+    std::string err;
+    // The lines of `out`, without empty ones.
     std::vector<std::string> printed() const
     {
         std::vector<std::string> lines;
-        for (const QString& line : outLines())
-            lines.push_back(line.toStdString());
+        std::istringstream text(out);
+        for (std::string line; std::getline(text, line);)
+            if (!line.empty())
+                lines.push_back(line);
         return lines;
     }
 };
 
-// Runs the program without a display; a run that is not over within `seconds` is killed.
-ToolRun runTool(const QStringList& arguments, int seconds = 120)
+template <typename Tool>
+ToolRun runInProcess(const Tool& tool)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    ToolRun run;
+    run.exitCode = tool(out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+ToolRun check(const std::vector<std::string>& files)
+{
+    return runInProcess([&](std::ostream& out, std::ostream& err) { return runCheck(files, out, err); });
+}
+
+ToolRun solve(const std::string& line)
+{
+    return runInProcess([&](std::ostream& out, std::ostream& err) { return runSolve(line, out, err); });
+}
+
+ToolRun generate(const GenerateRequest& request)
+{
+    return runInProcess([&](std::ostream& out, std::ostream& err) { return runGenerate(request, out, err); });
+}
+
+// The real program without a display; a run that is not over within `seconds` is killed.
+ToolRun runProgram(const QStringList& arguments, int seconds = 120)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -56,21 +89,23 @@ ToolRun runTool(const QStringList& arguments, int seconds = 120)
         return result;
     }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
     return result;
 }
 
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 // The goal of a game line is reached by its letters under the move rule of core/moves.h.
-bool lettersWin(const std::string& line, const QString& letters)
+bool lettersWin(const std::string& line, const std::string& letters)
 {
     const std::unique_ptr<Game> game = parseGameLine(line);
     if (!game)
         return false;
     startGame(*game);
     BallSet balls = playState.startBalls;
-    for (QChar letter : letters) {
-        const int move = QStringLiteral("UDLR").indexOf(letter) + 1;
+    for (char letter : letters) {
+        const std::size_t move = std::string_view("UDLR").find(letter) + 1;
         if (move == 0)
             return false;
         applyMove(balls, static_cast<MoveDirection>(move));
@@ -121,28 +156,32 @@ int shortestByOwnSearch(const std::string& line)
 
 class AuthorToolsTest : public ::testing::Test {
 protected:
-    QString write(const std::string& bytes, const char* name = "games.tevrin")
+    std::string write(const std::string& bytes, const char* name = "games.tevrin")
     {
-        const QString path = folder.filePath(QString::fromLatin1(name));
-        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+        const std::string path = folder.filePath(QString::fromLatin1(name)).toStdString();
+        std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
+    std::string pathOf(const char* name) const { return folder.filePath(QString::fromLatin1(name)).toStdString(); }
 
     QTemporaryDir folder;
 };
 
 const std::string field = "3001122202122fbe5";  // 2 moves: Down, Down
 
+// ---- --check
+
 TEST_F(AuthorToolsTest, CheckPrintsOneLinePerPieceAndASummary)
 {
-    const QString file = write(field + " Open field\n"
-                               "\n"
-                               "4001122202122fbe5 Four\n" +
-                               "3003122202122fbe5 Row three\n" + field + "Tight\n" + "3000022202122fbe5 Crowded\n" +
-                               "3001122221100fbe5 Hopeless\n" + "3001122001122fbe5 Won\n" + "3001122202122FBE5 Again\n");
-    const ToolRun run = runTool({"--check", file});
-    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-    const std::string f = file.toStdString() + ":";
+    const std::string file = write(field + " Open field\n"
+                                   "\n"
+                                   "4001122202122fbe5 Four\n" +
+                                   "3003122202122fbe5 Row three\n" + field + "Tight\n" + "3000022202122fbe5 Crowded\n" +
+                                   "3001122221100fbe5 Hopeless\n" + "3001122001122fbe5 Won\n" + "3001122202122FBE5 Again\n");
+    const ToolRun run = check({file});
+    EXPECT_EQ(run.exitCode, toolFoundFault) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string f = file + ":";
     EXPECT_EQ(run.printed(),
               (std::vector<std::string>{
                   f + "1: ok, shortest solution 2 moves (Open field)",
@@ -166,13 +205,16 @@ TEST_F(AuthorToolsTest, CheckPassesTheBuiltInLevelsWithTheirLengths)
     std::string lines;
     for (std::size_t i = 0; i < levelMasks.size(); ++i)
         lines += buildGameKey(*makeLevelGame(levelMasks[i])) + " Level " + std::to_string(i + 1) + "\n";
-    const QString file = write(lines);
-    const ToolRun run = runTool({"--check", file});
-    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
-    const QStringList printed = run.outLines();
-    ASSERT_EQ(printed.size(), 21);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(printed[i], QStringLiteral("%1:%2: ok, shortest solution %3 moves (Level %2)").arg(file).arg(i + 1).arg(lengths[i]));
+    const std::string file = write(lines);
+    const ToolRun run = check({file});
+    EXPECT_EQ(run.exitCode, toolSucceeded) << run.out;
+    const std::vector<std::string> printed = run.printed();
+    ASSERT_EQ(printed.size(), 21u);
+    for (int i = 0; i < 20; ++i) {
+        const std::string number = std::to_string(i + 1);
+        EXPECT_EQ(printed[static_cast<std::size_t>(i)], file + ":" + number + ": ok, shortest solution " +
+                                                            std::to_string(lengths[i]) + " moves (Level " + number + ")");
+    }
     EXPECT_EQ(printed[20], "20 games, 20 solvable, 0 without solution, 0 not games");
 }
 
@@ -189,16 +231,14 @@ class AuthorToolsBadInputTest : public AuthorToolsTest, public ::testing::WithPa
 TEST_P(AuthorToolsBadInputTest, GetsAClearLineAndItsExitCode)
 {
     const BadInputCase& param = GetParam();
-    QString path = write(param.bytes);
+    std::string path = write(param.bytes);
     if (param.path)
-        path = QString::fromLatin1(param.path).startsWith(u'/') ? QString::fromLatin1(param.path)
-                                                                  : folder.filePath(QString::fromLatin1(param.path));
-    // A minute bounds every case: none may hang.
-    const ToolRun run = runTool({"--check", path}, 60);
-    EXPECT_EQ(run.exitCode, param.exitCode) << param.what << "\n" << run.out.toStdString() << run.err.toStdString();
+        path = param.path[0] == '/' ? std::string(param.path) : pathOf(param.path);
+    const ToolRun run = check({path});
+    EXPECT_EQ(run.exitCode, param.exitCode) << param.what << "\n" << run.out << run.err;
     std::vector<std::string> expected;
     for (const std::string& line : param.expected)
-        expected.push_back(QString::fromStdString(line).replace(QStringLiteral("%1"), path).toStdString());
+        expected.push_back(QString::fromStdString(line).replace(QStringLiteral("%1"), QString::fromStdString(path)).toStdString());
     EXPECT_EQ(run.printed(), expected) << param.what;
 }
 
@@ -207,20 +247,20 @@ const std::string junkLine(2000, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Files, AuthorToolsBadInputTest,
     ::testing::Values(
-        BadInputCase{"missing", "", "missing.tevrin", 2,
+        BadInputCase{"missing", "", "missing.tevrin", toolRefused,
                      {"%1: cannot be read: no such file", "0 games, 0 solvable, 0 without solution, 0 not games, 1 file not read"}},
-        BadInputCase{"a directory", "", ".", 2,
+        BadInputCase{"a directory", "", ".", toolRefused,
                      {"%1: cannot be read: a directory", "0 games, 0 solvable, 0 without solution, 0 not games, 1 file not read"}},
-        BadInputCase{"an endless device", "", "/dev/zero", 2,
+        BadInputCase{"an endless device", "", "/dev/zero", toolRefused,
                      {"%1: cannot be read: a device, not a plain file",
                       "0 games, 0 solvable, 0 without solution, 0 not games, 1 file not read"}},
-        BadInputCase{"binary", field + " A\n" + std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0", 12), nullptr, 2,
+        BadInputCase{"binary", field + " A\n" + std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0", 12), nullptr, toolRefused,
                      {"%1:1: ok, shortest solution 2 moves (A)", "%1:2: stops here: binary data: a NUL byte on line 2; the rest is not checked",
                       "1 game, 1 solvable, 0 without solution, 0 not games, 1 file not read"}},
-        BadInputCase{"empty", "", nullptr, 1,
+        BadInputCase{"empty", "", nullptr, toolFoundFault,
                      {"%1: no line in it (Load would say \"Bad file!\")",
                       "0 games, 0 solvable, 0 without solution, 0 not games, 1 file without a line"}},
-        BadInputCase{"every line longer than 990", junkLine + "\n" + junkLine + "\n", nullptr, 1,
+        BadInputCase{"every line longer than 990", junkLine + "\n" + junkLine + "\n", nullptr, toolFoundFault,
                      {"%1:1: not a game: the size digit is 'x', not 3, 5 or 7 (the line is longer than 990 characters: the game reads it in pieces of 990)",
                       "%1:1: not a game: the rest of a line longer than 990 characters, from its character 991: the size digit is 'x', not 3, 5 or 7",
                       "%1:1: not a game: the rest of a line longer than 990 characters, from its character 1981: the size digit is 'x', not 3, 5 or 7",
@@ -232,13 +272,235 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AuthorToolsTest, CheckGoesOnToTheNextFileAfterOneItCannotRead)
 {
-    const QString good = write(field + " A\n");
-    const QString missing = folder.filePath("missing.tevrin");
-    const ToolRun run = runTool({"--check", missing, good});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.printed(), (std::vector<std::string>{missing.toStdString() + ": cannot be read: no such file",
-                                                       good.toStdString() + ":1: ok, shortest solution 2 moves (A)",
+    const std::string good = write(field + " A\n");
+    const std::string missing = pathOf("missing.tevrin");
+    const ToolRun run = check({missing, good});
+    EXPECT_EQ(run.exitCode, toolRefused);
+    EXPECT_EQ(run.printed(), (std::vector<std::string>{missing + ": cannot be read: no such file",
+                                                       good + ":1: ok, shortest solution 2 moves (A)",
                                                        "1 game, 1 solvable, 0 without solution, 0 not games, 1 file not read"}));
+}
+
+// ---- --solve
+
+TEST_F(AuthorToolsTest, SolvePrintsAShortestSolutionThatWins)
+{
+    const std::string level20 = buildGameKey(*makeLevelGame(levelMasks[19])) + " Level 20";
+    const ToolRun run = solve(level20);
+    EXPECT_EQ(run.exitCode, toolSucceeded) << run.err;
+    const std::vector<std::string> printed = run.printed();
+    ASSERT_EQ(printed.size(), 2u) << run.out;
+    EXPECT_EQ(printed[0].size(), 22u);
+    EXPECT_TRUE(lettersWin(level20, printed[0])) << printed[0];
+    EXPECT_TRUE(printed[1].starts_with("22 moves, ")) << printed[1];
+    EXPECT_TRUE(printed[1].ends_with(" positions searched")) << printed[1];
+}
+
+TEST_F(AuthorToolsTest, SolveTakesAKeyWithoutName)
+{
+    // A name of words that look like options, as the command line joins them.
+    const ToolRun named = solve(field + " Open -3");
+    const ToolRun bare = solve(field);
+    EXPECT_EQ(named.exitCode, toolSucceeded) << named.err;
+    EXPECT_EQ(bare.exitCode, toolSucceeded) << bare.err;
+    EXPECT_EQ(named.printed().at(0), "DD");
+    EXPECT_EQ(bare.out, named.out);
+    EXPECT_EQ(bare.err, "");
+}
+
+struct SolveCase {
+    std::string line;
+    int exitCode;
+    std::vector<std::string> out;
+    std::string err;  // without its newline
+};
+
+class AuthorToolsSolveTest : public ::testing::TestWithParam<SolveCase> {};
+
+TEST_P(AuthorToolsSolveTest, AnswersWithItsExitCode)
+{
+    const SolveCase& param = GetParam();
+    const ToolRun run = solve(param.line);
+    EXPECT_EQ(run.exitCode, param.exitCode);
+    EXPECT_EQ(run.printed(), param.out);
+    EXPECT_EQ(run.err, param.err.empty() ? "" : param.err + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AuthorToolsSolveTest,
+    ::testing::Values(
+        SolveCase{"3001122221100fbe5 Hopeless", toolFoundFault, {"no solution", "111 positions searched"}, ""},
+        SolveCase{"3001122001122fbe5 Won", toolSucceeded, {"already solved at the start", "0 moves, 1 position searched"}, ""},
+        SolveCase{"3003122202122fbe5 Row three", toolRefused, {}, "not a game: the start row of the green ball is 3, the board has rows 0 to 2"},
+        SolveCase{"3001122202122fbg5 X", toolRefused, {}, "not a game: passage digit 3 of 4 (character 16) is 'g', not a hexadecimal digit"},
+        SolveCase{"3000022202122fbe5 Crowded", toolFoundFault, {"no solution", "124 positions searched"},
+                  "warning: the red and the green ball start on one cell, row 0, column 0 (the game loads this line anyway)"},
+        SolveCase{"", toolRefused, {}, "tevrin: --solve needs a game line"}),
+    [](const auto& row) { return "case" + std::to_string(row.index); });
+
+TEST_F(AuthorToolsTest, SolveGivesTheReasonThatCheckGives)
+{
+    for (const std::string line : {"7001122", "5001122334400fffff", "3x01122202122fbe5 Y"}) {
+        const ToolRun solved = solve(line);
+        const std::string file = write(line + "\n");
+        const ToolRun checked = check({file});
+        EXPECT_EQ(solved.exitCode, toolRefused);
+        ASSERT_FALSE(checked.printed().empty()) << line;
+        EXPECT_EQ(file + ":1: " + solved.err.substr(0, solved.err.find('\n')), checked.printed()[0]) << line;
+    }
+}
+
+TEST_F(AuthorToolsTest, CheckRefusesToRunOnNoFile)
+{
+    const ToolRun run = check({});
+    EXPECT_EQ(run.exitCode, toolRefused);
+    EXPECT_EQ(run.err, "tevrin: --check needs at least one game file\n");
+    EXPECT_EQ(run.out, "");
+}
+
+// ---- --generate
+
+struct GenerateCase {
+    int size;
+    int count;
+    int minimum;
+};
+
+class AuthorToolsGenerateTest : public AuthorToolsTest, public ::testing::WithParamInterface<GenerateCase> {};
+
+TEST_P(AuthorToolsGenerateTest, WritesDistinctSolvableLinesOfAtLeastTheMinimum)
+{
+    const auto [size, count, minimum] = GetParam();
+    const GenerateRequest request{std::to_string(size), std::to_string(count), std::to_string(minimum), "42"};
+    const ToolRun run = generate(request);
+    ASSERT_EQ(run.exitCode, toolSucceeded) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = run.printed();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+    std::set<std::string> keys;
+    for (int i = 0; i < count; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        const std::unique_ptr<Game> game = parseGameLine(line);
+        ASSERT_TRUE(game) << line;
+        EXPECT_EQ(game->size, size);
+        keys.insert(buildGameKey(*game));
+        // "Random 5 × 5 #12 (18 moves)"
+        const std::string prefix =
+            "Random " + std::to_string(size) + " \u00d7 " + std::to_string(size) + " #" + std::to_string(i + 1) + " (";
+        ASSERT_TRUE(game->name.starts_with(prefix) && game->name.ends_with(" moves)")) << line;
+        const int moves = std::stoi(game->name.substr(prefix.size()));
+        EXPECT_GE(moves, minimum) << line;
+
+        const ToolRun solved = solve(line);
+        ASSERT_EQ(solved.exitCode, toolSucceeded) << line;
+        const std::string letters = solved.printed().at(0);
+        EXPECT_EQ(letters.size(), static_cast<std::size_t>(moves)) << line;
+        EXPECT_TRUE(lettersWin(line, letters)) << line;
+        EXPECT_EQ(shortestByOwnSearch(line), moves) << line;
+    }
+    EXPECT_EQ(keys.size(), static_cast<std::size_t>(count));
+
+    const ToolRun checked = check({write(run.out)});
+    EXPECT_EQ(checked.exitCode, toolSucceeded) << checked.out;
+    const std::string n = std::to_string(count);
+    EXPECT_EQ(checked.printed().at(static_cast<std::size_t>(count)),
+              n + " games, " + n + " solvable, 0 without solution, 0 not games");
+
+    EXPECT_EQ(generate(request).out, run.out) << "the same seed, the same lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AuthorToolsGenerateTest,
+                         ::testing::Values(GenerateCase{3, 6, 20}, GenerateCase{5, 3, 30}, GenerateCase{7, 2, 45}),
+                         [](const auto& row) { return "size" + std::to_string(row.param.size); });
+
+TEST_F(AuthorToolsTest, GenerateWithoutMinimumUsesTheSizesDefaultAndWithoutSeedTellsIt)
+{
+    const ToolRun run = generate({"5", "4"});
+    ASSERT_EQ(run.exitCode, toolSucceeded) << run.err;
+    const std::vector<std::string> lines = run.printed();
+    ASSERT_EQ(lines.size(), 4u);
+    for (const std::string& line : lines)
+        EXPECT_GE(std::stoi(line.substr(line.rfind('(') + 1)), defaultMinimumMoves(5)) << line;
+    // "tevrin: --seed 123 makes these lines again"
+    const std::string told = "tevrin: --seed ";
+    ASSERT_TRUE(run.err.starts_with(told) && run.err.ends_with(" makes these lines again\n")) << run.err;
+    const std::string seed = run.err.substr(told.size(), run.err.find(' ', told.size()) - told.size());
+    EXPECT_EQ(generate({"5", "4", std::nullopt, seed}).out, run.out);
+}
+
+struct GenerateRefusalCase {
+    GenerateRequest request;
+    const char* err;  // a part of what it says
+};
+
+class AuthorToolsGenerateRefusalTest : public ::testing::TestWithParam<GenerateRefusalCase> {};
+
+TEST_P(AuthorToolsGenerateRefusalTest, RefusesAtOnceWithExitCode2)
+{
+    const ToolRun run = generate(GetParam().request);
+    EXPECT_EQ(run.exitCode, toolRefused) << run.err;
+    EXPECT_TRUE(contains(run.err, GetParam().err)) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, AuthorToolsGenerateRefusalTest,
+    ::testing::Values(
+        GenerateRefusalCase{{"4", "10"}, "must be 3, 5 or 7, not '4'"},
+        GenerateRefusalCase{{"9", "1"}, "must be 3, 5 or 7, not '9'"},
+        GenerateRefusalCase{{"", "1"}, "must be 3, 5 or 7, not ''"},
+        GenerateRefusalCase{{"5", "0"}, "from 1 to 100000, not '0'"},
+        GenerateRefusalCase{{"5", "100001"}, "from 1 to 100000, not '100001'"},
+        GenerateRefusalCase{{"5", "ten"}, "from 1 to 100000, not 'ten'"},
+        GenerateRefusalCase{{"3", "1", "41"}, "no 3 \u00d7 3 game is known to need more than 40 moves"},
+        GenerateRefusalCase{{"3", "1", "0"}, "at least 1, not '0'"},
+        GenerateRefusalCase{{"3", "1", std::nullopt, "-1"}, "--seed must be a whole number"}),
+    [](const auto& row) { return "case" + std::to_string(row.index); });
+
+TEST_F(AuthorToolsTest, GenerateGivesUpWhenNoNewLineComes)
+{
+    // The longest 5 x 5 game known needs 141 moves; random boards come nowhere near it.
+    GenerateRequest request{"5", "3", "141", "1"};
+    request.stallTime = std::chrono::milliseconds(200);
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun run = generate(request);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, request.stallTime) << "it gave up before its time";
+    EXPECT_EQ(run.exitCode, toolRefused);
+    EXPECT_TRUE(contains(run.err, "tevrin: gave up after 0.2 seconds without a new line, with 0 of 3 written"))
+        << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+// ---- The real program
+
+TEST_F(AuthorToolsTest, TheProgramEndsWithTheToolsExitCodes)
+{
+    const std::string good = write(field + " A\n", "good.tevrin");
+    const std::string bad = write("3001122221100fbe5 Hopeless\n", "bad.tevrin");
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* out;  // the start of standard output
+        const char* err;  // the start of standard error
+    } rows[] = {
+        {{"--check", QString::fromStdString(good)}, toolSucceeded, "/", ""},
+        {{"--check", QString::fromStdString(bad)}, toolFoundFault, "/", ""},
+        {{"--check", QString::fromStdString(pathOf("missing.tevrin"))}, toolRefused, "/", ""},
+        {{"--solve", QString::fromStdString(field), "Open", "-3"}, toolSucceeded, "DD\n", ""},
+        {{"--solve", "3001122221100fbe5"}, toolFoundFault, "no solution\n", ""},
+        {{"--solve", "4001122202122fbe5"}, toolRefused, "", "not a game: "},
+        {{"--generate", "3", "1", "--seed", "42"}, toolSucceeded, "3", ""},
+        {{"--generate", "4", "10"}, toolRefused, "", "tevrin: the size of --generate"},
+        // Refused by the command line before any tool runs.
+        {{"--check", "--solve", "x"}, toolRefused, "", "tevrin: --check, --solve and --generate go one at a time"},
+    };
+    for (const auto& row : rows) {
+        const ToolRun run = runProgram(row.arguments, 60);
+        const std::string what = row.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.exitCode, row.exitCode) << what << "\n" << run.err;
+        EXPECT_TRUE(run.out.starts_with(row.out) && run.out.empty() == (*row.out == 0)) << what << "\n" << run.out;
+        EXPECT_TRUE(run.err.starts_with(row.err) && run.err.empty() == (*row.err == 0)) << what << "\n" << run.err;
+    }
 }
 
 // A child's own peak memory, in kilobytes, with its exit code: the program run with stdout
@@ -292,223 +554,19 @@ TEST_F(AuthorToolsTest, CheckOfA100MegabyteFileNeedsNoMoreMemoryThanOfASmallOne)
     std::string lines;
     for (std::size_t i = 0; i < levelMasks.size(); ++i)
         lines += buildGameKey(*makeLevelGame(levelMasks[i])) + " " + std::string(950, static_cast<char>('a' + i)) + "\n";
-    const QString small = write(lines, "small.tevrin");
-    const std::string bigPath = folder.filePath("big.tevrin").toStdString();
+    const std::string small = write(lines, "small.tevrin");
+    const std::string bigPath = pathOf("big.tevrin");
     {
         std::ofstream big(bigPath, std::ios::binary);
         for (std::size_t written = 0; written < 100'000'000; written += lines.size())
             big << lines;
     }
-    const auto [smallExit, smallMemory] = peakMemoryOf({"--check", small.toStdString()});
+    const auto [smallExit, smallMemory] = peakMemoryOf({"--check", small});
     const auto [bigExit, bigMemory] = peakMemoryOf({"--check", bigPath});
     EXPECT_EQ(smallExit, 0);
     EXPECT_EQ(bigExit, 1);  // the keys repeat
     // A program that kept the lines would need 100 MB more.
     EXPECT_LT(bigMemory - smallMemory, 20 * 1024) << smallMemory << " KB, then " << bigMemory << " KB";
-}
-
-TEST_F(AuthorToolsTest, SolvePrintsAShortestSolutionThatWins)
-{
-    const std::string level20 = buildGameKey(*makeLevelGame(levelMasks[19])) + " Level 20";
-    const ToolRun run = runTool({"--solve", QString::fromStdString(level20)});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList printed = run.outLines();
-    ASSERT_EQ(printed.size(), 2) << run.out.toStdString();
-    EXPECT_EQ(printed[0].size(), 22);
-    EXPECT_TRUE(lettersWin(level20, printed[0])) << printed[0].toStdString();
-    EXPECT_TRUE(printed[1].startsWith("22 moves, ")) << printed[1].toStdString();
-    EXPECT_TRUE(printed[1].endsWith(" positions searched")) << printed[1].toStdString();
-}
-
-TEST_F(AuthorToolsTest, SolveTakesTheLineInWordsAndAKeyWithoutName)
-{
-    const ToolRun words = runTool({"--solve", QString::fromStdString(field), "Open", "-3"});
-    const ToolRun bare = runTool({"--solve", QString::fromStdString(field)});
-    EXPECT_EQ(words.exitCode, 0) << words.err.toStdString();
-    EXPECT_EQ(bare.exitCode, 0) << bare.err.toStdString();
-    EXPECT_EQ(words.outLines().value(0), "DD");
-    EXPECT_EQ(bare.out, words.out);
-    EXPECT_TRUE(bare.err.isEmpty()) << bare.err.toStdString();
-}
-
-struct SolveCase {
-    std::string line;
-    int exitCode;
-    std::vector<std::string> out;
-    std::string err;
-};
-
-class AuthorToolsSolveTest : public ::testing::TestWithParam<SolveCase> {};
-
-TEST_P(AuthorToolsSolveTest, AnswersWithItsExitCode)
-{
-    const SolveCase& param = GetParam();
-    const ToolRun run = runTool({"--solve", QString::fromStdString(param.line)});
-    EXPECT_EQ(run.exitCode, param.exitCode);
-    EXPECT_EQ(run.printed(), param.out);
-    EXPECT_EQ(run.err.trimmed().toStdString(), param.err);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, AuthorToolsSolveTest,
-    ::testing::Values(
-        SolveCase{"3001122221100fbe5 Hopeless", 1, {"no solution", "111 positions searched"}, ""},
-        SolveCase{"3001122001122fbe5 Won", 0, {"already solved at the start", "0 moves, 1 position searched"}, ""},
-        SolveCase{"3003122202122fbe5 Row three", 2, {}, "not a game: the start row of the green ball is 3, the board has rows 0 to 2"},
-        SolveCase{"3001122202122fbg5 X", 2, {}, "not a game: passage digit 3 of 4 (character 16) is 'g', not a hexadecimal digit"},
-        SolveCase{"3000022202122fbe5 Crowded", 1, {"no solution", "124 positions searched"},
-                  "warning: the red and the green ball start on one cell, row 0, column 0 (the game loads this line anyway)"}),
-    [](const auto& row) { return "case" + std::to_string(row.index); });
-
-TEST_F(AuthorToolsTest, SolveGivesTheReasonThatCheckGives)
-{
-    for (const std::string line : {"7001122", "5001122334400fffff", "3x01122202122fbe5 Y"}) {
-        const ToolRun solve = runTool({"--solve", QString::fromStdString(line)});
-        const QString file = write(line + "\n");
-        const ToolRun check = runTool({"--check", file});
-        EXPECT_EQ(solve.exitCode, 2);
-        EXPECT_EQ(file + ":1: " + solve.err.trimmed(), check.outLines().value(0)) << line;
-    }
-}
-
-struct GenerateCase {
-    int size;
-    int count;
-    int minimum;
-};
-
-class AuthorToolsGenerateTest : public AuthorToolsTest, public ::testing::WithParamInterface<GenerateCase> {};
-
-TEST_P(AuthorToolsGenerateTest, WritesDistinctSolvableLinesOfAtLeastTheMinimum)
-{
-    const auto [size, count, minimum] = GetParam();
-    const QStringList arguments{"--generate", QString::number(size), QString::number(count), "--min-moves",
-                                QString::number(minimum), "--seed", "42"};
-    const ToolRun run = runTool(arguments);
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    const QStringList lines = run.outLines();
-    ASSERT_EQ(lines.size(), count);
-    std::set<std::string> keys;
-    for (int i = 0; i < count; ++i) {
-        const std::string line = lines[i].toStdString();
-        const std::unique_ptr<Game> game = parseGameLine(line);
-        ASSERT_TRUE(game) << line;
-        EXPECT_EQ(game->size, size);
-        keys.insert(buildGameKey(*game));
-        // "Random 5 × 5 #12 (18 moves)"
-        const QString prefix = QStringLiteral("Random %1 \u00d7 %1 #%2 (").arg(size).arg(i + 1);
-        const QString name = QString::fromStdString(game->name);
-        ASSERT_TRUE(name.startsWith(prefix) && name.endsWith(" moves)")) << line;
-        const int moves = name.mid(prefix.size()).section(u' ', 0, 0).toInt();
-        EXPECT_GE(moves, minimum) << line;
-
-        const ToolRun solve = runTool({"--solve", lines[i]});
-        ASSERT_EQ(solve.exitCode, 0) << line;
-        const QString letters = solve.outLines().value(0);
-        EXPECT_EQ(letters.size(), moves) << line;
-        EXPECT_TRUE(lettersWin(line, letters)) << line;
-        EXPECT_EQ(shortestByOwnSearch(line), moves) << line;
-    }
-    EXPECT_EQ(keys.size(), static_cast<std::size_t>(count));
-
-    const QString file = write(run.out.toStdString());
-    const ToolRun check = runTool({"--check", file});
-    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
-    EXPECT_EQ(check.outLines().value(count), QStringLiteral("%1 games, %1 solvable, 0 without solution, 0 not games").arg(count));
-
-    EXPECT_EQ(runTool(arguments).out, run.out) << "the same seed, the same lines";
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, AuthorToolsGenerateTest,
-                         ::testing::Values(GenerateCase{3, 6, 20}, GenerateCase{5, 3, 30}, GenerateCase{7, 2, 45}),
-                         [](const auto& row) { return "size" + std::to_string(row.param.size); });
-
-TEST_F(AuthorToolsTest, GenerateWithoutMinimumUsesTheSizesDefaultAndWithoutSeedTellsIt)
-{
-    const ToolRun run = runTool({"--generate", "5", "4"});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QStringList lines = run.outLines();
-    ASSERT_EQ(lines.size(), 4);
-    for (const QString& line : lines) {
-        const QString moves = line.section(u'(', -1).section(u' ', 0, 0);
-        EXPECT_GE(moves.toInt(), defaultMinimumMoves(5)) << line.toStdString();
-    }
-    // "tevrin: --seed 123 makes these lines again"
-    const QString seed = run.err.section(u' ', 2, 2);
-    ASSERT_FALSE(seed.isEmpty()) << run.err.toStdString();
-    EXPECT_EQ(runTool({"--generate", "5", "4", "--seed", seed}).out, run.out);
-}
-
-struct RefusalCase {
-    QStringList arguments;
-    QString err;  // a part of what it says
-};
-
-class AuthorToolsRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
-
-TEST_P(AuthorToolsRefusalTest, RefusesAtOnceWithExitCode2)
-{
-    const ToolRun run = runTool(GetParam().arguments, 30);
-    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(GetParam().err)) << run.err.toStdString();
-    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Uses, AuthorToolsRefusalTest,
-    ::testing::Values(
-        RefusalCase{{"--generate", "4", "10"}, "must be 3, 5 or 7, not '4'"},
-        RefusalCase{{"--generate", "9", "1"}, "must be 3, 5 or 7, not '9'"},
-        RefusalCase{{"--generate", "5", "0"}, "from 1 to 100000, not '0'"},
-        RefusalCase{{"--generate", "5", "-3"}, "from 1 to 100000, not '-3'"},
-        RefusalCase{{"--generate", "5", "--bogus"}, "Unknown option 'bogus'"},
-        RefusalCase{{"--generate", "5", "100001"}, "from 1 to 100000, not '100001'"},
-        RefusalCase{{"--generate", "5", "ten"}, "from 1 to 100000, not 'ten'"},
-        RefusalCase{{"--generate", "3", "1", "--min-moves", "41"},
-                    "no 3 \u00d7 3 game is known to need more than 40 moves"},
-        RefusalCase{{"--generate", "3", "1", "--min-moves", "0"}, "at least 1, not '0'"},
-        RefusalCase{{"--generate", "3", "1", "--seed", "-1"}, "--seed must be a whole number"},
-        RefusalCase{{"--generate", "5"}, "--generate takes SIZE and COUNT"},
-        RefusalCase{{"--check", "--solve", "x"}, "one at a time"},
-        RefusalCase{{"--check"}, "--check needs at least one game file"},
-        RefusalCase{{"--solve"}, "--solve needs a game line"},
-        RefusalCase{{"--check", "--seed", "3", "a.tevrin"}, "go with --generate only"},
-        RefusalCase{{"--check", "--no-such-option", "a.tevrin"}, "no-such-option"},
-        RefusalCase{{"--screenshot", "x.png", "--check", "a.tevrin"}, "--screenshot does not go with"}),
-    [](const auto& row) { return "case" + std::to_string(row.index); });
-
-TEST_F(AuthorToolsTest, TheGenerateOptionsOutsideGenerateAreAMalformedCommandLine)
-{
-    const ToolRun run = runTool({"--seed", "3"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("go with --generate only")) << run.err.toStdString();
-}
-
-TEST_F(AuthorToolsTest, GenerateGivesUpWhenNoNewLineComes)
-{
-    // The longest 5 x 5 game known needs 141 moves; random boards come nowhere near it.
-    const ToolRun run = runTool({"--generate", "5", "3", "--min-moves", "141", "--seed", "1"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("gave up after 30 seconds without a new line, with 0 of 3 written"))
-        << run.err.toStdString();
-    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-}
-
-TEST_F(AuthorToolsTest, HelpStatesTheToolsFiguresAndExitCodes)
-{
-    const ToolRun run = runTool({"--help"});
-    ASSERT_EQ(run.exitCode, 0);
-    const QString help = run.out.simplified();
-    for (const QString& part :
-         {QStringLiteral("--check FILE..."), QStringLiteral("--solve LINE"),
-          QStringLiteral("--generate SIZE COUNT [--min-moves M] [--seed S]"),
-          QStringLiteral("by default %1 (3 x 3), %2 (5 x 5), %3 (7 x 7)")
-              .arg(defaultMinimumMoves(3)).arg(defaultMinimumMoves(5)).arg(defaultMinimumMoves(7)),
-          QStringLiteral("longest known: %1 (3 x 3), %2 (5 x 5), %3 (7 x 7)")
-              .arg(longestShortestSolution(3)).arg(longestShortestSolution(5)).arg(longestShortestSolution(7)),
-          QStringLiteral("Exit codes:")})
-        EXPECT_TRUE(help.contains(part)) << part.toStdString() << "\n" << help.toStdString();
 }
 
 }  // namespace

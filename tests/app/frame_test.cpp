@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QThread>
 #include <algorithm>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "app/tick_pace.h"
@@ -34,24 +36,6 @@ QAction* itemOf(QMenu* menu, const QString& text)
         if (action->text().section(u'\t', 0, 0) == text)
             return action;
     return nullptr;
-}
-
-// The labels of the items, without the key names shown after a tab.
-QStringList textsOf(const QList<QAction*>& actions)
-{
-    QStringList texts;
-    for (QAction* action : actions)
-        texts << action->text().section(u'\t', 0, 0);
-    return texts;
-}
-
-// The key names shown beside the items, "" where none is.
-QStringList keysOf(const QList<QAction*>& actions)
-{
-    QStringList keys;
-    for (QAction* action : actions)
-        keys << action->text().section(u'\t', 1);
-    return keys;
 }
 
 void finishMove(CGameView& view)
@@ -184,23 +168,70 @@ TEST_F(FrameTest, EscUndoesOnlyWhileUndoIsEnabled)
     EXPECT_EQ(view().controller().history().positions().size(), 1u);
 }
 
-TEST_F(FrameTest, TheMenuBarHoldsTheGamesMenus)
+// The bar and its drop-downs hold the entries of the menu table in its order, each labelled as
+// the table says and sending its command.
+TEST_F(FrameTest, TheMenuBarFollowsTheMenuTable)
 {
     CMainFrame& f = makeFrame();
-    EXPECT_EQ(textsOf(f.menuBar()->actions()),
-              QStringList({"&Game", "&Options", "&Help", "&Marloq"}));
-    EXPECT_EQ(textsOf(menuTitled(f, "&Game")->actions()),
-              QStringList({"&New", "New random &game...", "", "&Undo", "Re&do", "&Restart", "", "&Hint", "&Solve",
-                           "&Pause", "N&ext game", "", "&Copy game", "Pas&te game", "", "&Load", "&Built-in levels",
-                           "", "E&xit"}));
-    EXPECT_EQ(keysOf(menuTitled(f, "&Game")->actions()),
-              QStringList({"Ctrl+N", "", "", "Ctrl+Z", "Ctrl+Shift+Z", "F5", "", "H", "", "P", "N", "", "Ctrl+C",
-                           "Ctrl+V", "", "Ctrl+O", "", "", "Ctrl+Q"}));
-    EXPECT_EQ(textsOf(menuTitled(f, "&Options")->actions()),
-              QStringList({"&X-flip", "&Y-flip", "&Rotate", "", "&Color", "&Black && white", "", "&Marks"}));
-    EXPECT_EQ(textsOf(menuTitled(f, "&Help")->actions()), QStringList({"How to &play", "&About", "&Homepage"}));
-    EXPECT_EQ(keysOf(menuTitled(f, "&Help")->actions()), QStringList({"F1", "", ""}));
-    EXPECT_EQ(menuTitled(f, "&Marloq"), nullptr) << "a command on the bar, no drop-down";
+    const QList<QAction*> bar = f.menuBar()->actions();
+    qsizetype nextOnBar = 0;
+    QList<QAction*> dropDown;
+    qsizetype nextInDropDown = 0;
+    for (const MenuEntry& entry : mainMenu()) {
+        const std::string what = entry.text ? entry.text : "a separator";
+        if (entry.kind == MenuEntryKind::Popup || entry.kind == MenuEntryKind::BarCommand) {
+            EXPECT_EQ(nextInDropDown, dropDown.size()) << "the drop-down before " << what << " holds more";
+            ASSERT_LT(nextOnBar, bar.size()) << what;
+            const QAction* action = bar[nextOnBar++];
+            EXPECT_EQ(action->text(), QString::fromUtf8(entry.text));
+            ASSERT_EQ(action->menu() != nullptr, entry.kind == MenuEntryKind::Popup) << what;
+            if (entry.kind == MenuEntryKind::BarCommand) {
+                EXPECT_EQ(action->data().toInt(), entry.command) << what;
+            }
+            dropDown = action->menu() ? action->menu()->actions() : QList<QAction*>();
+            nextInDropDown = 0;
+            continue;
+        }
+        ASSERT_LT(nextInDropDown, dropDown.size()) << what;
+        const QAction* action = dropDown[nextInDropDown++];
+        ASSERT_EQ(action->isSeparator(), entry.kind == MenuEntryKind::Separator) << what;
+        if (entry.kind == MenuEntryKind::Item) {
+            EXPECT_EQ(action->text().section(u'\t', 0, 0), QString::fromUtf8(entry.text));
+            EXPECT_EQ(action->data().toInt(), entry.command) << what;
+        }
+    }
+    EXPECT_EQ(nextInDropDown, dropDown.size());
+    EXPECT_EQ(nextOnBar, bar.size());
+}
+
+TEST_F(FrameTest, EachMenuItemShowsItsKey)
+{
+    // As the player reads them after the labels; every other item shows none.
+    const std::map<int, QString> keyNames = {
+        {ID_GAME_NEW, "Ctrl+N"},   {ID_GAME_UNDO, "Ctrl+Z"},  {ID_GAME_REDO, "Ctrl+Shift+Z"},
+        {ID_GAME_RESTART, "F5"},   {ID_GAME_HINT, "H"},       {ID_GAME_PAUSE, "P"},
+        {ID_GAME_NEXT, "N"},       {ID_GAME_COPY, "Ctrl+C"},  {ID_GAME_PASTE, "Ctrl+V"},
+        {ID_GAME_LOAD, "Ctrl+O"},  {ID_APP_EXIT, "Ctrl+Q"},   {ID_OPTIONS_MARKS, "M"},
+        {ID_HELP_HOW_TO_PLAY, "F1"},
+    };
+    CMainFrame& f = makeFrame();
+    std::set<int> items;
+    for (const QAction* onBar : f.menuBar()->actions()) {
+        if (!onBar->menu()) {
+            EXPECT_FALSE(onBar->text().contains(u'\t')) << onBar->text().toStdString();
+            continue;
+        }
+        for (const QAction* item : onBar->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            const auto name = keyNames.find(item->data().toInt());
+            EXPECT_EQ(item->text().section(u'\t', 1), name == keyNames.end() ? QString() : name->second)
+                << item->text().toStdString();
+            items.insert(item->data().toInt());
+        }
+    }
+    for (const auto& [command, name] : keyNames)
+        EXPECT_TRUE(items.contains(command)) << "no item for " << name.toStdString();
 }
 
 TEST_F(FrameTest, MenusShowTheStateOfTheirCommands)

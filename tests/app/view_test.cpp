@@ -86,13 +86,10 @@ TEST_P(FirstGameTest, IsTheCommandLinesGameOrTheFirstUnsolvedLevel)
 
 INSTANTIATE_TEST_SUITE_P(
     StartUps, FirstGameTest,
-    ::testing::Values(FirstGameCase{"FreshProfile", 0, "", "Level 1"},
-                      FirstGameCase{"ThreeSolved", 3, "", "Level 4"},
-                      FirstGameCase{"AllSolved", 20, "", "Level 20"},
-                      FirstGameCase{"GameLine", 0, "3001122221100fbe5 Open field", "Open field"},
-                      FirstGameCase{"GameLineAllSolved", 20, "3001122221100fbe5 Open field",
-                                    "Open field"},
-                      FirstGameCase{"NotAGameLine", 5, "3001122221100 Open field", "Level 6"}),
+    // The window's start reaches the rule of the first game with the stored times and with the
+    // command line; the rule's own cases are the controller's table.
+    ::testing::Values(FirstGameCase{"ThreeSolved", 3, "", "Level 4"},
+                      FirstGameCase{"GameLine", 0, "3001122221100fbe5 Open field", "Open field"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(WindowTest, AGameLineStartLeavesTheBestTimesUnread)
@@ -197,13 +194,10 @@ TEST_P(MouseTest, ALeftClickOnATriangleIsItsMove)
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, MouseTest,
+    // A left click reaches the click rule, any other button is no move; which triangle is which
+    // move is the rule's own table.
     ::testing::Values(MouseCase{Qt::LeftButton, {200, 50}, MoveUp},
-                      MouseCase{Qt::LeftButton, {200, 350}, MoveDown},
-                      MouseCase{Qt::LeftButton, {50, 200}, MoveLeft},
-                      MouseCase{Qt::LeftButton, {350, 200}, MoveRight},
-                      MouseCase{Qt::LeftButton, {200, 200}, MoveNone},
-                      MouseCase{Qt::RightButton, {350, 200}, MoveNone},
-                      MouseCase{Qt::MiddleButton, {200, 50}, MoveNone}));
+                      MouseCase{Qt::RightButton, {350, 200}, MoveNone}));
 
 TEST_F(WindowTest, ADoubleClickMakesOneMoveOnly)
 {
