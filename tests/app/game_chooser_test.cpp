@@ -222,7 +222,9 @@ TEST_F(GameChooserTest, CopyThenPasteGivesBackTheSameGame)
 struct ClipboardCase {
     const char* name;
     std::string text;
-    const char* played;  // the game's name afterwards; null: nothing changed
+    const char* played;           // the game's name afterwards; null: nothing changed
+    std::size_t trailingXs = 0;   // that many x after the text, made in the test: a parameter
+                                  // is copied into every process of the suite
 };
 
 class PasteTest : public GameChooserTest, public ::testing::WithParamInterface<ClipboardCase> {};
@@ -232,7 +234,7 @@ TEST_P(PasteTest, PlaysTheFirstLineWhenItIsAGame)
     const ClipboardCase& c = GetParam();
     play(diagonal);
     move(MoveRight);
-    frontEnd.clipboard = c.text;
+    frontEnd.clipboard = c.text + std::string(c.trailingXs, 'x');
     chooser.pasteGame();
     if (c.played) {
         EXPECT_EQ(playState.gameName, c.played);
@@ -255,9 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipboardCase{"PlainText", "hello, this is no game", nullptr},
                       ClipboardCase{"AGameOnTheSecondLineOnly", "hello\n300112222110037e5 Mine", nullptr},
                       ClipboardCase{"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), nullptr},
-                      ClipboardCase{"TenMegabytes", std::string(10'000'000, 'x'), nullptr},
-                      ClipboardCase{"TenMegabytesAfterAGame", "300112222110037e5 Long\n" + std::string(10'000'000, 'x'),
-                                    "Long"}),
+                      ClipboardCase{"TenMegabytes", "", nullptr, 10'000'000},
+                      ClipboardCase{"TenMegabytesAfterAGame", "300112222110037e5 Long\n", "Long", 10'000'000}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- New random game.

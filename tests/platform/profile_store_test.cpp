@@ -98,15 +98,20 @@ TEST_F(ProfileStoreTest, TwoCopiesWinningAtOnceKeepBothTimesInOrder)
 
 // ---- A save killed at any moment.
 
-TEST_F(ProfileStoreTest, AKillDuringASaveNeverLeavesATornTable)
+// Four runs of 80 rounds, each with a seed of its own, run side by side by ctest: the same
+// 320 kills as one run, in a quarter of the time.
+class KilledSaveTest : public ProfileStoreTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(KilledSaveTest, NeverLeavesATornTable)
 {
-    std::mt19937 random(20261218);
+    constexpr int rounds = 80;
+    std::mt19937 random(20261218 + GetParam());
     std::uniform_int_distribution<int> waitMs(0, 25);
     int kills = 0;
     int torn = 0;
     int lastGeneration = 0;
     const QStringList arguments{QString::fromStdString(profileFilePath()), QString::fromStdString(key), "loop"};
-    for (int round = 0; round < 320; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QProcess saver;
         saver.start(QStringLiteral(TEVRIN_RECORD_SAVER), arguments);
         ASSERT_TRUE(saver.waitForStarted(10'000));
@@ -134,10 +139,12 @@ TEST_F(ProfileStoreTest, AKillDuringASaveNeverLeavesATornTable)
         lastGeneration = std::max(lastGeneration, generation);
     }
     std::printf("[ kills ] %d kills, %d generations saved, %d torn tables\n", kills, lastGeneration, torn);
-    EXPECT_GE(kills, 300);
+    EXPECT_GE(kills, rounds * 15 / 16);
     EXPECT_GT(lastGeneration, 0);
     EXPECT_EQ(torn, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, KilledSaveTest, ::testing::Values(0u, 1u, 2u, 3u));
 
 // ---- Values a hostile file may hold.
 
