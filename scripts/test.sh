@@ -4,7 +4,8 @@
 # fuzzer for a bounded time (TEVRIN_FUZZ_SECONDS for the game-line fuzzer, default 30, half of
 # it for each of the others).
 #   scripts/test.sh --quick   only the first: the build as it ships (build/) and its suite, the
-#                             loop to run after an edit
+#                             loop to run after an edit; each suite runs as a few GoogleTest
+#                             shards, so the counts are of shards, not of test cases
 # A step that fails (a build, a suite, a fuzzer, a check) does not end the run: every step
 # runs, the summary lists what each gave with the true count of failed tests, and the script
 # then exits 1 if any step failed, 0 otherwise.
@@ -54,6 +55,7 @@ run_suite() {  # build folder, then extra CMake arguments
     step_failed "$name: FAILED, no test results (build $built, ctest exit status $status)"
     return 0
   fi
+  [[ $quick == no ]] || line="$line (shards of the suites)"
   local bad total
   bad=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<< "$line")
   total=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<< "$line")
@@ -72,7 +74,7 @@ run_suite() {  # build folder, then extra CMake arguments
 finish() {
   echo "== Summary"
   printf '%s\n' "${summary[@]}"
-  echo "tests: $passed passed, $failed failed"
+  echo "$counted: $passed passed, $failed failed"
   if [[ $failed_steps -ne 0 ]]; then
     echo "FAILED: $failed_steps step(s) did not pass"
     exit 1
@@ -81,8 +83,14 @@ finish() {
 }
 
 echo "== Test suite"
-run_suite "$top/build" -DTEVRIN_WERROR=ON
-[[ $quick == no ]] || finish
+if [[ $quick == yes ]]; then
+  # A shard or two per core: a test case's own process would cost more than most cases.
+  counted="shards"
+  run_suite "$top/build" -DTEVRIN_WERROR=ON -DTEVRIN_TEST_SHARDS=8
+  finish
+fi
+counted="tests"
+run_suite "$top/build" -DTEVRIN_WERROR=ON -DTEVRIN_TEST_SHARDS=0
 
 echo "== Test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
