@@ -1,5 +1,7 @@
 #include "app/display_options.h"
 
+#include <tuple>
+
 #include "platform/profile.h"
 #include "render/render_state.h"
 
@@ -12,7 +14,8 @@ bool chooseColorMode(bool blackAndWhiteWanted, const std::function<void()>& reco
     blackAndWhite = blackAndWhiteWanted;
     if (recompile)
         recompile();
-    profileWriteInt("game", "bw", blackAndWhiteWanted ? 1 : 0);
+    // A choice that cannot be stored still holds for this run.
+    std::ignore = profileWriteInt("game", "bw", blackAndWhiteWanted ? 1 : 0);
     return true;
 }
 
@@ -25,7 +28,7 @@ bool chooseMarks(bool marksWanted, const std::function<void()>& recompile)
     showMarks = marksWanted;
     if (recompile)
         recompile();
-    profileWriteInt("game", "marks", marksWanted ? 1 : 0);
+    std::ignore = profileWriteInt("game", "marks", marksWanted ? 1 : 0);
     return true;
 }
 
@@ -33,7 +36,7 @@ bool firstStartOfProfile()
 {
     if (profileReadInt("game", "started", 0) != 0)
         return false;
-    return profileWriteInt("game", "started", 1).saved;
+    return profileWriteInt("game", "started", 1).ok();
 }
 
 void turnView() { viewAngle += viewTurnStep; }

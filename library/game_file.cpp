@@ -41,20 +41,20 @@ GameFileReader::GameFileReader(const std::string& path)
 {
     struct stat info {};
     if (path.empty()) {
-        whyNotOpen_ = "no file name";
+        opening_ = Outcome::failure("no file name");
         return;
     }
     if (::stat(path.c_str(), &info) != 0) {
-        whyNotOpen_ = errnoText(errno);
+        opening_ = Outcome::failure(errnoText(errno));
         return;
     }
     if (!S_ISREG(info.st_mode)) {
-        whyNotOpen_ = kindOf(info.st_mode);
+        opening_ = Outcome::failure(kindOf(info.st_mode));
         return;
     }
     file_.reset(std::fopen(path.c_str(), "rb"));
     if (!file_)
-        whyNotOpen_ = errnoText(errno);
+        opening_ = Outcome::failure(errnoText(errno));
 }
 
 // Bytes as the reader hands them on: the carriage return of every CR LF pair is dropped, so a
@@ -118,22 +118,25 @@ bool GameFileReader::next(GameFilePiece& piece)
     return true;
 }
 
-bool GameFileReader::failed() const { return file_ && std::ferror(file_.get()) != 0; }
-
-std::string GameFileReader::failedWhy() const { return failed() ? "read error: " + errnoText(readErrno_) : ""; }
+Outcome GameFileReader::reading() const
+{
+    if (file_ && std::ferror(file_.get()) != 0)
+        return Outcome::failure("read error: " + errnoText(readErrno_));
+    return {};
+}
 
 GameFileResult readGameFile(const std::string& path)
 {
     GameFileResult result;
     GameFileReader reader(path);
-    if (!reader.isOpen())
+    if (!reader.opening().ok())
         return result;
     GameFilePiece piece;
     piece.text.reserve(maxGameLinePiece);
     while (reader.next(piece))
         if (auto game = parseGameLine(piece.text))
             result.games.push_back(std::move(game));
-    if (reader.failed()) {
+    if (!reader.reading().ok()) {
         result.games.clear();
         return result;
     }

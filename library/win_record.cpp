@@ -1,5 +1,9 @@
 #include "library/win_record.h"
 
+#include <tuple>
+
+#include "platform/profile.h"
+
 namespace {
 
 // A report with the table as the file holds it now, the time placed nowhere yet.
@@ -45,7 +49,8 @@ WinStored storeWin(const WinReport& report, const std::string& name)
         table.names[static_cast<std::size_t>(stored.place)] = name;
         // The whole table, not only the places from the new one on: reading puts a table that a
         // hand edit left out of order back in order, and the file must hold what was shown.
-        writeBestTable(report.key, table, 0);
+        // Made inside this save, it joins it: the outcome that counts is the save's.
+        std::ignore = writeBestTable(report.key, table, 0);
         stored.table = table;
     });
     if (stored.attempted)

@@ -54,7 +54,7 @@ TEST_F(StoredColorModeTest, AnyNumberButZeroMeansBlackAndWhite)
         bool bw;
     } rows[] = {{"0", false}, {"1", true}, {"5", true}, {"-1", true}, {"abc", false}, {"", false}};
     for (const auto& row : rows) {
-        profileWriteString("game", "bw", row.text);
+        ASSERT_TRUE(profileWriteString("game", "bw", row.text).ok());
         EXPECT_EQ(storedBlackAndWhite(), row.bw) << "stored \"" << row.text << "\"";
     }
 }
@@ -105,11 +105,11 @@ TEST_F(StoredMarksTest, OffUnlessANumberButZeroIsStored)
         bool marks;
     } rows[] = {{"0", false}, {"1", true}, {"7", true}, {"-1", true}, {"yes", false}, {"", false}};
     for (const auto& row : rows) {
-        profileWriteString("game", "marks", row.text);
+        ASSERT_TRUE(profileWriteString("game", "marks", row.text).ok());
         EXPECT_EQ(storedMarks(), row.marks) << "stored \"" << row.text << "\"";
     }
-    profileWriteInt("game", "bw", 1);
-    profileWriteString("game", "marks", "0");
+    ASSERT_TRUE(profileWriteInt("game", "bw", 1).ok());
+    ASSERT_TRUE(profileWriteString("game", "marks", "0").ok());
     EXPECT_FALSE(storedMarks()) << "a value of its own, beside the colour mode's";
 }
 

@@ -402,7 +402,7 @@ TEST_F(PlayControllerTest, ATimeOutsideTheBestThreeIsShownAndNothingIsWritten)
     BestTable table;
     table.times = {10, 20, 30};
     table.names = {"a", "b", "c"};
-    writeBestTable(key, table, 0);
+    ASSERT_TRUE(writeBestTable(key, table, 0).ok());
     play(game);
     controller.startClock();
     frontEnd.clock += 31;
@@ -444,7 +444,7 @@ TEST_F(PlayControllerTest, NewReadsTheBestTimesBeforeTheChoice)
         BestTable table;
         placeNewTime(table, 60 + i);
         table.names[0] = "p" + std::to_string(i);
-        writeBestTable(buildGameKey(*gameList[static_cast<std::size_t>(i)]), table, 0);
+        ASSERT_TRUE(writeBestTable(buildGameKey(*gameList[static_cast<std::size_t>(i)]), table, 0).ok());
     }
     play(diagonal);
     controller.newGame();
@@ -481,7 +481,7 @@ TEST_P(FirstGameTest, IsTheCommandLineGameOrTheFirstUnsolvedLevel)
     for (int i = 0; i < c.solvedLevels; ++i) {
         BestTable table;
         placeNewTime(table, 30 + i);
-        writeBestTable(buildGameKey(*gameList[static_cast<std::size_t>(i)]), table, 0);
+        ASSERT_TRUE(writeBestTable(buildGameKey(*gameList[static_cast<std::size_t>(i)]), table, 0).ok());
     }
     frontEnd.clock = 777;
 

@@ -430,7 +430,7 @@ TEST_F(PlayHelpTest, NextGameEndsWithTheList)
     for (const auto& game : gameList) {
         BestTable table;
         placeNewTime(table, 50);
-        writeBestTable(buildGameKey(*game), table, 0);
+        ASSERT_TRUE(writeBestTable(buildGameKey(*game), table, 0).ok());
     }
     frontEnd.chosenGame = 18;
     controller.newGame();
