@@ -49,7 +49,11 @@ BoundedLock::BoundedLock(const std::string& path) : path_(path), lock_(QString::
     lock_.setStaleLockTime(0);
 }
 
-BoundedLock::~BoundedLock() { release(); }
+BoundedLock::~BoundedLock()
+{
+    if (held_)
+        lock_.unlock();
+}
 
 Outcome BoundedLock::clearAbandoned(bool& cleared)
 {
@@ -100,13 +104,6 @@ Outcome BoundedLock::take(LockClock::time_point deadline)
             return Outcome::failure("another copy of the game held the lock " + path_ + " too long");
         QThread::msleep(pollMs);
     }
-}
-
-void BoundedLock::release()
-{
-    if (held_)
-        lock_.unlock();
-    held_ = false;
 }
 
 Outcome waitUntilFree(const std::string& path, LockClock::time_point deadline)

@@ -17,6 +17,7 @@ using LockClock = std::chrono::steady_clock;
 // Milliseconds that a save or a start may wait for the profile's lock at most.
 inline constexpr std::chrono::milliseconds profileLockWait{1000};
 
+// The lock is given back when the BoundedLock goes.
 class BoundedLock {
 public:
     explicit BoundedLock(const std::string& path);
@@ -28,9 +29,6 @@ public:
     // "another copy of the game held the lock /x/y.lock too long" or "the lock /x/y.lock is a
     // folder, not a file".
     Outcome take(LockClock::time_point deadline);
-
-    // Gives the lock back (also done when it goes).
-    void release();
 
 private:
     // Removes a lock file that nobody can be holding and sets `cleared` when it did; leaves
