@@ -1,5 +1,6 @@
 #include "library/game_file.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -115,6 +116,7 @@ bool GameFileReader::next(GameFilePiece& piece)
         piece.restOfLine = lastWasCut_;
         lastWasCut_ = piece.lineGoesOn;
     }
+    assert(!piece.text.empty() && piece.text.size() <= maxGameLinePiece);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "library/win_record.h"
 
+#include <cassert>
 #include <tuple>
 
 #include "platform/profile.h"
@@ -37,6 +38,7 @@ WinReport reportHelpedWin(const std::string& key, const std::string& gameName, i
 
 WinStored storeWin(const WinReport& report, const std::string& name)
 {
+    assert(report.place >= -1 && report.place < 3);
     WinStored stored;
     if (report.place < 0)
         return stored;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -423,11 +424,13 @@ Outcome profileWrite(const std::function<void()>& changes)
 
 void profileSetInt(std::string_view section, std::string_view name, int value)
 {
+    assert(profile().saving);
     profile().pending.emplace_back(keyOf(section, name), value);
 }
 
 void profileSetString(std::string_view section, std::string_view name, std::string_view value)
 {
+    assert(profile().saving);
     profile().pending.emplace_back(keyOf(section, name), qtText(value));
 }
 

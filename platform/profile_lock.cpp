@@ -1,5 +1,6 @@
 #include "platform/profile_lock.h"
 
+#include <cassert>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -86,6 +87,7 @@ Outcome BoundedLock::clearAbandoned(bool& cleared)
 
 Outcome BoundedLock::take(LockClock::time_point deadline)
 {
+    assert(!held_);
     for (;;) {
         if (lock_.tryLock(0)) {
             held_ = true;

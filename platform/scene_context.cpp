@@ -1,6 +1,7 @@
 #include "platform/scene_context.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -331,6 +332,8 @@ void makeSceneCurrent()
     SceneContext& s = scene();
     if (!s.ready)
         return;
+    // Brackets do not nest: the inner one's release would leave the outer one without context.
+    assert(eglGetCurrentContext() != s.context);
     eglMakeCurrent(s.display, EGL_NO_SURFACE, EGL_NO_SURFACE, s.context);
     s.bindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
     // A change of scale outside a bracket resizes only the picture; the buffers follow here.
