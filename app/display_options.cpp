@@ -1,5 +1,7 @@
 #include "app/display_options.h"
 
+#include <tuple>
+
 #include "platform/profile.h"
 
 namespace {
@@ -27,7 +29,8 @@ bool DisplayOptions::choose(DisplayOption option, bool on)
     if (isOn(option) == on)
         return false;
     on_[index(option)] = on;
-    profileWriteInt("game", profileValue(option), on ? 1 : 0);
+    // A choice that cannot be stored still holds for this run.
+    std::ignore = profileWriteInt("game", profileValue(option), on ? 1 : 0);
     return true;
 }
 
@@ -35,5 +38,5 @@ bool firstStartOfProfile()
 {
     if (profileReadInt("game", "started", 0) != 0)
         return false;
-    return profileWriteInt("game", "started", 1).saved;
+    return profileWriteInt("game", "started", 1).ok();
 }

@@ -50,7 +50,9 @@ CMainFrame* CGameApp::createMainFrame(bool messageBox, const FrontEndMaker& make
         setWindowIcon(frame->windowIcon());
         return frame;
     }
-    const QString reason = QString::fromStdString(sceneContextError());
+    // The frame fails to load only for want of the scene's context; asking again gives the first
+    // answer.
+    const QString reason = QString::fromStdString(createSceneContext().why());
     std::fprintf(stderr, "tevrin: %s\n", qPrintable(reason));
     // The off-screen platforms have nobody to read a box, and it would never be closed.
     const QString platform = platformName();
@@ -92,10 +94,10 @@ int CGameApp::writeScreenshot(const QString& file, double scale)
         return 1;
     if (!gameFile_.empty())
         frame->view().chooser().loadFile(gameFile_, false);
-    const std::optional<std::string> failure = writePictureFile(frame->view().paintPicture(scale), file);
+    const Outcome written = writePictureFile(frame->view().paintPicture(scale), file);
     delete frame;
-    if (failure) {
-        std::fprintf(stderr, "tevrin: %s\n", failure->c_str());
+    if (!written.ok()) {
+        std::fprintf(stderr, "tevrin: %s\n", written.why().c_str());
         return 1;
     }
     return 0;

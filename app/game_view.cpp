@@ -113,7 +113,7 @@ CGameView::~CGameView()
 
 bool CGameView::create()
 {
-    if (!createSceneContext())
+    if (!createSceneContext().ok())
         return false;
     {
         SceneBracket bracket;

@@ -38,7 +38,7 @@ public:
 
     // The view window's creation: the scene context, the lights, and the first game's clock
     // from now. False when no OpenGL context could be had; then
-    // sceneContextError() says why and nothing else was done.
+    // createSceneContext() says why and nothing else was done.
     bool create();
 
     PlayController& controller() { return controller_; }

@@ -3,12 +3,11 @@
 // name must be a regular file or none yet, the whole PNG must reach the disk, and nothing may
 // wait on a reader that never comes (a FIFO) or pour into a device.
 
-#include <optional>
-#include <string>
+#include "platform/outcome.h"
 
 class QImage;
 class QString;
 
 // Writes `picture` as a PNG to `path` through a new file renamed over it; nothing is left
-// behind when it fails. Returns why not, in words, or nothing when it was written.
-std::optional<std::string> writePictureFile(const QImage& picture, const QString& path);
+// behind when it fails, saying why in words.
+Outcome writePictureFile(const QImage& picture, const QString& path);

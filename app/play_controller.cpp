@@ -273,8 +273,8 @@ void PlayController::finishWin()
     const WinReport report = reportWin(playState.gameKey, playState.gameName, seconds);
     // However the dialog ends, a placed time is stored: with the name given, else "...".
     const WinStored stored = storeWin(report, frontEnd_.askWinnerName(report));
-    if (!stored.save.saved) {
-        frontEnd_.tellRecordNotSaved("Your time could not be saved: " + stored.save.failure + ".",
+    if (!stored.save.ok()) {
+        frontEnd_.tellRecordNotSaved("Your time could not be saved: " + stored.save.why() + ".",
                                      !toldRecordNotSaved_);
         toldRecordNotSaved_ = true;
     } else if (stored.attempted) {

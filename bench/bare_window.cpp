@@ -10,8 +10,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (!createSceneContext())
-        std::fprintf(stderr, "tevrin_bare_window: %s\n", sceneContextError().c_str());
+    if (const Outcome made = createSceneContext(); !made.ok())
+        std::fprintf(stderr, "tevrin_bare_window: %s\n", made.why().c_str());
     QWidget window;
     window.setWindowTitle(QStringLiteral("Tevrin bare window"));
     window.setFixedSize(scenePixels, scenePixels);

@@ -105,8 +105,8 @@ void timeFrames(int frames, Draw draw, double& wall, double& cpu)
 Figures measureHere(int frames)
 {
     Figures figures;
-    if (!createSceneContext()) {
-        std::fprintf(stderr, "%s\n", sceneContextError().c_str());
+    if (const Outcome made = createSceneContext(); !made.ok()) {
+        std::fprintf(stderr, "%s\n", made.why().c_str());
         return figures;
     }
     startLevelLayout(levelMasks[0]);

@@ -103,7 +103,7 @@ void winAgainstWriteBenchmark(benchmark::State& state)
             break;
         }
         writes.push_back(write);
-        if (!stored.save.saved || stored.place < 0) {
+        if (!stored.save.ok() || stored.place < 0) {
             state.SkipWithError("the win was not stored");
             break;
         }

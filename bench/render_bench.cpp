@@ -23,8 +23,8 @@ namespace {
 bool sceneReady()
 {
     static const bool ready = [] {
-        if (!createSceneContext()) {
-            std::fprintf(stderr, "%s\n", sceneContextError().c_str());
+        if (const Outcome made = createSceneContext(); !made.ok()) {
+            std::fprintf(stderr, "%s\n", made.why().c_str());
             return false;
         }
         startLevelLayout(levelMasks[0]);

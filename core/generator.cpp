@@ -187,7 +187,6 @@ int GameGenerator::searchFarthest(const Game& game, int most)
         const int d = distance_[code];
         if (d >= most)
             break;  // every position at distance `most` is in the queue already
-        ++positionsSearched_;
         BallSet from;
         decodeStateOf(n, code, from);
         for (MoveDirection move = MoveUp; move <= MoveRight; ++move) {

@@ -67,9 +67,6 @@ public:
     // A number from range.least to range.most, both included, from the same random sequence.
     int drawLength(MoveRange range);
 
-    // Positions searched over every board drawn so far.
-    std::uint64_t positionsSearched() const { return positionsSearched_; }
-
 private:
     std::uint64_t below(std::uint64_t n);
     Board drawMaze();
@@ -86,7 +83,6 @@ private:
     std::vector<std::uint8_t> distance_;  // by state code: moves from the start, or unreached
     std::vector<StateCode> queue_;        // reached positions in breadth-first order
     std::size_t layerBegin_ = 0;
-    std::uint64_t positionsSearched_ = 0;
 };
 
 // Calls of tryBoard that one generateRandomGame makes at most before it settles for any

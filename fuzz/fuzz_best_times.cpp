@@ -81,11 +81,11 @@ void checkSameTable(const BestTable& found, const BestTable& wanted, const char*
 
 // The profile lies in a folder of this run alone, where nobody else holds the lock and every
 // write can be made: a save that fails there is a finding.
-void checkSaved(const ProfileSave& save)
+void checkSaved(const Outcome& save)
 {
-    if (!save.saved)
-        std::fprintf(stderr, "the save failed: %s\n", save.failure.c_str());
-    FUZZ_CHECK(save.saved);
+    if (!save.ok())
+        std::fprintf(stderr, "the save failed: %s\n", save.why().c_str());
+    FUZZ_CHECK(save.ok());
 }
 
 }  // namespace

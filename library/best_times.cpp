@@ -247,7 +247,7 @@ void setTable(const std::string& key, const BestTable& table, int place, bool ma
 
 }  // namespace
 
-ProfileSave writeBestTable(const std::string& key, const BestTable& table, int place)
+Outcome writeBestTable(const std::string& key, const BestTable& table, int place)
 {
     if (profileSaveUnderWay()) {
         setTable(key, table, place, false);
@@ -256,9 +256,9 @@ ProfileSave writeBestTable(const std::string& key, const BestTable& table, int p
     return confirmBestTable(key, table, place, profileWrite([&] { setTable(key, table, place, false); }));
 }
 
-ProfileSave confirmBestTable(const std::string& key, const BestTable& table, int place, const ProfileSave& save)
+Outcome confirmBestTable(const std::string& key, const BestTable& table, int place, const Outcome& save)
 {
-    if (!save.saved || sameTable(readBestTable(key), table))
+    if (!save.ok() || sameTable(readBestTable(key), table))
         return save;
     // Reading could not see what the save brought in: a hand edit that spells the same value
     // twice (an escaped "/" in a key of another section, say), which the save merged in. The

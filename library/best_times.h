@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "platform/profile.h"
+#include "platform/outcome.h"
 
 // The three places of one game while a win is handled; index = place.
 struct BestTable {
@@ -51,9 +51,9 @@ int placeNewTime(BestTable& table, int t);
 // own entry. A place that the table holds empty but the file does not (only a file edited by
 // hand does that) is marked empty with 0. Inside a larger save (profileWrite) it is written with
 // that save.
-ProfileSave writeBestTable(const std::string& key, const BestTable& table, int place);
+Outcome writeBestTable(const std::string& key, const BestTable& table, int place);
 
 // After a save of a table (`save`, of writeBestTable's places from `place`): when the file now
 // reads otherwise than the table, which only a hand-edited file can make happen, the table is
 // saved once more with every empty place marked 0. Returns the save that counts.
-ProfileSave confirmBestTable(const std::string& key, const BestTable& table, int place, const ProfileSave& save);
+Outcome confirmBestTable(const std::string& key, const BestTable& table, int place, const Outcome& save);

@@ -1,5 +1,6 @@
 #include "library/game_file.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -41,20 +42,20 @@ GameFileReader::GameFileReader(const std::string& path)
 {
     struct stat info {};
     if (path.empty()) {
-        whyNotOpen_ = "no file name";
+        opening_ = Outcome::failure("no file name");
         return;
     }
     if (::stat(path.c_str(), &info) != 0) {
-        whyNotOpen_ = errnoText(errno);
+        opening_ = Outcome::failure(errnoText(errno));
         return;
     }
     if (!S_ISREG(info.st_mode)) {
-        whyNotOpen_ = kindOf(info.st_mode);
+        opening_ = Outcome::failure(kindOf(info.st_mode));
         return;
     }
     file_.reset(std::fopen(path.c_str(), "rb"));
     if (!file_)
-        whyNotOpen_ = errnoText(errno);
+        opening_ = Outcome::failure(errnoText(errno));
 }
 
 GameFileReader::GameFileReader(InMemory, std::string_view text)
@@ -64,7 +65,7 @@ GameFileReader::GameFileReader(InMemory, std::string_view text)
         return;
     file_.reset(fmemopen(const_cast<char*>(text.data()), text.size(), "r"));
     if (!file_) {
-        whyNotOpen_ = errnoText(errno);
+        opening_ = Outcome::failure(errnoText(errno));
         return;
     }
     skipWhiteSpace();
@@ -133,25 +134,29 @@ bool GameFileReader::next(GameFilePiece& piece)
         piece.restOfLine = lastWasCut_;
         lastWasCut_ = piece.lineGoesOn;
     }
+    assert(!piece.text.empty() && piece.text.size() <= maxGameLinePiece);
     return true;
 }
 
-bool GameFileReader::failed() const { return file_ && std::ferror(file_.get()) != 0; }
-
-std::string GameFileReader::failedWhy() const { return failed() ? "read error: " + errnoText(readErrno_) : ""; }
+Outcome GameFileReader::reading() const
+{
+    if (file_ && std::ferror(file_.get()) != 0)
+        return Outcome::failure("read error: " + errnoText(readErrno_));
+    return {};
+}
 
 GameFileResult readGameFile(const std::string& path)
 {
     GameFileResult result;
     GameFileReader reader(path);
-    if (!reader.isOpen())
+    if (!reader.opening().ok())
         return result;
     GameFilePiece piece;
     piece.text.reserve(maxGameLinePiece);
     while (reader.next(piece))
         if (auto game = parseGameLine(piece.text))
             result.games.push_back(std::move(game));
-    if (reader.failed()) {
+    if (!reader.reading().ok()) {
         result.games.clear();
         return result;
     }

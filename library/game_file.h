@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/levels.h"
+#include "platform/outcome.h"
 
 // Longest piece of a line that is handed to the parser, in characters.
 inline constexpr std::size_t maxGameLinePiece = 990;
@@ -37,15 +38,14 @@ public:
     struct InMemory {};
     GameFileReader(InMemory, std::string_view text);
 
-    bool isOpen() const { return file_ != nullptr; }
-    // Why the file is not open: "no such file", "a directory", "permission denied", ...
-    const std::string& whyNotOpen() const { return whyNotOpen_; }
+    // Whether the file is open for its pieces, and if not why: "no such file", "a directory",
+    // "permission denied", ...
+    const Outcome& opening() const { return opening_; }
 
     // The next piece; false at the end of the file or at a read error. Blank lines give none.
     bool next(GameFilePiece& piece);
-    // A read error ended the pieces early; failedWhy() says which.
-    bool failed() const;
-    std::string failedWhy() const;
+    // Fails once a read error ended the pieces early, saying which ("read error: ...").
+    Outcome reading() const;
 
 private:
     struct FileCloser {
@@ -58,7 +58,7 @@ private:
     int readTranslated();
 
     std::unique_ptr<std::FILE, FileCloser> file_;
-    std::string whyNotOpen_;
+    Outcome opening_;
     int next_ = EOF;
     bool hasNext_ = false;
     int readErrno_ = 0;

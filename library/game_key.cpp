@@ -1,5 +1,7 @@
 #include "library/game_key.h"
 
+#include <cassert>
+
 namespace {
 
 // Hands the key's characters to `put` one by one, in order; stops early when `put` returns false.
@@ -33,6 +35,7 @@ std::string buildGameKey(const Game& game)
         key += c;
         return true;
     });
+    assert(key.size() == 17 || key.size() == 25 || key.size() == 37);
     return key;
 }
 

@@ -11,10 +11,6 @@ int hexDigitValue(char c)
     return -1;
 }
 
-namespace {
-
-}  // namespace
-
 std::unique_ptr<Game> parseGameLine(std::string_view line)
 {
     line = line.substr(0, line.find('\0'));

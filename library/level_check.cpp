@@ -247,8 +247,8 @@ FileCheckEnd checkGameFile(const std::string& path, const std::function<void(con
 {
     FileCheckEnd end;
     GameFileReader reader(path);
-    if (!reader.isOpen()) {
-        end.whyNot = reader.whyNotOpen();
+    if (!reader.opening().ok()) {
+        end.whyNot = reader.opening().why();
         return end;
     }
     std::unordered_map<PackedKey, KeySeen, PackedKeyHash> keys;
@@ -305,8 +305,8 @@ FileCheckEnd checkGameFile(const std::string& path, const std::function<void(con
         check.moves = first.moves;
         report(check);
     }
-    if (reader.failed()) {
-        end.whyNot = reader.failedWhy();
+    if (const Outcome reading = reader.reading(); !reading.ok()) {
+        end.whyNot = reading.why();
         end.line = piece.line;
         return end;
     }

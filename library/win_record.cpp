@@ -1,5 +1,10 @@
 #include "library/win_record.h"
 
+#include <cassert>
+#include <tuple>
+
+#include "platform/profile.h"
+
 namespace {
 
 // A report with the table as the file holds it now, the time placed nowhere yet.
@@ -33,6 +38,7 @@ WinReport reportHelpedWin(const std::string& key, const std::string& gameName, i
 
 WinStored storeWin(const WinReport& report, const std::string& name)
 {
+    assert(report.place >= -1 && report.place < 3);
     WinStored stored;
     if (report.place < 0)
         return stored;
@@ -45,7 +51,8 @@ WinStored storeWin(const WinReport& report, const std::string& name)
         table.names[static_cast<std::size_t>(stored.place)] = name;
         // The whole table, not only the places from the new one on: reading puts a table that a
         // hand edit left out of order back in order, and the file must hold what was shown.
-        writeBestTable(report.key, table, 0);
+        // Made inside this save, it joins it: the outcome that counts is the save's.
+        std::ignore = writeBestTable(report.key, table, 0);
         stored.table = table;
     });
     if (stored.attempted)

@@ -31,7 +31,7 @@ struct WinStored {
     bool attempted = false;  // the time was among the best when the store read the table
     int place = -1;          // where it went then
     BestTable table;         // the table written, when it was
-    ProfileSave save;        // whether the profile was written, and why not
+    Outcome save;            // whether the profile was written, and why not
 };
 
 // Stores the report's time with `name` as its player where a fresh read of the table places

@@ -10,8 +10,10 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 #include <fcntl.h>
@@ -90,7 +92,7 @@ void openProfile(Profile& p)
         file.close();
         if (neutralizeTypedValues(bytes)) {
             BoundedLock lock(lockPathOf(p.path));
-            lock.take(LockClock::now() + profileLockWait);
+            std::ignore = lock.take(LockClock::now() + profileLockWait);
             QSaveFile rewrite(name);
             const bool rewritten = rewrite.open(QIODevice::WriteOnly) && rewrite.write(bytes) == bytes.size() &&
                                    rewrite.commit();
@@ -365,7 +367,7 @@ bool profileRefresh()
     return true;
 }
 
-ProfileSave profileWrite(const std::function<void()>& changes)
+Outcome profileWrite(const std::function<void()>& changes)
 {
     Profile& p = profile();
     settings();
@@ -377,10 +379,10 @@ ProfileSave profileWrite(const std::function<void()>& changes)
     const LockClock::time_point deadline = LockClock::now() + profileLockWait;
     // The lock lies beside the file, so the folder comes first; a new profile has none yet.
     if (!QDir().mkpath(QFileInfo(QString::fromStdString(p.path)).absolutePath()))
-        return {false, explainSaveFailure(p.path)};
+        return Outcome::failure(explainSaveFailure(p.path));
     BoundedLock lock(lockPathOf(p.path));
-    if (!lock.take(deadline))
-        return {false, lock.failure()};
+    if (Outcome taken = lock.take(deadline); !taken.ok())
+        return taken;
     profileRefresh();
     p.pending.clear();
     p.saving = true;
@@ -398,9 +400,9 @@ ProfileSave profileWrite(const std::function<void()>& changes)
         return {};
 
     if (p.cleanedCopy)
-        return {false, explainSaveFailure(p.path)};
-    if (const std::optional<std::string> busy = waitUntilFree(settingsLockPathOf(p.path), deadline))
-        return {false, *busy};
+        return Outcome::failure(explainSaveFailure(p.path));
+    if (Outcome settingsLockFree = waitUntilFree(settingsLockPathOf(p.path), deadline); !settingsLockFree.ok())
+        return settingsLockFree;
     for (const auto& [key, value] : p.pending)
         p.settings->setValue(key, value);
     const FileStamp before = stampOf(p.path);
@@ -411,7 +413,7 @@ ProfileSave profileWrite(const std::function<void()>& changes)
     const bool written = status == QSettings::NoError ||
                          (status == QSettings::FormatError && !(stampOf(p.path) == before));
     if (!written) {
-        const ProfileSave failed{false, explainSaveFailure(p.path)};
+        Outcome failed = Outcome::failure(explainSaveFailure(p.path));
         // The unsaved values must not show in later reads: the copy is read from the file again.
         openProfile(p);
         return failed;
@@ -422,20 +424,22 @@ ProfileSave profileWrite(const std::function<void()>& changes)
 
 void profileSetInt(std::string_view section, std::string_view name, int value)
 {
+    assert(profile().saving);
     profile().pending.emplace_back(keyOf(section, name), value);
 }
 
 void profileSetString(std::string_view section, std::string_view name, std::string_view value)
 {
+    assert(profile().saving);
     profile().pending.emplace_back(keyOf(section, name), qtText(value));
 }
 
-ProfileSave profileWriteInt(std::string_view section, std::string_view name, int value)
+Outcome profileWriteInt(std::string_view section, std::string_view name, int value)
 {
     return profileWrite([&] { profileSetInt(section, name, value); });
 }
 
-ProfileSave profileWriteString(std::string_view section, std::string_view name, std::string_view value)
+Outcome profileWriteString(std::string_view section, std::string_view name, std::string_view value)
 {
     return profileWrite([&] { profileSetString(section, name, value); });
 }
@@ -456,10 +460,4 @@ void useProfileFile(const std::string& path)
     Profile& p = profile();
     p.path = path;
     openProfile(p);
-}
-
-const std::string& currentProfileFile()
-{
-    settings();
-    return profile().path;
 }

@@ -11,12 +11,14 @@
 // Writes are saves: each one takes the profile's lock within a bounded wait (another copy of the
 // game may be saving), reads the file afresh, makes its changes and writes the whole file at once
 // (a new file renamed over the old, so that a crash leaves the old file or the new one, never a
-// mixture), then gives the lock back. A save that cannot be made says why.
+// mixture), then gives the lock back. A save that cannot be made says why (its Outcome).
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/outcome.h"
 
 int profileReadInt(std::string_view section, std::string_view name, int defaultValue);
 std::string profileReadString(std::string_view section, std::string_view name,
@@ -36,25 +38,20 @@ void profileReadSection(std::string_view section,
 // blanks around it ignored, decimal, within int; defaultValue otherwise.
 int profileNumberOf(std::string_view text, int defaultValue);
 
-struct ProfileSave {
-    bool saved = true;
-    std::string failure;  // why not, in words, when not saved
-};
-
 // One save: `changes` runs between the fresh read and the write, under the lock. It may read
 // (and sees what the file holds now, also what another copy wrote) and set values with
 // profileSetInt and profileSetString, which only take effect when the save is written (a read
 // inside `changes` does not see them). Nothing is written when it sets nothing. When the save
 // fails, the run's copy keeps the values of before: nothing of the changes shows in later reads.
 // A save made inside `changes` joins the save under way and is written with it.
-ProfileSave profileWrite(const std::function<void()>& changes);
+Outcome profileWrite(const std::function<void()>& changes);
 // Only inside profileWrite's changes.
 void profileSetInt(std::string_view section, std::string_view name, int value);
 void profileSetString(std::string_view section, std::string_view name, std::string_view value);
 
 // A save of one value.
-ProfileSave profileWriteInt(std::string_view section, std::string_view name, int value);
-ProfileSave profileWriteString(std::string_view section, std::string_view name, std::string_view value);
+Outcome profileWriteInt(std::string_view section, std::string_view name, int value);
+Outcome profileWriteString(std::string_view section, std::string_view name, std::string_view value);
 
 // Reads the file afresh when it changed since this run last read or wrote it (another copy of
 // the game saved meanwhile). Returns whether it did.
@@ -75,4 +72,3 @@ bool profileSaveUnderWay();
 // Reads and writes the profile in `path` from now on, parsing it afresh (an INI file, the format
 // of the user's own). Until it is called the profile is the standard file.
 void useProfileFile(const std::string& path);
-const std::string& currentProfileFile();

@@ -1,5 +1,6 @@
 #include "platform/profile_lock.h"
 
+#include <cassert>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -49,80 +50,71 @@ BoundedLock::BoundedLock(const std::string& path) : path_(path), lock_(QString::
     lock_.setStaleLockTime(0);
 }
 
-BoundedLock::~BoundedLock() { release(); }
-
-bool BoundedLock::clearAbandoned()
+BoundedLock::~BoundedLock()
 {
+    if (held_)
+        lock_.unlock();
+}
+
+Outcome BoundedLock::clearAbandoned(bool& cleared)
+{
+    cleared = false;
     const QString name = QString::fromStdString(path_);
     const QFileInfo info(name);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    if (info.isDir()) {
-        failure_ = "the lock " + path_ + " is a folder, not a file";
-        return false;
+    if (!info.exists() && !info.isSymLink()) {
+        cleared = true;
+        return {};
     }
+    if (info.isDir())
+        return Outcome::failure("the lock " + path_ + " is a folder, not a file");
     // Qt clears a lock whose holder is gone under a second lock beside it, so that two copies
     // never clear it at once, and that one under a third when it too was left behind. A copy
     // killed in that moment leaves one of them empty, which Qt would honour for half a minute:
     // no save could take the lock meanwhile. It is removed as an empty lock is, and the next
     // try clears the rest.
     for (QString clearing = name + clearingSuffix; QFileInfo(clearing).isFile(); clearing += clearingSuffix)
-        if (leftWithoutHolder(clearing) && QFile::remove(clearing))
-            return true;
+        if (leftWithoutHolder(clearing) && QFile::remove(clearing)) {
+            cleared = true;
+            return {};
+        }
     if (!leftWithoutHolder(name))
-        return false;
-    if (!QFile::remove(name)) {
-        failure_ = "the lock " + path_ + " is left over and cannot be removed";
-        return false;
-    }
-    return true;
+        return {};
+    if (!QFile::remove(name))
+        return Outcome::failure("the lock " + path_ + " is left over and cannot be removed");
+    cleared = true;
+    return {};
 }
 
-bool BoundedLock::take(LockClock::time_point deadline)
+Outcome BoundedLock::take(LockClock::time_point deadline)
 {
-    failure_.clear();
+    assert(!held_);
     for (;;) {
         if (lock_.tryLock(0)) {
             held_ = true;
-            return true;
+            return {};
         }
-        if (lock_.error() == QLockFile::PermissionError) {
-            failure_ = "no permission to make the lock " + path_;
-            return false;
-        }
-        if (lock_.error() != QLockFile::LockFailedError) {
-            failure_ = "the lock " + path_ + " cannot be made there";
-            return false;
-        }
-        const bool cleared = clearAbandoned();
-        if (!failure_.empty())
-            return false;
+        if (lock_.error() == QLockFile::PermissionError)
+            return Outcome::failure("no permission to make the lock " + path_);
+        if (lock_.error() != QLockFile::LockFailedError)
+            return Outcome::failure("the lock " + path_ + " cannot be made there");
+        bool cleared = false;
+        if (Outcome clearing = clearAbandoned(cleared); !clearing.ok())
+            return clearing;
         if (cleared)
             continue;
-        if (LockClock::now() >= deadline) {
-            failure_ = "another copy of the game held the lock " + path_ + " too long";
-            return false;
-        }
+        if (LockClock::now() >= deadline)
+            return Outcome::failure("another copy of the game held the lock " + path_ + " too long");
         QThread::msleep(pollMs);
     }
 }
 
-void BoundedLock::release()
-{
-    if (held_)
-        lock_.unlock();
-    held_ = false;
-}
-
-std::optional<std::string> waitUntilFree(const std::string& path, LockClock::time_point deadline)
+Outcome waitUntilFree(const std::string& path, LockClock::time_point deadline)
 {
     // No file, no holder: taking and giving back a lock costs a synced write and a removal,
     // which would double the cost of a small save.
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT)
-        return std::nullopt;
+        return {};
     BoundedLock probe(path);
-    if (!probe.take(deadline))
-        return probe.failure();
-    return std::nullopt;
+    return probe.take(deadline);
 }

@@ -8,14 +8,16 @@
 
 #include <QLockFile>
 #include <chrono>
-#include <optional>
 #include <string>
+
+#include "platform/outcome.h"
 
 using LockClock = std::chrono::steady_clock;
 
 // Milliseconds that a save or a start may wait for the profile's lock at most.
 inline constexpr std::chrono::milliseconds profileLockWait{1000};
 
+// The lock is given back when the BoundedLock goes.
 class BoundedLock {
 public:
     explicit BoundedLock(const std::string& path);
@@ -23,26 +25,24 @@ public:
     BoundedLock(const BoundedLock&) = delete;
     BoundedLock& operator=(const BoundedLock&) = delete;
 
-    // Takes the lock before `deadline`. On failure the reason says why, e.g. "another copy of
-    // the game is saving" or "the lock /x/y.lock is a folder".
-    bool take(LockClock::time_point deadline);
-    const std::string& failure() const { return failure_; }
-
-    // Gives the lock back (also done when it goes).
-    void release();
+    // Takes the lock before `deadline`; the lock must not be held yet. A failure says why, e.g.
+    // "another copy of the game held the lock /x/y.lock too long" or "the lock /x/y.lock is a
+    // folder, not a file".
+    Outcome take(LockClock::time_point deadline);
 
 private:
-    // Removes a lock file that nobody can be holding; false when it must be left alone.
-    bool clearAbandoned();
+    // Removes a lock file that nobody can be holding and sets `cleared` when it did; leaves
+    // one that a holder may still have alone. Fails when the path cannot be a lock or the file
+    // left behind cannot be removed.
+    Outcome clearAbandoned(bool& cleared);
 
     std::string path_;
     QLockFile lock_;
     bool held_ = false;
-    std::string failure_;
 };
 
 // Waits, bounded as take does, until nobody holds the lock at `path`, removing what was left
 // behind, without keeping it: for a lock that another part of the program takes itself at once
-// afterwards. Returns the reason when the path stayed taken or cannot be a lock. A path where
-// nothing lies is free at once.
-std::optional<std::string> waitUntilFree(const std::string& path, LockClock::time_point deadline);
+// afterwards. Fails when the path stayed taken or cannot be a lock. A path where nothing lies is
+// free at once.
+Outcome waitUntilFree(const std::string& path, LockClock::time_point deadline);

@@ -1,6 +1,7 @@
 #include "platform/scene_context.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -53,11 +54,13 @@ struct SceneContext {
     // reads the rest first checks it, so nothing made on the starting thread is read before
     // that thread has been waited for.
     bool ready = false;
+    // What createSceneContext gave, kept for its later calls; it reads as success before the
+    // first, so the code below asks ready.
+    Outcome made;
     // The making of the context begun by startSceneContext, while it has not been waited for.
-    std::future<bool> pending;
+    std::future<Outcome> pending;
     // From the start of the making to its end, wherever it runs.
     std::optional<RendererThreadsForDisplays> threads;
-    std::string error;
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
     GLuint framebuffer = 0;
@@ -259,7 +262,7 @@ void abandon(SceneContext& s)
 
 // llvmpipe reads its thread variable when a display is initialised, so RendererThreadsForDisplays
 // must stand from before the first display is even looked up until the last one was tried.
-bool createContext(SceneContext& s)
+Outcome createContext(SceneContext& s)
 {
     // The reason given is the one of the best display that was tried.
     const char* reason = "no EGL display could be initialised (is an EGL driver installed?).";
@@ -271,15 +274,14 @@ bool createContext(SceneContext& s)
         const char* failure = contextOn(s, display);
         if (!failure) {
             eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            return true;
+            return {};
         }
         if (!anyInitialised)
             reason = failure;
         anyInitialised = true;
         abandon(s);
     }
-    s.error = std::string("No OpenGL context for the 3D view: ") + reason;
-    return false;
+    return Outcome::failure(std::string("No OpenGL context for the 3D view: ") + reason);
 }
 
 }  // namespace
@@ -301,36 +303,37 @@ void startSceneContext()
     s.pending = std::async(std::launch::async, [&s] { return createContext(s); });
 }
 
-bool createSceneContext()
+Outcome createSceneContext()
 {
     SceneContext& s = scene();
     if (!s.tried) {
         s.tried = true;
         sceneDC();
         if (s.pending.valid()) {
-            s.ready = s.pending.get();
+            s.made = s.pending.get();
             // The bound client API is the thread's own: without this the brackets here would
             // make current and release OpenGL ES contexts, and see none.
-            if (s.ready)
+            if (s.made.ok())
                 eglBindAPI(EGL_OPENGL_API);
         } else {
             s.threads.emplace();
-            s.ready = createContext(s);
+            s.made = createContext(s);
         }
+        s.ready = s.made.ok();
         s.threads.reset();
     }
-    return s.ready;
+    return s.made;
 }
 
 bool sceneContextReady() { return scene().ready; }
-
-const std::string& sceneContextError() { return scene().error; }
 
 void makeSceneCurrent()
 {
     SceneContext& s = scene();
     if (!s.ready)
         return;
+    // Brackets do not nest: the inner one's release would leave the outer one without context.
+    assert(eglGetCurrentContext() != s.context);
     eglMakeCurrent(s.display, EGL_NO_SURFACE, EGL_NO_SURFACE, s.context);
     s.bindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
     // A change of scale outside a bracket resizes only the picture; the buffers follow here.

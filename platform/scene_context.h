@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/outcome.h"
+
 class QImage;
 
 // Logical pixels on a side of the picture: the size of the view.
@@ -54,11 +56,10 @@ std::optional<std::string> rendererThreadSetting(const char* current);
 
 // Makes the context: EGL's surfaceless platform first, then the device platform, then the
 // default display; a desktop OpenGL compatibility context; the framebuffer object. Needs no X
-// server. Sets the renderer's thread variable around the initialisation as said above. Returns
-// false when no context could be had; sceneContextError() then says why in one line. Called
-// once; later calls return the first result.
-bool createSceneContext();
-const std::string& sceneContextError();
+// server. Sets the renderer's thread variable around the initialisation as said above. Fails
+// when no context could be had, saying why in one line. Made once; later calls give the first
+// result again.
+Outcome createSceneContext();
 
 // Begins createSceneContext's work on a thread of its own and returns at once, so that the
 // driver loads (tens of milliseconds with llvmpipe) while the program builds its window;
@@ -68,8 +69,8 @@ const std::string& sceneContextError();
 // Mesa reads the environment on the other thread meanwhile.
 void startSceneContext();
 
-// The result of createSceneContext; false before it was called. Without a context the
-// brackets and the read-back do nothing.
+// Whether createSceneContext made the context; false before it was called. Without a context
+// the brackets and the read-back do nothing.
 bool sceneContextReady();
 
 void makeSceneCurrent();

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <tuple>
 
 #include "core/levels.h"
 #include "dialogs/about_dialog.h"
@@ -38,8 +39,8 @@ bool save(QWidget& widget, const QDir& folder, const char* name)
 void storeBest(const Game& game, int seconds, const char* name)
 {
     const std::string key = buildGameKey(game);
-    profileWriteInt("score", key + "s0", seconds);
-    profileWriteString("score", key + "n0", name);
+    std::ignore = profileWriteInt("score", key + "s0", seconds);
+    std::ignore = profileWriteString("score", key + "n0", name);
 }
 
 void selectGame(const QDir& folder, const char* file, bool blackAndWhite = false)

@@ -41,8 +41,9 @@ class ChoiceTest : public TempProfileTest, public ::testing::WithParamInterface<
 TEST_P(ChoiceTest, ChangesAndStoresOnlyOnAChangeAndLeavesTheRestAlone)
 {
     const ChoiceCase& c = GetParam();
-    if (c.before)
-        profileWriteInt("game", profileValue(c.option), storedOn);
+    if (c.before) {
+        ASSERT_TRUE(profileWriteInt("game", profileValue(c.option), storedOn).ok());
+    }
     DisplayOptions options = DisplayOptions::stored();
     ASSERT_EQ(options.isOn(c.option), c.before);
     options.turnView();
@@ -82,10 +83,11 @@ class StoredOptionTest : public TempProfileTest, public ::testing::WithParamInte
 TEST_P(StoredOptionTest, OnWhenANumberButZeroIsStored)
 {
     const StoredCase& c = GetParam();
-    if (c.text)
-        profileWriteString("game", profileValue(c.option), c.text);
+    if (c.text) {
+        ASSERT_TRUE(profileWriteString("game", profileValue(c.option), c.text).ok());
+    }
     // The other option's value on, so that an option read from the other's value shows.
-    profileWriteInt("game", profileValue(otherOption(c.option)), 1);
+    ASSERT_TRUE(profileWriteInt("game", profileValue(otherOption(c.option)), 1).ok());
     EXPECT_EQ(storedOption(c.option), c.on);
     const DisplayOptions options = DisplayOptions::stored();
     EXPECT_EQ(options.isOn(c.option), c.on);

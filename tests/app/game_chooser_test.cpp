@@ -78,7 +78,7 @@ TEST_F(GameChooserTest, NewReadsTheBestTimesBeforeTheChoice)
         BestTable table;
         placeNewTime(table, 60 + i);
         table.names[0] = "p" + std::to_string(i);
-        writeBestTable(levelKey(i), table, 0);
+        ASSERT_TRUE(writeBestTable(levelKey(i), table, 0).ok());
     }
     play(diagonal);
     chooser.builtInLevels();
@@ -115,7 +115,7 @@ TEST_P(FirstGameTest, IsTheCommandLineGameOrTheFirstUnsolvedLevel)
     for (int i = 0; i < c.solvedLevels; ++i) {
         BestTable table;
         placeNewTime(table, 30 + i);
-        writeBestTable(levelKey(i), table, 0);
+        ASSERT_TRUE(writeBestTable(levelKey(i), table, 0).ok());
     }
     frontEnd.clock = 777;
 

@@ -300,7 +300,7 @@ TEST_F(PlayControllerTest, ATimeOutsideTheBestThreeIsShownAndNothingIsWritten)
     BestTable table;
     table.times = {10, 20, 30};
     table.names = {"a", "b", "c"};
-    writeBestTable(key, table, 0);
+    ASSERT_TRUE(writeBestTable(key, table, 0).ok());
     play(game);
     controller.startClock();
     frontEnd.clock += 31;

@@ -29,7 +29,7 @@ void solveEveryLevel()
     for (int level = 0; level < 20; ++level) {
         BestTable table;
         placeNewTime(table, 50);
-        writeBestTable(levelKey(level), table, 0);
+        ASSERT_TRUE(writeBestTable(levelKey(level), table, 0).ok());
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(StartTest, TheScreenshotIsTheFirstFrameWithoutADisplay)
 
 TEST_F(StartTest, TheScreenshotFollowsTheStoredColourMode)
 {
-    profileWriteInt("game", "bw", 1);
+    ASSERT_TRUE(profileWriteInt("game", "bw", 1).ok());
     ASSERT_EQ(run({"--screenshot", shot("bw.png")}).exitCode, 0);
     EXPECT_EQ(QImage(shot("bw.png")).pixel(3, 3) & 0xFFFFFF, 0u);
 }

@@ -58,7 +58,8 @@ void storeSolved(int levels)
         BestTable table;
         table.times[0] = 60 + i;
         table.names[0] = "Ann";
-        writeBestTable(buildGameKey(*makeLevelGame(levelMasks[static_cast<std::size_t>(i)])), table, 0);
+        const std::string key = buildGameKey(*makeLevelGame(levelMasks[static_cast<std::size_t>(i)]));
+        ASSERT_TRUE(writeBestTable(key, table, 0).ok());
     }
 }
 
@@ -112,7 +113,7 @@ TEST_F(WindowTest, TheFirstGamesClockStartsWhenTheWindowIsCreated)
 
 TEST_F(WindowTest, AStoredBwOfFiveStartsInBlackAndWhiteAndColorStoresZero)
 {
-    profileWriteInt("game", "bw", 5);
+    ASSERT_TRUE(profileWriteInt("game", "bw", 5).ok());
     makeFrame();
     EXPECT_TRUE(view().options().blackAndWhite());
     EXPECT_TRUE(frame->commandState(ID_OPTIONS_BW).checked());
@@ -325,7 +326,7 @@ class SceneTextTest : public WindowTest, public ::testing::WithParamInterface<Te
 TEST_P(SceneTextTest, NameAndClockSitAtTheBottomCornersInTheModesColour)
 {
     const TextColorCase& c = GetParam();
-    profileWriteInt("game", "bw", c.blackAndWhite ? 1 : 0);
+    ASSERT_TRUE(profileWriteInt("game", "bw", c.blackAndWhite ? 1 : 0).ok());
     makeFrame(openFieldLine);
     const QImage& picture = view().paintPicture();
 

@@ -46,8 +46,8 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             const std::string key = buildGameKey(*gameList[static_cast<std::size_t>(i)]);
-            profileWriteInt("score", key + "s0", 60 + i);
-            profileWriteString("score", key + "n0", "p" + std::to_string(i));
+            ASSERT_TRUE(profileWriteInt("score", key + "s0", 60 + i).ok());
+            ASSERT_TRUE(profileWriteString("score", key + "n0", "p" + std::to_string(i)).ok());
         }
     }
     // A dialog opened on the list as its best times stand in the profile, shown without a loop.
@@ -88,8 +88,8 @@ TEST_F(SelectGameDialogTest, ATimeBeyondTheFirstUnsolvedGameOffersNothingMore)
 {
     solveFirst(13);
     const std::string key = buildGameKey(*gameList[15]);
-    profileWriteInt("score", key + "s0", 99);
-    profileWriteString("score", key + "n0", "p15");
+    ASSERT_TRUE(profileWriteInt("score", key + "s0", 99).ok());
+    ASSERT_TRUE(profileWriteString("score", key + "n0", "p15").ok());
     auto dialog = opened();
     EXPECT_EQ(grid(*dialog).itemCount(), 14);
     EXPECT_EQ(dialog->selected(), 13);

@@ -48,8 +48,8 @@ protected:
 
     void store(int place, int seconds, const std::string& name)
     {
-        profileWriteInt("score", key + "s" + std::to_string(place), seconds);
-        profileWriteString("score", key + "n" + std::to_string(place), name);
+        ASSERT_TRUE(profileWriteInt("score", key + "s" + std::to_string(place), seconds).ok());
+        ASSERT_TRUE(profileWriteString("score", key + "n" + std::to_string(place), name).ok());
     }
     bool stored(int place) const
     {

@@ -20,8 +20,8 @@ class BestTimesTest : public TempProfileTest {
 protected:
     void store(int place, int seconds, const std::string& name)
     {
-        profileWriteInt("score", key + "s" + std::to_string(place), seconds);
-        profileWriteString("score", key + "n" + std::to_string(place), name);
+        ASSERT_TRUE(profileWriteInt("score", key + "s" + std::to_string(place), seconds).ok());
+        ASSERT_TRUE(profileWriteString("score", key + "n" + std::to_string(place), name).ok());
     }
     bool stored(const std::string& value)
     {
@@ -50,9 +50,9 @@ TEST_F(BestTimesTest, ReadsPlaceZeroIntoEveryGameOfTheList)
     freeGameList();
     buildLevelList();
     const std::string level2 = buildGameKey(*gameList[1]);
-    profileWriteInt("score", level2 + "s0", 75);
-    profileWriteString("score", level2 + "n0", "abc");
-    profileWriteInt("score", level2 + "s1", 80);
+    ASSERT_TRUE(profileWriteInt("score", level2 + "s0", 75).ok());
+    ASSERT_TRUE(profileWriteString("score", level2 + "n0", "abc").ok());
+    ASSERT_TRUE(profileWriteInt("score", level2 + "s1", 80).ok());
     readBestTimes();
     EXPECT_EQ(gameList[0]->bestTime, 0);
     EXPECT_EQ(gameList[1]->bestTime, 75);
@@ -101,10 +101,11 @@ TEST_P(PlaceTimeTest, PlacesShiftsAndWritesFromThePlaceOn)
 
     // Mark what is stored now, write back, and see which places changed.
     for (int r = 0; r < 3; ++r)
-        profileWriteString("score", key + "n" + std::to_string(r), "untouched");
+        ASSERT_TRUE(profileWriteString("score", key + "n" + std::to_string(r), "untouched").ok());
     table.names[std::max(c.place, 0)] = "new";
-    if (c.place >= 0)
-        writeBestTable(key, table, c.place);
+    if (c.place >= 0) {
+        ASSERT_TRUE(writeBestTable(key, table, c.place).ok());
+    }
     const BestTable back = readBestTable(key);
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(back.names[r] != "untouched", c.rewritten[r]) << c.what << ", place " << r;
@@ -132,7 +133,7 @@ TEST_F(BestTimesTest, WritingStopsAtTheFirstEmptyPlace)
     store(0, 65, "ann");
     BestTable table = readBestTable(key);
     ASSERT_EQ(placeNewTime(table, 40), 0);
-    writeBestTable(key, table, 0);
+    ASSERT_TRUE(writeBestTable(key, table, 0).ok());
     EXPECT_TRUE(stored("s1"));
     EXPECT_FALSE(stored("s2")) << "place 2 stays missing";
     EXPECT_FALSE(stored("n2"));
@@ -148,7 +149,7 @@ TEST_F(BestTimesTest, ValueNamesOfASevenBySevenGameHave39Characters)
     const std::string sevenKey = buildGameKey(*game);
     BestTable table;
     ASSERT_EQ(placeNewTime(table, 12), 0);
-    writeBestTable(sevenKey, table, 0);
+    ASSERT_TRUE(writeBestTable(sevenKey, table, 0).ok());
     QSettings file(QString::fromStdString(profileFilePath()), QSettings::IniFormat);
     file.beginGroup("score");
     const QStringList keys = file.childKeys();
@@ -211,7 +212,7 @@ TEST_F(BestTimesTest, NamesOfAnyCharactersComeBackUnchanged)
         BestTable table;
         placeNewTime(table, 5);
         table.names[0] = name;
-        writeBestTable(key, table, 0);
+        ASSERT_TRUE(writeBestTable(key, table, 0).ok());
         useProfileFile(profileFilePath());  // read from the file
         EXPECT_EQ(readBestTable(key).names[0], name);
         freeGameList();

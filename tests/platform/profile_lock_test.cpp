@@ -133,12 +133,12 @@ TEST_P(BoundedLockTest, IsTakenOrGivenUpWithinTheWait)
     prepare(c.state);
     BoundedLock lock(path());
     const auto start = LockClock::now();
-    const bool taken = lock.take(start + profileLockWait);
+    const Outcome taken = lock.take(start + profileLockWait);
     const auto waited = std::chrono::duration_cast<milliseconds>(LockClock::now() - start).count();
 
-    EXPECT_EQ(taken, c.taken) << lock.failure();
+    EXPECT_EQ(taken.ok(), c.taken) << taken.why();
     if (!c.taken) {
-        EXPECT_NE(lock.failure().find(c.failure), std::string::npos) << lock.failure();
+        EXPECT_NE(taken.why().find(c.failure), std::string::npos) << taken.why();
     }
     EXPECT_GE(waited, c.atLeastMs);
     EXPECT_LE(waited, c.atMostMs);
@@ -164,12 +164,12 @@ TEST_F(BoundedLockTest, ALockIsGivenBackWhenItGoes)
 {
     {
         BoundedLock first(path());
-        ASSERT_TRUE(first.take(LockClock::now() + profileLockWait));
+        ASSERT_TRUE(first.take(LockClock::now() + profileLockWait).ok());
         BoundedLock second(path());
-        EXPECT_FALSE(second.take(LockClock::now() + milliseconds(100)));
+        EXPECT_FALSE(second.take(LockClock::now() + milliseconds(100)).ok());
     }
     BoundedLock third(path());
-    EXPECT_TRUE(third.take(LockClock::now() + milliseconds(100)));
+    EXPECT_TRUE(third.take(LockClock::now() + milliseconds(100)).ok());
 }
 
 // ---- Saves of the profile that cannot be made.
@@ -218,10 +218,10 @@ TEST_P(ProfileSaveFailureTest, SaysWhyAndTakesNoLongerThanTheWait)
 
     useProfileFile(file);
     const auto start = LockClock::now();
-    const ProfileSave save = profileWriteInt("score", "k", 5);
+    const Outcome save = profileWriteInt("score", "k", 5);
     const auto waited = std::chrono::duration_cast<milliseconds>(LockClock::now() - start).count();
-    EXPECT_FALSE(save.saved);
-    EXPECT_NE(save.failure.find(c.reason), std::string::npos) << save.failure;
+    EXPECT_FALSE(save.ok());
+    EXPECT_NE(save.why().find(c.reason), std::string::npos) << save.why();
     EXPECT_LE(waited, 1200);
     EXPECT_EQ(profileReadInt("score", "k", -1), -1) << "nothing of a failed save is read back";
 }

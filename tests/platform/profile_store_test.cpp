@@ -69,7 +69,7 @@ TEST_F(ProfileStoreTest, AWinOfAnotherCopyMeanwhileIsKeptAndTheWorseTimeGoesBelo
     // ... and the other copy wins once more, better still, while the dialog is open.
     ASSERT_EQ(runSaver({"once", "999980", "third"}), 0);
     const WinStored stored = storeWin(report, "me");
-    EXPECT_TRUE(stored.save.saved) << stored.save.failure;
+    EXPECT_TRUE(stored.save.ok()) << stored.save.why();
     EXPECT_EQ(stored.place, 2) << "the row moves down where the fresh table places it";
 
     const BestTable table = storedTable();
@@ -196,7 +196,7 @@ TEST_P(HandEditedTableTest, AStoredWinLeavesTheFileHoldingWhatWasShown)
     }
     useProfileFile(profileFilePath());
     const WinReport report = reportWin(key, "Game", c.seconds);
-    ASSERT_TRUE(storeWin(report, "new").save.saved);
+    ASSERT_TRUE(storeWin(report, "new").save.ok());
     EXPECT_EQ(storedTable().times, c.expected);
 }
 
@@ -212,7 +212,7 @@ TEST_F(ProfileStoreTest, AFailedSaveLeavesNothingOfItInTheRunsCopy)
 {
     BestTable table;
     placeNewTime(table, 50);
-    ASSERT_TRUE(writeBestTable(key, table, 0).saved);
+    ASSERT_TRUE(writeBestTable(key, table, 0).ok());
     // The profile's folder turned into a file: nothing can be saved there any more.
     const QString folder = QFileInfo(QString::fromStdString(profileFilePath())).absolutePath();
     const std::string moved = profileFilePath() + ".moved";
@@ -222,9 +222,9 @@ TEST_F(ProfileStoreTest, AFailedSaveLeavesNothingOfItInTheRunsCopy)
     blocker.close();
 
     placeNewTime(table, 40);
-    const ProfileSave save = writeBestTable(key, table, 0);
-    EXPECT_FALSE(save.saved);
-    EXPECT_NE(save.failure.find("is a file"), std::string::npos) << save.failure;
+    const Outcome save = writeBestTable(key, table, 0);
+    EXPECT_FALSE(save.ok());
+    EXPECT_NE(save.why().find("is a file"), std::string::npos) << save.why();
     EXPECT_NE(readBestTable(key).times[0], 40) << "a time that was not saved shows nowhere";
     QFile::remove(folder);
     QDir().rename(folder + ".away", folder);
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProfileStoreTest, ASectionReadAfterAnotherCopySavedGivesTheRunsCopyUntilRefreshed)
 {
-    ASSERT_TRUE(profileWriteInt("score", "as0", 10).saved);
+    ASSERT_TRUE(profileWriteInt("score", "as0", 10).ok());
     {
         QSaveFile file(QString::fromStdString(profileFilePath()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -319,7 +319,7 @@ TEST_F(ProfileStoreTest, ASectionReadAfterAnotherCopySavedGivesTheRunsCopyUntilR
     EXPECT_TRUE(profileRefresh());
     EXPECT_GT(profileReadCount(), reads);
     EXPECT_EQ(valueOfA(), "20");
-    ASSERT_TRUE(profileWriteInt("score", "bs0", 30).saved);
+    ASSERT_TRUE(profileWriteInt("score", "bs0", 30).ok());
     EXPECT_EQ(profileReadCount(), reads + 1) << "the run's own save is no fresh read";
 }
 }  // namespace

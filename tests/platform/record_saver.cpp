@@ -22,9 +22,9 @@ bool store(const std::string& key, int seconds, const std::string& name)
 {
     const WinReport report = reportWin(key, "Saver", seconds);
     const WinStored result = storeWin(report, name);
-    if (result.save.saved)
+    if (result.save.ok())
         return true;
-    std::fprintf(stderr, "not saved: %s\n", result.save.failure.c_str());
+    std::fprintf(stderr, "not saved: %s\n", result.save.why().c_str());
     return false;
 }
 

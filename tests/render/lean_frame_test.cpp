@@ -60,7 +60,8 @@ TEST(RendererThreads, TheEnvironmentIsGivenBackAsItWas)
 {
     const char* before = std::getenv(rendererThreadVariable);
     const std::optional<std::string> was = before ? std::optional<std::string>(before) : std::nullopt;
-    ASSERT_TRUE(createSceneContext()) << sceneContextError();
+    const Outcome made = createSceneContext();
+    ASSERT_TRUE(made.ok()) << made.why();
     const char* after = std::getenv(rendererThreadVariable);
     EXPECT_EQ(after ? std::optional<std::string>(after) : std::nullopt, was);
 }
@@ -101,7 +102,8 @@ class BallSphereTest : public ::testing::TestWithParam<FrameCase> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(createSceneContext()) << sceneContextError();
+        const Outcome made = createSceneContext();
+        ASSERT_TRUE(made.ok()) << made.why();
         SceneBracket bracket;
         setupLights();
     }

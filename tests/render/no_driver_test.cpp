@@ -18,12 +18,13 @@ namespace {
 TEST(NoDriver, NoContextOneLineAndEveryCallHarmless)
 {
     ASSERT_EQ(setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent/tevrin-no-vendor.json", 1), 0);
-    EXPECT_FALSE(createSceneContext());
+    const Outcome made = createSceneContext();
+    EXPECT_FALSE(made.ok());
     EXPECT_FALSE(sceneContextReady());
-    const std::string& error = sceneContextError();
+    const std::string& error = made.why();
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-    EXPECT_FALSE(createSceneContext()) << "a second call gives the first result";
+    EXPECT_EQ(createSceneContext().why(), error) << "a second call gives the first result";
 
     startLevelLayout(levelMasks[0]);
     {

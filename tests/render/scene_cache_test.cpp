@@ -48,7 +48,8 @@ class SceneCacheTest : public ::testing::TestWithParam<CacheCase> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(createSceneContext()) << sceneContextError();
+        const Outcome made = createSceneContext();
+        ASSERT_TRUE(made.ok()) << made.why();
         SceneBracket bracket;
         setupLights();
     }

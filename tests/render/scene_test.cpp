@@ -56,7 +56,8 @@ class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(createSceneContext()) << sceneContextError();
+        const Outcome made = createSceneContext();
+        ASSERT_TRUE(made.ok()) << made.why();
         static bool lit = false;
         if (!lit) {
             SceneBracket bracket;
@@ -111,7 +112,7 @@ TEST_F(SceneTest, NoContextIsCurrentAfterCreationAndBetweenBrackets)
     EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
     frame();
     EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
-    EXPECT_TRUE(createSceneContext()) << "a second call gives the first result";
+    EXPECT_TRUE(createSceneContext().ok()) << "a second call gives the first result";
     EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
 }
 
