@@ -27,6 +27,7 @@
 #include "library/game_key.h"
 #include "library/solvability.h"
 #include "platform/profile.h"
+#include "tests/support/game_list.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ const Sample& sample(int n)
     // Written in one go rather than through profileWriteInt, which saves the file on every
     // value.
     freeGameList();
-    loadGameFile(s.file);
+    useGameFile(s.file);
     QSettings profile(QString::fromStdString(s.profileFolder + "/Marloq/Tevrin.conf"), QSettings::IniFormat);
     profile.beginGroup(QStringLiteral("score"));
     for (int i = 0; i + 1 < n; ++i) {
@@ -74,7 +75,7 @@ void fileReadBenchmark(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const Sample& s = sample(n);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loadGameFile(s.file));
+        benchmark::DoNotOptimize(useGameFile(s.file));
     }
     if (gameList.size() != static_cast<std::size_t>(n))
         state.SkipWithError("the file did not load whole");
@@ -88,7 +89,7 @@ void bestTimesColdBenchmark(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const Sample& s = sample(n);
     freeGameList();
-    loadGameFile(s.file);
+    useGameFile(s.file);
     for (auto _ : state) {
         state.PauseTiming();
         useProfileFile(s.profileFolder + "/Marloq/Tevrin.conf");
@@ -107,7 +108,7 @@ void bestTimesWarmBenchmark(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const Sample& s = sample(n);
     freeGameList();
-    loadGameFile(s.file);
+    useGameFile(s.file);
     useProfileFile(s.profileFolder + "/Marloq/Tevrin.conf");
     readBestTimes();
     for (auto _ : state)
@@ -119,7 +120,7 @@ void bestTimesWarmBenchmark(benchmark::State& state)
 void prepareList(const Sample& s)
 {
     freeGameList();
-    loadGameFile(s.file);
+    useGameFile(s.file);
     useProfileFile(s.profileFolder + "/Marloq/Tevrin.conf");
     readBestTimes();
 }

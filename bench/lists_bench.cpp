@@ -21,6 +21,7 @@
 #include "library/solvability.h"
 #include "platform/profile.h"
 #include "tests/app/fake_front_end.h"
+#include "tests/support/game_list.h"
 
 namespace {
 
@@ -33,13 +34,13 @@ void loadSample(const ListSample& s)
 {
     useProfileFile(s.profile);
     freeGameList();
-    loadGameFile(s.file);
+    useGameFile(s.file);
 }
 
 // Load as the controller runs it (file, then best times), then the dialog opened and painted.
 void loadToFirstPicture(const ListSample& s)
 {
-    loadGameFile(s.file);
+    useGameFile(s.file);
     readBestTimes();
     CSelectGameDlg dialog(gameList, scanVerdicts(), false);
     dialog.OnInitDialog();
@@ -78,7 +79,7 @@ void loadOnlyBenchmark(benchmark::State& state)
         state.PauseTiming();
         freeGameList();
         state.ResumeTiming();
-        loadGameFile(s.file);
+        useGameFile(s.file);
     }
     perGame(state, n);
 }
@@ -156,7 +157,7 @@ void memoryPerGameBenchmark(benchmark::State& state)
         gameList.shrink_to_fit();
         malloc_trim(0);
         const std::size_t before = mallinfo2().uordblks;
-        loadGameFile(s.file);
+        useGameFile(s.file);
         readBestTimes();
         const std::size_t after = mallinfo2().uordblks;
         perGameBytes = static_cast<double>(after - before) / n;

@@ -173,16 +173,3 @@ std::string firstGameFilePiece(std::string_view text)
     GameFilePiece piece;
     return reader.next(piece) ? piece.text : std::string();
 }
-
-GameFileStatus loadGameFile(const std::string& path)
-{
-    GameFileResult result = readGameFile(path);
-    if (result.status == GameFileStatus::NotRead)
-        return result.status;
-    freeGameList();
-    if (result.status == GameFileStatus::Loaded)
-        gameList = std::move(result.games);
-    else
-        buildLevelList();
-    return result.status;
-}

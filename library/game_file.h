@@ -84,6 +84,3 @@ GameFileResult readGameFile(const std::string& path);
 // nothing but white space.
 std::string firstGameFilePiece(std::string_view text);
 
-// Replaces the game list with the games of a file: Loaded, the file's games; NoGames, the 20
-// built-in levels again; NotRead, the list as it was. The game being played is not touched.
-GameFileStatus loadGameFile(const std::string& path);

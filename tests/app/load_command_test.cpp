@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "library/game_line.h"
@@ -89,11 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"NUL bytes inside the digits", std::string("300112\0\0\0\n", 10) + b, "B", 0, 1}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
-TEST_F(LoadCommandTest, ADirectoryOrAMissingPathChangesNothing)
+TEST_F(LoadCommandTest, WhatCannotBeReadChangesNothing)
 {
     load(write(a + "\n"));
     ASSERT_EQ(names(), "A");
-    for (const std::string& path : {folder(), folder() + "/missing.tevrin", std::string()}) {
+    std::vector<std::string> paths{folder(), folder() + "/missing.tevrin", std::string(), "/dev/zero"};
+    // Root reads a file without permissions anyway.
+    if (::geteuid() != 0) {
+        paths.push_back(writeFile(b + "\n", "unreadable.tevrin"));
+        std::filesystem::permissions(paths.back(), std::filesystem::perms::none);
+    }
+    for (const std::string& path : paths) {
         badFileMessages = newRuns = 0;
         load(path);
         EXPECT_EQ(names(), "A") << path;

@@ -14,6 +14,7 @@
 #include "tests/dialogs/dialog_test_access.h"
 #include "tests/dialogs/modal.h"
 #include "tests/support/temp_profile.h"
+#include "tests/support/game_list.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ private:
 
 TEST_F(LoadCommandTest, NewOpensOnTheLoadedGames)
 {
-    ASSERT_EQ(loadGameFile(write(b + "\n" + a + "\n")), GameFileStatus::Loaded);
+    ASSERT_EQ(useGameFile(write(b + "\n" + a + "\n")), GameFileStatus::Loaded);
     int chosen = -2;
     int offered = 0;
     whenModal([&offered](QWidget* modal) {

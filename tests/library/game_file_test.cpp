@@ -106,40 +106,28 @@ TEST_F(GameFileTest, AVeryLongLineOfJunkLoadsNothingAndEndsWell)
     EXPECT_EQ(namesOf(std::string(100000, 'x')), "");
 }
 
-TEST_F(GameFileTest, LoadingReplacesTheListInLineOrder)
+// The clipboard's first line, cut as the lines of a file after its first are.
+struct FirstPieceCase {
+    const char* name;
+    std::string text;
+    std::string piece;
+};
+
+class FirstPieceTest : public ::testing::TestWithParam<FirstPieceCase> {};
+
+TEST_P(FirstPieceTest, IsCutAsAFilesLaterLine)
 {
-    ASSERT_EQ(loadGameFile(write(b + "\n" + a + "\n")), GameFileStatus::Loaded);
-    ASSERT_EQ(gameList.size(), 2u);
-    EXPECT_EQ(gameList[0]->name, "B");
-    EXPECT_EQ(gameList[1]->name, "A");
-    EXPECT_EQ(gameList[0]->bestTime, 0);
+    EXPECT_EQ(firstGameFilePiece(GetParam().text), GetParam().piece);
 }
 
-TEST_F(GameFileTest, AFileWithoutGamesBringsBackTheBuiltInLevels)
-{
-    ASSERT_EQ(loadGameFile(write(a + "\n")), GameFileStatus::Loaded);
-    EXPECT_EQ(loadGameFile(write("nothing here\n\n")), GameFileStatus::NoGames);
-    ASSERT_EQ(gameList.size(), 20u);
-    EXPECT_EQ(gameList[0]->name, "Level 1");
-    EXPECT_EQ(gameList[19]->name, "Level 20");
-}
-
-TEST_F(GameFileTest, WhatCannotBeReadChangesNothing)
-{
-    ASSERT_EQ(loadGameFile(write(a + "\n")), GameFileStatus::Loaded);
-    const std::string unreadable = write(b + "\n");
-    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
-    const bool root = ::geteuid() == 0;  // root reads it anyway
-    for (const std::string& path : {folder() + "/missing.tevrin", folder(), std::string("/dev/zero"),
-                                    std::string("")}) {
-        EXPECT_EQ(loadGameFile(path), GameFileStatus::NotRead) << path;
-        ASSERT_EQ(gameList.size(), 1u) << path;
-        EXPECT_EQ(gameList[0]->name, "A");
-    }
-    if (!root) {
-        EXPECT_EQ(loadGameFile(unreadable), GameFileStatus::NotRead);
-        EXPECT_EQ(gameList[0]->name, "A");
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FirstPieceTest,
+    ::testing::Values(FirstPieceCase{"Empty", "", ""}, FirstPieceCase{"WhiteSpaceOnly", " \t\r\n \n", ""},
+                      FirstPieceCase{"OneLine", "3001 x", "3001 x"},
+                      FirstPieceCase{"WhiteSpaceBeforeIsSkipped", "\n \t 3001 x\nnext", "3001 x"},
+                      FirstPieceCase{"ACarriageReturnBeforeTheLineFeedIsDropped", "3001 x\r\nnext", "3001 x"},
+                      FirstPieceCase{"ALongLineIsCutAt990", std::string(2000, 'a'), std::string(990, 'a')},
+                      FirstPieceCase{"ANulByteIsKept", std::string("30\0" "01\n", 6), std::string("30\0" "01", 5)}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
