@@ -117,12 +117,12 @@ int runCheck(const std::vector<std::string>& files, std::ostream& out, std::ostr
         const FileCheckEnd end = checkGameFile(file, [&](const PieceCheck& check) {
             out << file << ':' << check.line << ": " << pieceText(check, totals) << '\n';
         });
-        if (!end.read) {
+        if (!end.reading.ok()) {
             ++totals.filesNotRead;
             if (end.line)
-                out << file << ':' << end.line << ": stops here: " << end.whyNot << '\n';
+                out << file << ':' << end.line << ": stops here: " << end.reading.why() << '\n';
             else
-                out << file << ": cannot be read: " << end.whyNot << '\n';
+                out << file << ": cannot be read: " << end.reading.why() << '\n';
         } else if (end.pieces == 0) {
             ++totals.emptyFiles;
             out << file << ": no line in it (Load would say \"Bad file!\")\n";

@@ -248,7 +248,7 @@ FileCheckEnd checkGameFile(const std::string& path, const std::function<void(con
     FileCheckEnd end;
     GameFileReader reader(path);
     if (!reader.opening().ok()) {
-        end.whyNot = reader.opening().why();
+        end.reading = reader.opening();
         return end;
     }
     std::unordered_map<PackedKey, KeySeen, PackedKeyHash> keys;
@@ -256,7 +256,8 @@ FileCheckEnd checkGameFile(const std::string& path, const std::function<void(con
     piece.text.reserve(maxGameLinePiece);
     while (reader.next(piece)) {
         if (piece.text.find('\0') != std::string::npos) {
-            end.whyNot = "binary data: a NUL byte on line " + std::to_string(piece.line) + "; the rest is not checked";
+            end.reading = Outcome::failure("binary data: a NUL byte on line " + std::to_string(piece.line) +
+                                           "; the rest is not checked");
             end.line = piece.line;
             return end;
         }
@@ -305,11 +306,8 @@ FileCheckEnd checkGameFile(const std::string& path, const std::function<void(con
         check.moves = first.moves;
         report(check);
     }
-    if (const Outcome reading = reader.reading(); !reading.ok()) {
-        end.whyNot = reading.why();
+    end.reading = reader.reading();
+    if (!end.reading.ok())
         end.line = piece.line;
-        return end;
-    }
-    end.read = true;
     return end;
 }

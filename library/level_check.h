@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/board.h"
+#include "platform/outcome.h"
 
 struct LineProblem {
     std::string reason;  // e.g. "the start row of the green ball is 3, the board has rows 0 to 2"
@@ -57,8 +58,9 @@ struct PieceCheck {
 };
 
 struct FileCheckEnd {
-    bool read = false;       // false: opened not at all, or ended by a read error or binary data
-    std::string whyNot;      // when not read: "no such file", "a directory", ...
+    // A failure when the file was not opened, or a read error or binary data ended it: "no such
+    // file", "a directory", ...
+    Outcome reading;
     std::uint64_t line = 0;  // when not read after pieces were checked: where reading stopped
     std::uint64_t pieces = 0;
 };

@@ -1,7 +1,9 @@
 // The help a player can ask for: Hint and Solve with the honest win they lead to, and the
 // commands that do not apply. No window: the fixture's fake front end answers.
 #include <functional>
+#include <vector>
 
+#include "app/play_help.h"
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "core/solver.h"
@@ -13,6 +15,66 @@
 namespace {
 
 using PlayHelpTest = PlayTest;
+
+// ---- The help on its own, on the board being played: what it returns, with no controller.
+
+TEST_F(PlayHelpTest, AHintCountsDownAndSaysOnWhichTickItEnded)
+{
+    startGame(storedLevel(0));
+    PlayHelp help;
+    ASSERT_TRUE(help.showHint(playState.liveBalls));
+    EXPECT_EQ(help.hint(), solveFrom(playState.liveBalls)->moves.front());
+    EXPECT_TRUE(help.helped());
+    EXPECT_FALSE(help.idle());
+    for (int i = 1; i < hintTicks; ++i)
+        ASSERT_FALSE(help.tick()) << "tick " << i;
+    EXPECT_TRUE(help.tick()) << "the last tick takes the hint away";
+    EXPECT_EQ(help.hint(), MoveNone);
+    EXPECT_TRUE(help.idle());
+    EXPECT_FALSE(help.tick());
+    EXPECT_TRUE(help.helped()) << "the play stays helped";
+}
+
+TEST_F(PlayHelpTest, SolveHandsOutAShortestSolutionThenEnds)
+{
+    startGame(storedLevel(3));
+    const std::vector<MoveDirection> shortest = solveFrom(playState.liveBalls)->moves;
+    PlayHelp help;
+    ASSERT_TRUE(help.solve(playState.liveBalls));
+    std::vector<MoveDirection> handedOut;
+    for (MoveDirection next = help.nextSolveMove(); next != MoveNone; next = help.nextSolveMove())
+        handedOut.push_back(next);
+    EXPECT_EQ(handedOut, shortest);
+    EXPECT_FALSE(help.solving());
+    EXPECT_TRUE(help.idle());
+    EXPECT_EQ(help.nextSolveMove(), MoveNone);
+}
+
+TEST_F(PlayHelpTest, StopSaysWhetherAHintWentAndBeginForgetsTheHelp)
+{
+    startGame(storedLevel(0));
+    PlayHelp help;
+    EXPECT_FALSE(help.stop()) << "nothing shown, nothing to repaint";
+    ASSERT_TRUE(help.showHint(playState.liveBalls));
+    EXPECT_TRUE(help.stop());
+    ASSERT_TRUE(help.solve(playState.liveBalls));
+    EXPECT_FALSE(help.stop());
+    EXPECT_FALSE(help.solving());
+    EXPECT_TRUE(help.helped());
+    EXPECT_FALSE(help.begin());
+    EXPECT_FALSE(help.helped());
+}
+
+TEST_F(PlayHelpTest, WithoutAWayToTheGoalNothingStartsAndThePlayIsNotHelped)
+{
+    startGame(*parseGameLine("3000102020100" "5000 Corridor"));
+    PlayHelp help;
+    EXPECT_FALSE(help.showHint(playState.liveBalls));
+    EXPECT_FALSE(help.solve(playState.liveBalls));
+    EXPECT_EQ(help.hint(), MoveNone);
+    EXPECT_FALSE(help.solving());
+    EXPECT_FALSE(help.helped());
+}
 
 // ---- Hint.
 

@@ -251,7 +251,7 @@ TEST_F(CheckFileTest, JunkLongerThanAPieceGivesOneReasonPerPiece)
 {
     FileCheckEnd end;
     const std::vector<std::string> found = check(write(std::string(2500, 'x') + "\n"), &end);
-    EXPECT_TRUE(end.read);
+    EXPECT_TRUE(end.reading.ok());
     EXPECT_EQ(end.pieces, 3u);
     EXPECT_EQ(found, (std::vector<std::string>{
                          "1 refused: the size digit is 'x', not 3, 5 or 7 (the line is longer than 990 characters: the "
@@ -269,9 +269,9 @@ TEST_F(CheckFileTest, ANulByteEndsTheCheckOfABinaryFile)
         check(write(field + " A\n" + std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + "\n" + field + " B\n"), &end);
     EXPECT_EQ(found, (std::vector<std::string>{"1 2 moves A", "2 refused: the size digit is byte 0x89, not 3, 5 or 7",
                                                "3 refused: the size digit is byte 0x1a, not 3, 5 or 7"}));
-    EXPECT_FALSE(end.read);
+    EXPECT_FALSE(end.reading.ok());
     EXPECT_EQ(end.line, 4u);
-    EXPECT_EQ(end.whyNot, "binary data: a NUL byte on line 4; the rest is not checked");
+    EXPECT_EQ(end.reading.why(), "binary data: a NUL byte on line 4; the rest is not checked");
 }
 
 struct UnreadableCase {
@@ -288,8 +288,8 @@ TEST_P(CheckUnreadableTest, SaysWhyTheFileIsNotRead)
     const std::string path = param.path.starts_with("/") ? param.path : folder() + "/" + param.path;
     FileCheckEnd end;
     EXPECT_TRUE(check(path, &end).empty());
-    EXPECT_FALSE(end.read) << param.what;
-    EXPECT_EQ(end.whyNot, param.whyNot) << param.what;
+    EXPECT_FALSE(end.reading.ok()) << param.what;
+    EXPECT_EQ(end.reading.why(), param.whyNot) << param.what;
     EXPECT_EQ(end.line, 0u);
 }
 
@@ -306,8 +306,8 @@ TEST_F(CheckFileTest, APipeIsNotOpenedSinceItMayNeverEnd)
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     FileCheckEnd end;
     EXPECT_TRUE(check(path, &end).empty());
-    EXPECT_FALSE(end.read);
-    EXPECT_EQ(end.whyNot, "a pipe, not a plain file");
+    EXPECT_FALSE(end.reading.ok());
+    EXPECT_EQ(end.reading.why(), "a pipe, not a plain file");
 }
 
 TEST_F(CheckFileTest, AFileWithoutPermissionIsNotRead)
@@ -318,8 +318,8 @@ TEST_F(CheckFileTest, AFileWithoutPermissionIsNotRead)
     std::filesystem::permissions(path, std::filesystem::perms::none);
     FileCheckEnd end;
     check(path, &end);
-    EXPECT_FALSE(end.read);
-    EXPECT_EQ(end.whyNot, "permission denied");
+    EXPECT_FALSE(end.reading.ok());
+    EXPECT_EQ(end.reading.why(), "permission denied");
 }
 
 // The built-in levels written as game lines, their keys with a name: the lengths the levels
