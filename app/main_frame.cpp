@@ -26,21 +26,21 @@ CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* applicatio
                        const FrontEndMaker& makeFrontEnd)
     : view_(commandLine, makeFrontEnd), commands_{&view_, this, application}
 {
-    m_animationTimer.setInterval(tickMilliseconds);
-    connect(&m_animationTimer, &QTimer::timeout, this, [this] {
+    animationTimer_.setInterval(tickMilliseconds);
+    connect(&animationTimer_, &QTimer::timeout, this, [this] {
         view_.OnAnimationTick();
         const int next = nextTickMilliseconds(view_.controller().atRest(), QDateTime::currentMSecsSinceEpoch());
         // At rest it is set anew every time, to meet the next second. While a move runs it is set
         // only when it changes: setting it restarts the timer, which would stretch every tick of
         // the move by the time the tick took.
-        if (next != tickMilliseconds || m_animationTimer.interval() != tickMilliseconds)
-            m_animationTimer.setInterval(next);
+        if (next != tickMilliseconds || animationTimer_.interval() != tickMilliseconds)
+            animationTimer_.setInterval(next);
     });
     // Every change of the play comes with this signal: a move, a hint or Solve begun at rest
     // gets its first tick 100 ms later, not at the next second.
     connect(&view_, &CGameView::playChanged, this, [this] {
-        if (m_animationTimer.isActive() && m_animationTimer.interval() != tickMilliseconds)
-            m_animationTimer.start(tickMilliseconds);
+        if (animationTimer_.isActive() && animationTimer_.interval() != tickMilliseconds)
+            animationTimer_.start(tickMilliseconds);
     });
 }
 
@@ -158,11 +158,11 @@ bool CMainFrame::onCommand(int) { return false; }
 
 void CMainFrame::startAnimationTimer()
 {
-    if (!m_animationTimer.isActive())
-        m_animationTimer.start();
+    if (!animationTimer_.isActive())
+        animationTimer_.start();
 }
 
-void CMainFrame::stopAnimationTimer() { m_animationTimer.stop(); }
+void CMainFrame::stopAnimationTimer() { animationTimer_.stop(); }
 
 void CMainFrame::changeEvent(QEvent* event)
 {

@@ -58,5 +58,5 @@ private:
     CommandChain commands_;
     // One tick every 100 ms while anything runs on ticks, once a second at rest
     // (app/tick_pace.h); stopped while minimised.
-    QTimer m_animationTimer;
+    QTimer animationTimer_;
 };

@@ -50,7 +50,7 @@ int indexOfDifficulty(Difficulty difficulty)
 }  // namespace
 
 CNewRandomGameDlg::CNewRandomGameDlg(RandomGameChoice initial, QWidget* parent)
-    : QDialog(parent ? parent : mainWindowOwner()), sizes_(new QButtonGroup(this)), difficulties_(new QButtonGroup(this))
+    : QDialog(parent ? parent : mainWindowOwner()), m_sizes(new QButtonGroup(this)), m_difficulties(new QButtonGroup(this))
 {
     buildDialog(*this, dialogLayout);
     const DialogBaseUnits units = dialogBaseUnits(font());
@@ -60,21 +60,21 @@ CNewRandomGameDlg::CNewRandomGameDlg(RandomGameChoice initial, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* button = new QRadioButton(sizeText(boardSizes[i]), this);
         place(button, sizePlaces[i]);
-        sizes_->addButton(button, i);
+        m_sizes->addButton(button, i);
     }
     for (int i = 0; i < 3; ++i) {
         difficultyButtons_[static_cast<std::size_t>(i)] = new QRadioButton(this);
         place(difficultyButtons_[static_cast<std::size_t>(i)], difficultyPlaces[i]);
-        difficulties_->addButton(difficultyButtons_[static_cast<std::size_t>(i)], i);
+        m_difficulties->addButton(difficultyButtons_[static_cast<std::size_t>(i)], i);
     }
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     place(cancel, cancelPlace);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    sizes_->button(indexOfSize(initial.size))->setChecked(true);
-    difficulties_->button(indexOfDifficulty(initial.difficulty))->setChecked(true);
+    m_sizes->button(indexOfSize(initial.size))->setChecked(true);
+    m_difficulties->button(indexOfDifficulty(initial.difficulty))->setChecked(true);
     showRanges();
-    connect(sizes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(m_sizes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             showRanges();
     });
@@ -82,8 +82,8 @@ CNewRandomGameDlg::CNewRandomGameDlg(RandomGameChoice initial, QWidget* parent)
 
 RandomGameChoice CNewRandomGameDlg::choice() const
 {
-    const int size = sizes_->checkedId();
-    const int difficulty = difficulties_->checkedId();
+    const int size = m_sizes->checkedId();
+    const int difficulty = m_difficulties->checkedId();
     return {boardSizes[size < 0 ? 1 : size], difficulties[difficulty < 0 ? 1 : difficulty]};
 }
 

@@ -35,7 +35,7 @@ private:
     // The difficulty texts for the size checked now.
     void showRanges();
 
-    QButtonGroup* sizes_;
-    QButtonGroup* difficulties_;
+    QButtonGroup* m_sizes;
+    QButtonGroup* m_difficulties;
     std::array<QRadioButton*, 3> difficultyButtons_{};
 };

@@ -20,5 +20,5 @@ struct GameViewTestAccess {
 };
 
 struct MainFrameTestAccess {
-    static const QTimer& animationTimer(const CMainFrame& frame) { return frame.m_animationTimer; }
+    static const QTimer& animationTimer(const CMainFrame& frame) { return frame.animationTimer_; }
 };
