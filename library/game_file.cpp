@@ -54,8 +54,23 @@ GameFileReader::GameFileReader(const std::string& path)
         return;
     }
     file_.reset(std::fopen(path.c_str(), "rb"));
-    if (!file_)
+    if (!file_) {
         opening_ = Outcome::failure(errnoText(errno));
+        return;
+    }
+    skipByteOrderMark();
+}
+
+void GameFileReader::skipByteOrderMark()
+{
+    // Read whole and put back whole when it is no mark: a plain file and a text in memory can
+    // both go back to their start.
+    char head[3] = {};
+    const std::size_t read = std::fread(head, 1, sizeof head, file_.get());
+    if (read == sizeof head && head[0] == '\xef' && head[1] == '\xbb' && head[2] == '\xbf')
+        return;
+    std::clearerr(file_.get());
+    std::fseek(file_.get(), 0, SEEK_SET);
 }
 
 GameFileReader::GameFileReader(InMemory, std::string_view text)
@@ -68,6 +83,7 @@ GameFileReader::GameFileReader(InMemory, std::string_view text)
         opening_ = Outcome::failure(errnoText(errno));
         return;
     }
+    skipByteOrderMark();
     skipWhiteSpace();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Game files (extension "tevrin"): one game line per line of text, nothing else.
+// Game files (extension "tevrin"): one game line per line of text, nothing else. A UTF-8
+// byte-order mark at the very start, as some editors save one, is not part of the first line.
 // Reading: a run of at most 990 characters other than a line feed is one line; after every run
 // all white space (line feeds, blanks, tabs, carriage returns) is skipped, so blank lines vanish
 // and a longer line goes on as a new one behind its first 990 characters. A carriage return
@@ -55,6 +56,7 @@ private:
     int peek();
     void take();
     void skipWhiteSpace();
+    void skipByteOrderMark();
     int readTranslated();
 
     std::unique_ptr<std::FILE, FileCloser> file_;

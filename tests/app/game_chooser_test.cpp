@@ -87,6 +87,23 @@ TEST_F(GameChooserTest, NewReadsTheBestTimesBeforeTheChoice)
     EXPECT_EQ(gameList[12]->bestName, "p12");
 }
 
+TEST_F(GameChooserTest, NewDuringAMoveLetsTheMoveEndOnTheNewGamesBalls)
+{
+    loadGames({gameOf(openField3, "0,0 0,1 0,2", "2,0 2,1 2,2", "Column")});
+    play(diagonal);
+    controller.beginMove(MoveRight);
+    ticks(4);
+    frontEnd.chosenGame = 0;
+
+    chooser.newGame();
+    ASSERT_EQ(playState.gameName, "Column");
+    EXPECT_EQ(playState.moveDirection, MoveRight) << "the move goes on";
+    ticks(moveTicks - 4);
+
+    EXPECT_EQ(historyCells(), "0,0 0,1 0,2 | 1,0 1,1 1,2");
+    EXPECT_EQ(playState.moveDirection, MoveNone);
+}
+
 TEST_F(GameChooserTest, AChoiceOutsideTheListStartsNothing)
 {
     chooser.startFirstGame("");

@@ -395,6 +395,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"SetBackASecond", -1, 0}, ClockCase{"SetBackAnHour", -3661, 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(PlayControllerTest, TheWinsTimeIsTheLastOneThePictureShowed)
+{
+    play(oneMoveDown);
+    frontEnd.clock = noon;
+    controller.startClock();
+    frontEnd.clock = noon + 83;
+    ASSERT_EQ(controller.readClock(), 83) << "the last paint before the win";
+    controller.beginMove(MoveDown);
+    ticks(moveTicks - 1);
+    frontEnd.clock = noon + 90;  // seven seconds on, and no paint since
+    ticks(1);
+
+    ASSERT_EQ(frontEnd.reports.size(), 1u);
+    EXPECT_EQ(frontEnd.reports[0].seconds, 83);
+    EXPECT_EQ(readBestTable(buildGameKey(oneMoveDown)).times[0], 83);
+    EXPECT_EQ(controller.readClock(), 83) << "and the clock stays there";
+}
+
 TEST_F(PlayControllerTest, AWinBeforeAnyPaintShowsNoTime)
 {
     // No reading yet: the game was won on its first tick, before the view was ever painted.

@@ -75,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NUL ends the line for the parser", a + '\0' + "hidden\n" + b + "\n", "A|B"},
         FileCase{"NUL inside the digits spoils the line", "30011222211" + std::string(1, '\0') + "00fbe5 X\n" + b, "B"},
         FileCase{"empty file", "", ""},
+        FileCase{"a byte-order mark before the first line", "\xef\xbb\xbf" + a + "\n" + b + "\n", "A|B"},
+        FileCase{"a byte-order mark alone", "\xef\xbb\xbf", ""},
+        FileCase{"a byte-order mark on a later line is a bad line", a + "\n\xef\xbb\xbf" + b + "\n", "A"},
+        FileCase{"half a byte-order mark spoils the line", "\xef\xbb" + a + "\n" + b + "\n", "B"},
         FileCase{"binary bytes", std::string("\xff\xfe\x01\x02\x80\n\x00\x00\x00", 9), ""}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
