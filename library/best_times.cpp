@@ -1,7 +1,6 @@
 #include "library/best_times.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -181,10 +180,9 @@ BestTable readBestTable(const std::string& key)
     // Filled places before empty ones, fewest seconds first, as every save leaves them; only a
     // file edited by hand can hold them otherwise, and placing a new time relies on the order.
     std::array<int, 3> order = {0, 1, 2};
+    // An empty place sorts after every time, the largest one a file can hold among them.
     std::stable_sort(order.begin(), order.end(), [&table](int a, int b) {
-        const int ta = table.times[a] == 0 ? INT_MAX : table.times[a];
-        const int tb = table.times[b] == 0 ? INT_MAX : table.times[b];
-        return ta < tb;
+        return std::pair(table.times[a] == 0, table.times[a]) < std::pair(table.times[b] == 0, table.times[b]);
     });
     BestTable ordered;
     for (int r = 0; r < 3; ++r) {

@@ -183,6 +183,22 @@ INSTANTIATE_TEST_SUITE_P(Values, BadProfileValueTest,
                                            // No win takes 0 seconds or less: such a place is empty.
                                            BadValueCase{"0", 0}, BadValueCase{"-1", 0}, BadValueCase{"-3", 0}));
 
+TEST_F(BestTimesTest, TheLargestTimeAFileCanHoldIsATimeAfterAnEmptyPlaceToo)
+{
+    {
+        QSettings file(QString::fromStdString(profileFilePath()), QSettings::IniFormat);
+        file.setValue(QString::fromStdString("score/" + key + "s0"), "x");
+        file.setValue(QString::fromStdString("score/" + key + "s2"), 2147483647);
+        file.setValue(QString::fromStdString("score/" + key + "n2"), "Max");
+    }
+    useProfileFile(profileFilePath());
+    BestTable table = readBestTable(key);
+    EXPECT_EQ(table.times, (std::array<int, 3>{2147483647, 0, 0}));
+    EXPECT_EQ(table.names[0], "Max");
+    EXPECT_EQ(placeNewTime(table, 30), 0);
+    EXPECT_EQ(table.times, (std::array<int, 3>{30, 2147483647, 0})) << "the next win keeps it";
+}
+
 TEST_F(BestTimesTest, AnImpossibleTimeLeavesItsPlaceEmptyAndTheRestInOrder)
 {
     // A hand-edited table: -1 first (which would stay first for ever), then two real times.
