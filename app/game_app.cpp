@@ -15,8 +15,28 @@
 #include "platform/scene_context.h"
 #include "res/menus.h"
 
-CGameApp::CGameApp(int& argc, char** argv, std::string commandLine, std::string gameFile)
-    : QApplication(argc, argv), commandLine_(std::move(commandLine)), gameFile_(std::move(gameFile))
+namespace {
+
+// Qt takes options of its own from the words it is given (-platform, -display, -style,
+// -reverse), but every word of the game's command line is its own: a game line's name may hold
+// any of them. Qt gets the program's name alone, in storage that lives as long as the run, as
+// QApplication asks.
+int qtArgumentCount = 1;
+char* qtArguments[2] = {nullptr, nullptr};
+
+int& programNameOnly(char* programName)
+{
+    qtArguments[0] = programName;
+    qtArgumentCount = 1;
+    return qtArgumentCount;
+}
+
+}  // namespace
+
+CGameApp::CGameApp(char* programName, std::string commandLine, std::string gameFile)
+    : QApplication(programNameOnly(programName), qtArguments),
+      commandLine_(std::move(commandLine)),
+      gameFile_(std::move(gameFile))
 {
     // The first text measured would make fontconfig read its configuration and list every font,
     // the slowest step of building the window. The list is made on a thread of its own while the

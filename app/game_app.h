@@ -17,9 +17,11 @@ class CGameApp : public QApplication, public CommandTarget {
     Q_OBJECT
 
 public:
-    // commandLine: the positional words of the command line joined by single blanks.
-    // gameFile: a game file named on the command line, loaded once the window shows.
-    CGameApp(int& argc, char** argv, std::string commandLine = {}, std::string gameFile = {});
+    // programName: argv[0], the only word Qt is given, so that no word of the command line is
+    // taken as an option of Qt's. commandLine: the positional words of the command line joined
+    // by single blanks. gameFile: a game file named on the command line, loaded once the window
+    // shows.
+    explicit CGameApp(char* programName, std::string commandLine = {}, std::string gameFile = {});
 
     // Start-up: the frame is created, sized and shown. False when it could not be made; the
     // reason has then been printed on stderr and, where a screen is at hand, shown in a box.

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tevrin: '%s' is neither a game file nor a game line; starting as usual\n",
                      options.gameLine.c_str());
 
-    CGameApp app(argc, argv, options.gameLine, options.gameFile);
+    CGameApp app(argv[0], options.gameLine, options.gameFile);
     if (screenshot)
         return app.writeScreenshot(options.screenshotFile, options.screenshotScale);
     if (!app.InitInstance())

@@ -112,6 +112,20 @@ TEST_F(StartTest, TheScreenshotFollowsTheStoredColourMode)
     EXPECT_EQ(QImage(shot("bw.png")).pixel(3, 3) & 0xFFFFFF, 0u);
 }
 
+TEST_F(StartTest, NoWordOfTheGameLineIsTakenAsAnOptionOfQts)
+{
+    // Qt would take -platform, -display, -style and -reverse from its words: the first aborts,
+    // the last mirrors the window.
+    ASSERT_EQ(run({"--screenshot", shot("plain.png"), "3001122221100fbe5", "Open", "field"}).exitCode, 0);
+    for (const QStringList& name : {QStringList{"-platform", "field"}, QStringList{"-display", "x"},
+                                    QStringList{"-reverse", "field"}, QStringList{"-style", "x"}}) {
+        const QString file = shot("named.png");
+        const ProgramRun result = run(QStringList{"--screenshot", file, "3001122221100fbe5"} + name);
+        ASSERT_EQ(result.exitCode, 0) << name.join(' ').toStdString() << ": " << result.err.toStdString();
+        EXPECT_TRUE(QImage(file).size() == QSize(400, 400)) << name.join(' ').toStdString();
+    }
+}
+
 TEST_F(StartTest, TheGameLineMayComeInWordsOrInOne)
 {
     ASSERT_EQ(run({"--screenshot", shot("words.png"), "3001122221100fbe5", "Open", "field"}).exitCode, 0);

@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    CGameApp app(argc, argv);
+    CGameApp app(argv[0]);
     // Exit closes every window; the next test still needs the application.
     app.setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
