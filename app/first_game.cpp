@@ -4,12 +4,12 @@
 #include "library/best_times.h"
 #include "library/game_line.h"
 
-const Game& chooseFirstGame(std::string_view commandLine, std::unique_ptr<Game>& lineGame)
+int chooseFirstGame(std::string_view commandLine, std::unique_ptr<Game>& lineGame)
 {
     lineGame = parseGameLine(commandLine);
     if (lineGame)
-        return *lineGame;
+        return -1;
     readBestTimes();
     const int first = firstUnsolvedGame();
-    return first >= 0 ? *gameList[static_cast<std::size_t>(first)] : *gameList.back();
+    return first >= 0 ? first : static_cast<int>(gameList.size()) - 1;
 }

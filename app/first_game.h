@@ -10,6 +10,6 @@
 
 // commandLine: the program's positional words joined by single blanks, empty when there are
 // none. A game parsed from it is handed to lineGame, which the caller keeps (it is not added to
-// the game list), and the best times are not read. Otherwise the best times are read into the
-// game list, which must not be empty. The result refers to *lineGame or to a Game of the list.
-const Game& chooseFirstGame(std::string_view commandLine, std::unique_ptr<Game>& lineGame);
+// the game list), the best times are not read and -1 is returned. Otherwise the best times are
+// read into the game list, which must not be empty, and the index of its game is returned.
+int chooseFirstGame(std::string_view commandLine, std::unique_ptr<Game>& lineGame);

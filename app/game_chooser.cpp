@@ -1,6 +1,5 @@
 #include "app/game_chooser.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "app/first_game.h"
@@ -15,15 +14,13 @@
 
 namespace {
 
-// The first game of the list without a best time that can be won, judged now; the offering
-// rule's first choice when there is none. Judged here rather than left to the scan, which may
-// not have reached them: the few games up to the first that can be won are searched once each.
+// The offering rule's game, its verdicts judged now rather than left to the scan, which may not
+// have reached them: the rule asks only of the few games up to the first that can be won. The
+// rule's first choice by the scan's verdicts when there is none.
 std::size_t firstPlayableGame()
 {
-    for (std::size_t i = 0; i < gameList.size(); ++i)
-        if (gameList[i]->bestTime == 0 && judgeSolvability(*gameList[i]) != Solvability::Unsolvable)
-            return i;
-    return static_cast<std::size_t>(firstOfferedChoice());
+    const int first = firstUnsolvedSolvableGame(gameList, [](std::size_t i) { return judgeSolvability(*gameList[i]); });
+    return static_cast<std::size_t>(first >= 0 ? first : firstOfferedChoice());
 }
 
 }  // namespace
@@ -53,10 +50,8 @@ void GameChooser::replaceList(GameList games)
 void GameChooser::startFirstGame(std::string_view commandLine)
 {
     replaceList({});
-    const Game& first = chooseFirstGame(commandLine, lineGame_);
-    const auto inList = std::find_if(gameList.begin(), gameList.end(), [&](const auto& game) { return game.get() == &first; });
-    listIndex_ = inList == gameList.end() ? -1 : static_cast<int>(inList - gameList.begin());
-    play_.playGame(first);
+    listIndex_ = chooseFirstGame(commandLine, lineGame_);
+    play_.playGame(listIndex_ < 0 ? *lineGame_ : *gameList[static_cast<std::size_t>(listIndex_)]);
 }
 
 void GameChooser::startListGame(std::size_t index)

@@ -2,8 +2,8 @@
 // The game view: the 400 x 400 client area of the main frame. It holds the owners of the play
 // (the game chooser over the play controller) and their front end, wires the commands of the
 // play, the options and the web links to them, turns left clicks into moves and paints the
-// scene with the game's name and clock. It is the play's screen: it answers the repaints, the
-// board's compile and the status messages itself. The view writes nothing of the play: every
+// scene with the game's name and clock. It is the play's screen: it answers the repaints and the
+// status messages itself. The view writes nothing of the play: every
 // change of it is the chooser's or the controller's.
 
 #include <QElapsedTimer>

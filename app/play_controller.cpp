@@ -54,6 +54,12 @@ void PlayController::stopHelp()
         frontEnd_.repaint();
 }
 
+void PlayController::clearHint()
+{
+    if (help_.clearHint())
+        frontEnd_.repaint();
+}
+
 void PlayController::restart()
 {
     if (paused_)
@@ -91,8 +97,7 @@ void PlayController::redo()
     if (!redoEnabled())
         return;
     // Redo leaves Solve playing; only a hint would point from the position it leaves.
-    if (help_.clearHint())
-        frontEnd_.repaint();
+    clearHint();
     showStep(*history_.redo());
 }
 
@@ -112,8 +117,7 @@ void PlayController::startMove(MoveDirection direction)
 {
     if (playState.moveDirection != MoveNone)
         return;
-    if (help_.clearHint())
-        frontEnd_.repaint();
+    clearHint();
     prepareMove(playState.liveBalls, direction);
     playState.moveFrame = 0;
     playState.moveDirection = direction;
@@ -235,8 +239,7 @@ bool PlayController::transform(PlayTransform kind)
     // Every position the play can still reach by Undo and Redo lives on the transformed board.
     history_.rewrite([kind](StateCode code) { return transformedPosition(kind, code); });
     // A hint points the old way.
-    if (help_.clearHint())
-        frontEnd_.repaint();
+    clearHint();
     frontEnd_.repaint();
     return true;
 }

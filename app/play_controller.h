@@ -104,6 +104,8 @@ private:
     void showStep(const PlayHistory::Step& step);
     // Stops Solve and takes a hint away, repainting when one was shown.
     void stopHelp();
+    // Takes a hint away, repainting when one was shown; Solve plays on.
+    void clearHint();
     bool atGoal() const;
     // While playing: the clock would show another second than the last paint showed.
     bool clockSecondTurned();

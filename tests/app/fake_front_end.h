@@ -28,10 +28,9 @@ public:
     std::optional<std::size_t> chooseGame(const GameList& games, const GameVerdicts&) override
     {
         ++gameChoices;
-        firstUnsolvedAtChoice = -1;
-        for (std::size_t i = 0; i < games.size() && firstUnsolvedAtChoice < 0; ++i)
-            if (games[i]->bestTime == 0)
-                firstUnsolvedAtChoice = static_cast<int>(i);
+        // The first game without a time, whatever is known of the solutions.
+        firstUnsolvedAtChoice =
+            firstUnsolvedSolvableGame(games, [](std::size_t) { return Solvability::Unknown; });
         return chosenGame;
     }
     std::optional<std::string> chooseGameFile() override { return chosenFile; }

@@ -10,17 +10,13 @@
 #include "core/levels.h"
 #include "library/game_file.h"
 
-// The file's games become the list: all of them when it holds any, the 20 built-in levels when
-// it holds none, the list as it was when it cannot be read.
+// The file's games become the list when it holds any; otherwise the list stays as it was.
 inline GameFileStatus useGameFile(const std::string& path)
 {
     GameFileResult file = readGameFile(path);
-    if (file.status == GameFileStatus::NotRead)
-        return file.status;
-    freeGameList();
-    if (file.status == GameFileStatus::Loaded)
+    if (file.status == GameFileStatus::Loaded) {
+        freeGameList();
         gameList = std::move(file.games);
-    else
-        buildLevelList();
+    }
     return file.status;
 }
