@@ -92,6 +92,8 @@ bool CGameApp::InitInstance()
     // Closing the frame destroys it and its view; the program ends with its last window.
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
+    // Without a window manager nobody else gives the new window the keyboard.
+    frame->activateWindow();
     frame->view().setFocus();
     // The page on how to play never opens by itself, in front of the game; the status bar
     // points to it once.

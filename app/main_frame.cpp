@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/dialog_focus_return.h"
 #include "app/program_icon.h"
 #include "app/tick_pace.h"
 #include "res/menus.h"
@@ -69,6 +70,7 @@ bool CMainFrame::LoadFrame()
     // no maximising.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusProxy(&view_);
+    new DialogFocusReturn(*this, view_);
 
     // Under the view: the moves of the play against a shortest solution, and the commands'
     // messages. The view's picture stays 400 x 400; the frame grows by the bar.

@@ -282,6 +282,22 @@ TEST_F(FrameTest, CommandsTheViewDoesNotTakeGoToTheApplication)
     EXPECT_FALSE(alone.sendCommand(ID_APP_ABOUT)) << "without an application nobody takes it";
 }
 
+// Without a window manager nobody hands the keyboard back when a dialog goes: the frame takes it
+// itself, so that the next arrow key tilts the board without a click first.
+TEST_F(FrameTest, TheKeyboardComesBackToTheBoardWhenADialogCloses)
+{
+    for (const int command : {ID_APP_ABOUT, ID_HELP_HOW_TO_PLAY, ID_GAME_NEW}) {
+        SCOPED_TRACE(command);
+        makeFrame(openFieldLine);
+        showActive();
+        const std::size_t before = dialogs.size();
+        ASSERT_TRUE(frame->sendCommand(command));
+        ASSERT_EQ(dialogs.size(), before + 1) << "the dialog opened and was closed";
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == frame.get(); }, 1000));
+        EXPECT_EQ(QApplication::focusWidget(), &view());
+    }
+}
+
 TEST_F(FrameTest, ExitClosesTheFrame)
 {
     CMainFrame& f = makeFrame();
