@@ -9,6 +9,7 @@
 #include "core/play_state.h"
 #include "library/best_times.h"
 #include "library/game_file.h"
+#include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/solvability.h"
 
@@ -21,6 +22,24 @@ std::size_t firstPlayableGame()
 {
     const int first = firstUnsolvedSolvableGame(gameList, [](std::size_t i) { return judgeSolvability(*gameList[i]); });
     return static_cast<std::size_t>(first >= 0 ? first : firstOfferedChoice());
+}
+
+// The game as the board shows it: a built-in level in the variant being played, any game after
+// its mirrors and turns, from its start position. Its line plays the board the player sees.
+Game gameAsPlayed()
+{
+    Game game(playState.boardSize);
+    game.board = playState.board;
+    game.name = playState.gameName;
+    for (int color = 0; color < 3; ++color) {
+        const Ball& start = ballOfColor(playState.startBalls, color);
+        const Ball& goal = ballOfColor(playState.goalBalls, color);
+        game.startX[color] = start.x;
+        game.startY[color] = start.y;
+        game.goalX[color] = goal.x;
+        game.goalY[color] = goal.y;
+    }
+    return game;
 }
 
 }  // namespace
@@ -151,7 +170,7 @@ void GameChooser::newRandomGame()
     startOwnGame(std::move(game));
 }
 
-std::string GameChooser::gameLine() const { return playState.gameKey + " " + playState.gameName; }
+std::string GameChooser::gameLine() const { return buildGameKey(gameAsPlayed()) + " " + playState.gameName; }
 
 void GameChooser::copyGame() { frontEnd_.setClipboardText(gameLine()); }
 

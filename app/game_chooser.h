@@ -60,8 +60,11 @@ public:
     // in the list.
     void newRandomGame();
 
-    // Game > Copy game: the game being played, as it was started (no transform), on the
-    // clipboard as one game line: its key, a blank, its name. Load and the command line take it.
+    // Game > Copy game: the board being played, as the player sees it (a built-in level's
+    // variant, the mirrors and turns made), from its start position, on the clipboard as one
+    // game line: its layout, a blank, its name. Load and the command line take it, and
+    // --solve of it wins the board on screen. The key under which the play's best times are
+    // stored stays the game's own.
     void copyGame();
     std::string gameLine() const;
     // Game > Paste game: the clipboard's first line, read as a game file's first line is read,

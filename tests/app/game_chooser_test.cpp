@@ -1,8 +1,14 @@
 // The game list and where the play stands in it: the first game of the run, New, Next game,
 // the built-in levels, New random game, Copy and Paste. No window: the fixture's fake front end
 // answers. Load and the files from outside have tests of their own (load_command_test.cpp).
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "core/levels.h"
 #include "core/play_state.h"
+#include "core/state_code.h"
+#include "app/play_transform.h"
 #include "library/best_times.h"
 #include "library/game_key.h"
 #include "library/game_line.h"
@@ -216,25 +222,71 @@ TEST_F(GameChooserTest, BuiltInLevelsComeBackAndSelectGameOpensOnThem)
 
 // ---- Game lines on the clipboard.
 
-TEST_F(GameChooserTest, CopyThenPasteGivesBackTheSameGame)
+// The board on screen, from its start: what a copied line must give back.
+struct PlayedBoard {
+    Board board;
+    std::array<std::pair<int, int>, 3> starts, goals;  // by colour: column, row
+    bool operator==(const PlayedBoard&) const = default;
+};
+
+PlayedBoard boardOnScreen()
+{
+    PlayedBoard shown{playState.board, {}, {}};
+    for (int color = 0; color < 3; ++color) {
+        shown.starts[color] = {ballOfColor(playState.startBalls, color).x, ballOfColor(playState.startBalls, color).y};
+        shown.goals[color] = {ballOfColor(playState.goalBalls, color).x, ballOfColor(playState.goalBalls, color).y};
+    }
+    return shown;
+}
+
+struct CopyCase {
+    const char* name;
+    std::vector<PlayTransform> transforms;  // made after one move
+};
+
+class CopyGameTest : public GameChooserTest, public ::testing::WithParamInterface<CopyCase> {};
+
+// A built-in level starts in one of its mirror images, and the Options menu mirrors and turns
+// it further: the copied line is the board as the player sees it, and pasting it plays that
+// board, while the best times of the play stay under the level's own key.
+TEST_P(CopyGameTest, CopiesTheBoardAsPlayedAndPasteGivesItBack)
 {
     chooser.startFirstGame("");
     frontEnd.chosenGame = 6;
-    chooser.newGame();
-    move(MoveDown);
-    ASSERT_TRUE(controller.transform(PlayTransform::Rotate));
-    const std::string key = playState.gameKey;
-    chooser.copyGame();
-    EXPECT_EQ(frontEnd.clipboard, key + " Level 7") << "the game as it was started, not as turned";
+    // Level 7 starts in a variant picked at random: several starts meet more than one.
+    for (int start = 0; start < 8; ++start) {
+        SCOPED_TRACE(start);
+        chooser.newGame();
+        const std::string key = playState.gameKey;
+        move(MoveDown);
+        for (const PlayTransform transform : GetParam().transforms)
+            ASSERT_TRUE(controller.transform(transform));
+        const PlayedBoard shown = boardOnScreen();
+        const int shortest = controller.shortestFromStart();
 
-    frontEnd.clock += 100;
-    chooser.pasteGame();
-    EXPECT_EQ(playState.gameKey, key);
-    EXPECT_EQ(playState.gameName, "Level 7");
-    EXPECT_EQ(playState.startTime, frontEnd.clock) << "a new start, the clock from 00:00:00";
-    EXPECT_EQ(controller.history().positions().size(), 1u);
-    EXPECT_FALSE(chooser.nextGameEnabled()) << "a pasted game is not in the list";
+        chooser.copyGame();
+        EXPECT_EQ(playState.gameKey, key) << "the play's records stay under the level's key";
+        const std::unique_ptr<Game> copied = parseGameLine(frontEnd.clipboard);
+        ASSERT_TRUE(copied) << frontEnd.clipboard;
+        EXPECT_EQ(copied->name, "Level 7");
+
+        frontEnd.clock += 100;
+        chooser.pasteGame();
+        EXPECT_EQ(boardOnScreen(), shown) << frontEnd.clipboard;
+        EXPECT_EQ(encodeState(playState.liveBalls), encodeState(playState.startBalls)) << "from the start";
+        EXPECT_EQ(controller.shortestFromStart(), shortest);
+        EXPECT_EQ(playState.startTime, frontEnd.clock) << "a new start, the clock from 00:00:00";
+        EXPECT_EQ(controller.history().positions().size(), 1u);
+        EXPECT_FALSE(chooser.nextGameEnabled()) << "a pasted game is not in the list";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, CopyGameTest,
+    ::testing::Values(CopyCase{"AsStarted", {}}, CopyCase{"XFlipped", {PlayTransform::FlipX}},
+                      CopyCase{"YFlipped", {PlayTransform::FlipY}}, CopyCase{"Turned", {PlayTransform::Rotate}},
+                      CopyCase{"TurnedAndFlipped", {PlayTransform::Rotate, PlayTransform::FlipX}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct ClipboardCase {
     const char* name;
