@@ -16,6 +16,7 @@ public:
     void repaint() override { screen_.repaint(); }
     void repaintClock() override { screen_.repaintClock(); }
     void showStatus(const std::string& message) override { screen_.showStatus(message); }
+    void clearStatus() override { screen_.clearStatus(); }
     // The Congratulations dialog.
     std::string askWinnerName(const WinReport& report) override;
     // The Select game dialog, its thumbnails in the colour mode of the view.

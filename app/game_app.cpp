@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <cstdio>
 
 #include "app/app_names.h"
@@ -96,8 +97,9 @@ bool CGameApp::InitInstance()
     frame->activateWindow();
     frame->view().setFocus();
     // The page on how to play never opens by itself, in front of the game; the status bar
-    // points to it once.
-    if (firstStartOfProfile())
+    // points to it once, unless the first game has something to say of itself ("This game has
+    // no solution").
+    if (firstStartOfProfile() && frame->statusBar()->currentMessage().isEmpty())
         frame->view().showStatus("New here? Help > How to play (F1)");
     // A file given to the program, by a file manager say, becomes the list as Load makes it, and
     // its first unsolved game starts at once.

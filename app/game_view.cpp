@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <optional>
+#include <utility>
 #include <QPainter>
 #include <cstdlib>
 #include <ctime>
@@ -121,6 +122,9 @@ bool CGameView::create()
     }
     lightsReady_ = true;
     controller_.startClock();
+    created_ = true;
+    if (!heldStatus_.empty())
+        showStatus(std::exchange(heldStatus_, {}));
     return true;
 }
 
@@ -356,4 +360,11 @@ void CGameView::requestClockRepaint()
     update(clockStrip());
 }
 
-void CGameView::showStatus(const std::string& message) { emit statusMessage(QString::fromStdString(message)); }
+void CGameView::showStatus(const std::string& message)
+{
+    if (!created_) {
+        heldStatus_ = message;
+        return;
+    }
+    emit statusMessage(QString::fromStdString(message));
+}

@@ -102,7 +102,8 @@ public:
     // An update of the strip of the view where the clock stands, counted apart: the clock's
     // second turned and nothing else changed.
     void requestClockRepaint();
-    // A message for the status bar.
+    // A message for the status bar; an empty one takes the last away. The first game is
+    // started before the frame is wired to the view: its message waits for create().
     void showStatus(const std::string& message);
 
 signals:
@@ -129,6 +130,7 @@ private:
         void repaint() override { view_.requestRepaint(); }
         void repaintClock() override { view_.requestClockRepaint(); }
         void showStatus(const std::string& message) override { view_.showStatus(message); }
+        void clearStatus() override { view_.showStatus({}); }
 
     private:
         CGameView& view_;
@@ -140,6 +142,8 @@ private:
     PlayController controller_;  // after its front end, which it uses from its construction on
     GameChooser chooser_;        // after the controller it hands its games to
     bool lightsReady_ = false;   // set up by create(); the quadric is released with the view
+    bool created_ = false;       // create() ran: the frame shows the status messages
+    std::string heldStatus_;     // the message asked for before create()
     QElapsedTimer sinceActivation_;  // since the window last became the active one
     SceneFrameCache sceneCache_;
     int repaintRequests_ = 0;

@@ -35,6 +35,10 @@ void PlayController::playGame(const Game& game)
     // Every variant of a built-in level has the same length, and so has every transform.
     const std::optional<Solution> solution = solveGame();
     shortest_ = solution ? static_cast<int>(solution->moves.size()) : -1;
+    // What the status bar said was about the play before.
+    frontEnd_.clearStatus();
+    if (shortest_ < 0)
+        frontEnd_.showStatus("This game has no solution");
 }
 
 void PlayController::startNewGame(const Game& game)
@@ -128,7 +132,8 @@ bool PlayController::atGoal() const { return codeOf(playState.liveBalls) == code
 
 bool PlayController::hintEnabled() const
 {
-    return playState.playing && !paused_ && !help_.solving() && playState.moveDirection == MoveNone && !atGoal();
+    // No position of a game without solution leads to the goal: there is nothing to help with.
+    return shortest_ >= 0 && playState.playing && !paused_ && !help_.solving() && playState.moveDirection == MoveNone && !atGoal();
 }
 
 void PlayController::showHint()
@@ -144,7 +149,7 @@ void PlayController::showHint()
 
 bool PlayController::solveEnabled() const
 {
-    return help_.solving() || (playState.playing && !paused_ && playState.moveDirection == MoveNone && !atGoal());
+    return help_.solving() || (shortest_ >= 0 && playState.playing && !paused_ && playState.moveDirection == MoveNone && !atGoal());
 }
 
 void PlayController::solve()

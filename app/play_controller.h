@@ -26,7 +26,8 @@ public:
     PlayController(const PlayController&) = delete;
     PlayController& operator=(const PlayController&) = delete;
 
-    // Makes the game the one being played with a history of one entry and no help. Leaves the
+    // Makes the game the one being played with a history of one entry and no help, and takes
+    // the status bar's message away ("This game has no solution" for such a game). Leaves the
     // animation, playing and startTime as they are: a move still animated completes on the new
     // balls. The game must outlive the play.
     void playGame(const Game& game);
@@ -56,7 +57,9 @@ public:
 
     // Game > Hint: the first move of a shortest solution from the position on the board, shown
     // for hintTicks ticks or until the next move; where the goal cannot be reached any more, a
-    // message says so. A play helped so is won without its time being stored.
+    // message says so. A play helped so is won without its time being stored. A game without
+    // solution offers no help: Hint and Solve are disabled from its start, which says "This
+    // game has no solution".
     void showHint();
     bool hintEnabled() const;
     MoveDirection hint() const { return help_.hint(); }

@@ -35,7 +35,10 @@ public:
     virtual void repaintClock() { repaint(); }
     // A short message for the player where it does not stop play (the status bar): a hint
     // that found no way, the next game after a win, what a load did.
+    // A message stays until the next one, or until its time is up, or until a new play begins:
+    // what it said was about the play before.
     virtual void showStatus(const std::string& message) = 0;
+    virtual void clearStatus() = 0;
 };
 
 // The screen, the dialogs that ask the player, and the outside effects.

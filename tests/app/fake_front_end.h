@@ -41,6 +41,7 @@ public:
         notSaved.push_back({message, firstInRun});
     }
     void showStatus(const std::string& message) override { statuses.push_back(message); }
+    void clearStatus() override { ++statusClears; }
     void openWebAddress(const std::string& address) override { opened.push_back(address); }
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
@@ -64,6 +65,7 @@ public:
     };
     std::vector<NotSaved> notSaved;
     std::vector<std::string> statuses;      // status-bar messages, in order
+    int statusClears = 0;                   // the status bar's message taken away
     std::vector<std::string> opened;        // web addresses
     std::string clipboard;
     std::int64_t clock = 1'700'000'000;     // UTC seconds

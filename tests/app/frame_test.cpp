@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -280,6 +282,22 @@ TEST_F(FrameTest, CommandsTheViewDoesNotTakeGoToTheApplication)
 
     CMainFrame alone(std::string(openFieldLine), nullptr);
     EXPECT_FALSE(alone.sendCommand(ID_APP_ABOUT)) << "without an application nobody takes it";
+}
+
+// A message is about the play it came in: the next game takes it away. A game without solution
+// says so from its start, even as the first game, which is started before the frame shows.
+TEST_F(FrameTest, TheStatusBarsMessageBelongsToThePlayItCameIn)
+{
+    makeFrame("3000102020100" "5000 Corridor");
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "This game has no solution");
+
+    QApplication::clipboard()->setText(QStringLiteral("no game here"));
+    ASSERT_TRUE(frame->sendCommand(ID_GAME_PASTE));
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "The clipboard holds no game line.");
+    QApplication::clipboard()->setText(QStringLiteral("3001122221100f2e0 Level one"));
+    ASSERT_TRUE(frame->sendCommand(ID_GAME_PASTE));
+    EXPECT_EQ(playState.gameName, "Level one");
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "") << "the failed paste's message is gone";
 }
 
 // Without a window manager nobody hands the keyboard back when a dialog goes: the frame takes it

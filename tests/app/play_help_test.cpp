@@ -1,6 +1,8 @@
 // The help a player can ask for: Hint and Solve with the honest win they lead to, and the
 // commands that do not apply. No window: the fixture's fake front end answers.
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/play_help.h"
@@ -106,21 +108,55 @@ TEST_F(PlayHelpTest, AHintGoesAfterTwoSecondsWithoutAMove)
     EXPECT_EQ(controller.hint(), MoveNone);
 }
 
-TEST_F(PlayHelpTest, WithNoWayToTheGoalTheHintSaysSo)
+// Three balls in a corridor keep their order for ever; the goal wants it reversed.
+const Game& corridor()
 {
-    // Three balls in a corridor keep their order for ever; the goal wants it reversed.
-    const auto stuck = parseGameLine("3000102020100" "5000 Corridor");
-    ASSERT_TRUE(stuck);
-    play(*stuck);
+    static const std::unique_ptr<Game> game = parseGameLine("3000102020100" "5000 Corridor");
+    return *game;
+}
+
+// One row of five cells: Left from the start wins at once, but a Right pushes blue against the
+// wall, and in a row nothing ever opens a gap between the balls again.
+const Game& pocket()
+{
+    static const std::unique_ptr<Game> game = parseGameLine("5000204000103550000000000 Pocket");
+    return *game;
+}
+
+TEST_F(PlayHelpTest, AGameWithoutSolutionSaysSoFromItsStartAndOffersNoHelp)
+{
+    play(corridor());
     EXPECT_EQ(controller.shortestFromStart(), -1);
-    EXPECT_TRUE(controller.hintEnabled());
+    EXPECT_EQ(frontEnd.statuses, std::vector<std::string>{"This game has no solution"});
+    EXPECT_FALSE(controller.hintEnabled());
+    EXPECT_FALSE(controller.solveEnabled());
+    controller.showHint();
+    controller.solve();
+    EXPECT_EQ(controller.hint(), MoveNone);
+    EXPECT_FALSE(controller.solving());
+    EXPECT_EQ(frontEnd.statuses.size(), 1u) << "nothing more to say";
+    move(MoveDown);
+    EXPECT_FALSE(controller.hintEnabled()) << "no position of it leads anywhere";
+}
+
+TEST_F(PlayHelpTest, FromADeadEndTheHintSaysThereIsNoWay)
+{
+    play(pocket());
+    ASSERT_EQ(controller.shortestFromStart(), 1);
+    EXPECT_TRUE(frontEnd.statuses.empty());
+    move(MoveRight);
+    ASSERT_TRUE(controller.hintEnabled());
     controller.showHint();
     EXPECT_EQ(controller.hint(), MoveNone);
     ASSERT_EQ(frontEnd.statuses.size(), 1u);
     EXPECT_EQ(frontEnd.statuses[0], "No way to the goal from here: undo or restart");
+    ASSERT_TRUE(controller.solveEnabled());
     controller.solve();
     EXPECT_FALSE(controller.solving());
     EXPECT_EQ(frontEnd.statuses.size(), 2u);
+    controller.undo();
+    controller.showHint();
+    EXPECT_EQ(controller.hint(), MoveLeft) << "back where the goal is one move away";
 }
 
 // ---- Solve, and the win it leads to.
