@@ -10,6 +10,7 @@
 #include "app/display_options.h"
 #include "app/main_frame.h"
 #include "app/picture_file.h"
+#include "app/terminal_text.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/how_to_play_dialog.h"
 #include "platform/scene_context.h"
@@ -117,7 +118,8 @@ int CGameApp::writeScreenshot(const QString& file, double scale)
     const Outcome written = writePictureFile(frame->view().paintPicture(scale), file);
     delete frame;
     if (!written.ok()) {
-        std::fprintf(stderr, "tevrin: %s\n", written.why().c_str());
+        // The reason holds the file's name as it was given.
+        std::fprintf(stderr, "tevrin: %s\n", terminalText(written.why()).c_str());
         return 1;
     }
     return 0;

@@ -281,6 +281,18 @@ TEST_F(AuthorToolsTest, CheckGoesOnToTheNextFileAfterOneItCannotRead)
                                                        "1 game, 1 solvable, 0 without solution, 0 not games, 1 file not read"}));
 }
 
+TEST_F(AuthorToolsTest, CheckEscapesTheControlsOfFileNamesAndGameNames)
+{
+    const std::string titled = write(field + " \x1b]0;owned\x07\n", "title\x1b[2J.tevrin");
+    const std::string missing = folder.path().toStdString() + "/gone\x9b\n.tevrin";
+    const std::string f = folder.path().toStdString();
+    const ToolRun run = check({titled, missing});
+    EXPECT_EQ(run.printed(), (std::vector<std::string>{
+                                 f + "/title\\x1b[2J.tevrin:1: ok, shortest solution 2 moves (\\x1b]0;owned\\x07)",
+                                 f + "/gone\\x9b\\x0a.tevrin: cannot be read: no such file",
+                                 "1 game, 1 solvable, 0 without solution, 0 not games, 1 file not read"}));
+}
+
 // ---- --solve
 
 TEST_F(AuthorToolsTest, SolvePrintsAShortestSolutionThatWins)
@@ -454,7 +466,12 @@ INSTANTIATE_TEST_SUITE_P(
         GenerateRefusalCase{{"5", "ten"}, "from 1 to 100000, not 'ten'"},
         GenerateRefusalCase{{"3", "1", "41"}, "no 3 \u00d7 3 game is known to need more than 40 moves"},
         GenerateRefusalCase{{"3", "1", "0"}, "at least 1, not '0'"},
-        GenerateRefusalCase{{"3", "1", std::nullopt, "-1"}, "--seed must be a whole number"}),
+        GenerateRefusalCase{{"3", "1", std::nullopt, "-1"}, "--seed must be a whole number"},
+        // The words are echoed with their controls escaped.
+        GenerateRefusalCase{{"\x1b]0;owned\x07", "1"}, "must be 3, 5 or 7, not '\\x1b]0;owned\\x07'"},
+        GenerateRefusalCase{{"5", "\x9b" "2J"}, "from 1 to 100000, not '\\x9b2J'"},
+        GenerateRefusalCase{{"5", "1", "\x1b[2J"}, "at least 1, not '\\x1b[2J'"},
+        GenerateRefusalCase{{"5", "1", std::nullopt, "\xc2\x9b" "2J"}, "not '\\xc2\\x9b2J'"}),
     [](const auto& row) { return "case" + std::to_string(row.index); });
 
 TEST_F(AuthorToolsTest, GenerateGivesUpWhenNoNewLineComes)

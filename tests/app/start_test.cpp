@@ -214,6 +214,15 @@ TEST_F(StartTest, WhatIsNeitherAFileNorAGameLineIsSaidAndTheGameStartsAsUsual)
     EXPECT_EQ(QImage(shot("odd.png")).size(), QSize(400, 400)) << "the first built-in level was drawn";
 }
 
+TEST_F(StartTest, TheWordsItEchoesHaveTheirControlsEscaped)
+{
+    const ProgramRun result = run({"--screenshot", shot("odd.png"), "\x1b]0;owned\x07", "\u009b2J"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.err.contains(QLatin1String("'\\x1b]0;owned\\x07 \\xc2\\x9b2J' is neither a game file nor a game line")))
+        << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains(QChar(0x1b)) || result.err.contains(QChar(0x9b))) << result.err.toStdString();
+}
+
 TEST_F(StartTest, AFolderNamedOnTheCommandLineIsABadFile)
 {
     const ProgramRun result = run({"--screenshot", shot("folder.png"), pictures.path()});
