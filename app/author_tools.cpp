@@ -10,6 +10,7 @@
 
 #include "core/generator.h"
 #include "core/record_search.h"
+#include "library/game_file.h"
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/level_check.h"
@@ -120,18 +121,24 @@ int runCheck(const std::vector<std::string>& files, std::ostream& out, std::ostr
     }
     CheckTotals totals;
     for (const std::string& file : files) {
+        bool gameLoadsAny = false;
         const FileCheckEnd end = checkGameFile(file, [&](const PieceCheck& check) {
+            gameLoadsAny = gameLoadsAny || check.kind != PieceCheck::Kind::NotAGame || check.problem.gameLoadsIt;
             printLine(out, file + ':' + std::to_string(check.line) + ": " + pieceText(check, totals));
         });
+        // A file's reasons are in the words of Load's "Bad file!" for it (game_file.h).
+        const std::string badFile = " (Load would say \"Bad file!\")";
         if (!end.reading.ok()) {
             ++totals.filesNotRead;
             if (end.line)
                 printLine(out, file + ':' + std::to_string(end.line) + ": stops here: " + end.reading.why());
             else
-                printLine(out, file + ": cannot be read: " + end.reading.why());
+                printLine(out, file + ": " + unreadFileReason(end.reading));
         } else if (end.pieces == 0) {
             ++totals.emptyFiles;
-            printLine(out, file + ": no line in it (Load would say \"Bad file!\")");
+            printLine(out, file + ": " + fileWithoutGamesReason(false) + badFile);
+        } else if (!gameLoadsAny) {
+            printLine(out, file + ": " + fileWithoutGamesReason(true) + badFile);
         }
     }
     printLine(out, summaryLine(totals));

@@ -55,7 +55,10 @@ public:
     StillFrontEnd(PlayScreen& screen, const DisplayOptions& options) : DesktopFrontEnd(screen, options), now_(DesktopFrontEnd::now()) {}
     std::int64_t now() override { return now_; }
     // Nobody is there to close a box.
-    void tellBadFile() override { std::fputs("tevrin: Bad file!\n", stderr); }
+    void tellBadFile(const std::string& file, const std::string& why) override
+    {
+        std::fprintf(stderr, "tevrin: Bad file! %s\n", terminalText(file + ": " + why).c_str());
+    }
 
 private:
     std::int64_t now_;
@@ -105,7 +108,7 @@ bool CGameApp::InitInstance()
     return true;
 }
 
-int CGameApp::writeScreenshot(const QString& file, double scale)
+int CGameApp::writeScreenshot(const std::string& file, double scale)
 {
     nameApplication();
     CMainFrame* frame = createMainFrame(false, [](PlayScreen& screen, const DisplayOptions& options) {
