@@ -1,5 +1,7 @@
 #include "app/author_tools.h"
 
+#include "app/terminal_text.h"
+
 #include <charconv>
 #include <chrono>
 #include <ostream>
@@ -8,11 +10,16 @@
 
 #include "core/generator.h"
 #include "core/record_search.h"
+#include "library/game_file.h"
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/level_check.h"
 
 namespace {
+
+// One line of a report or a complaint. Its parts come from outside (file names, game names, the
+// words given), so the line is printed with its controls escaped.
+void printLine(std::ostream& stream, const std::string& line) { stream << terminalText(line) << '\n'; }
 
 std::string counted(std::uint64_t count, const char* one, const char* many)
 {
@@ -114,21 +121,27 @@ int runCheck(const std::vector<std::string>& files, std::ostream& out, std::ostr
     }
     CheckTotals totals;
     for (const std::string& file : files) {
+        bool gameLoadsAny = false;
         const FileCheckEnd end = checkGameFile(file, [&](const PieceCheck& check) {
-            out << file << ':' << check.line << ": " << pieceText(check, totals) << '\n';
+            gameLoadsAny = gameLoadsAny || check.kind != PieceCheck::Kind::NotAGame || check.problem.gameLoadsIt;
+            printLine(out, file + ':' + std::to_string(check.line) + ": " + pieceText(check, totals));
         });
+        // A file's reasons are in the words of Load's "Bad file!" for it (game_file.h).
+        const std::string badFile = " (Load would say \"Bad file!\")";
         if (!end.reading.ok()) {
             ++totals.filesNotRead;
             if (end.line)
-                out << file << ':' << end.line << ": stops here: " << end.reading.why() << '\n';
+                printLine(out, file + ':' + std::to_string(end.line) + ": stops here: " + end.reading.why());
             else
-                out << file << ": cannot be read: " << end.reading.why() << '\n';
+                printLine(out, file + ": " + unreadFileReason(end.reading));
         } else if (end.pieces == 0) {
             ++totals.emptyFiles;
-            out << file << ": no line in it (Load would say \"Bad file!\")\n";
+            printLine(out, file + ": " + fileWithoutGamesReason(false) + badFile);
+        } else if (!gameLoadsAny) {
+            printLine(out, file + ": " + fileWithoutGamesReason(true) + badFile);
         }
     }
-    out << summaryLine(totals) << '\n';
+    printLine(out, summaryLine(totals));
     out.flush();
     if (totals.filesNotRead)
         return toolRefused;
@@ -146,10 +159,10 @@ int runSolve(const std::string& line, std::ostream& out, std::ostream& err)
     // A bare key is a fair question: the name does not change the game.
     if (const std::optional<LineProblem> problem = findLineProblem(line, NameRule::Optional)) {
         if (!problem->gameLoadsIt) {
-            err << "not a game: " << problem->reason << '\n';
+            printLine(err, "not a game: " + problem->reason);
             return toolRefused;
         }
-        err << "warning: " << problemText(*problem) << '\n';
+        printLine(err, "warning: " + problemText(*problem));
     }
     const std::unique_ptr<Game> game = parseGameLine(line);
     const std::optional<Solution> solution = solveRecord(*game);
@@ -171,13 +184,13 @@ int runGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
 {
     const std::optional<int> size = readNumber<int>(request.size);
     if (!size || !isGameSize(*size)) {
-        err << "tevrin: the size of --generate must be 3, 5 or 7, not '" << request.size << "'\n";
+        printLine(err, "tevrin: the size of --generate must be 3, 5 or 7, not '" + request.size + "'");
         return toolRefused;
     }
     const std::optional<long long> count = readNumber<long long>(request.count);
     if (!count || *count < 1 || *count > generateCountLimit) {
-        err << "tevrin: the count of --generate must be a whole number from 1 to " << generateCountLimit << ", not '"
-            << request.count << "'\n";
+        printLine(err, "tevrin: the count of --generate must be a whole number from 1 to " +
+                           std::to_string(generateCountLimit) + ", not '" + request.count + "'");
         return toolRefused;
     }
     const int longest = longestShortestSolution(*size);
@@ -185,7 +198,7 @@ int runGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
     if (request.minMoves) {
         const std::optional<int> asked = readNumber<int>(*request.minMoves);
         if (!asked || *asked < 1) {
-            err << "tevrin: --min-moves must be a whole number of at least 1, not '" << *request.minMoves << "'\n";
+            printLine(err, "tevrin: --min-moves must be a whole number of at least 1, not '" + *request.minMoves + "'");
             return toolRefused;
         }
         if (*asked > longest) {
@@ -199,8 +212,8 @@ int runGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
     if (request.seed) {
         const std::optional<std::uint64_t> given = readNumber<std::uint64_t>(*request.seed);
         if (!given) {
-            err << "tevrin: --seed must be a whole number from 0 to 18446744073709551615, not '" << *request.seed
-                << "'\n";
+            printLine(err, "tevrin: --seed must be a whole number from 0 to 18446744073709551615, not '" + *request.seed +
+                               "'");
             return toolRefused;
         }
         seed = *given;

@@ -2,11 +2,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 #include "app/app_names.h"
+#include "app/argument_bytes.h"
 #include "app/author_tools.h"
+#include "app/terminal_text.h"
 #include "core/generator.h"
 #include "platform/scene_context.h"
 
@@ -32,15 +35,12 @@ QString toolsDescription()
                "without a new line.\n"
                "Exit codes: --check 0 when every line is a solvable game with a key of its own,\n"
                "1 otherwise, 2 when a file cannot be read; --solve 0 solved, 1 no solution,\n"
-               "2 not a game; --generate 0 done, 2 refused or given up; 2 for a wrong use.")
+               "2 not a game; --generate 0 done, 2 refused or given up.\n"
+               "Any wrong use of the options ends with %5, the tools or not.")
         .arg(generateCountLimit)
         .arg(perSize(defaultMinimumMoves), perSize(longestShortestSolution))
-        .arg(generateStallTime.count());
-}
-
-CommandLineExit errorExit(int code, const QString& text)
-{
-    return {code, text.toLocal8Bit().toStdString(), CommandLineExit::Stream::Error};
+        .arg(generateStallTime.count())
+        .arg(wrongUseExit);
 }
 
 CommandLineExit outputExit(const QString& text)
@@ -48,12 +48,21 @@ CommandLineExit outputExit(const QString& text)
     return {0, text.toLocal8Bit().toStdString(), CommandLineExit::Stream::Output};
 }
 
-CommandLineExit refuseToolUse(const QString& why) { return errorExit(toolRefused, "tevrin: " + why + u'\n'); }
+// One line on standard error; `why` may echo the words given, in the bytes they came as.
+CommandLineExit wrongUse(const QString& why)
+{
+    return {wrongUseExit, terminalText(argumentBytes(QStringLiteral("tevrin: ") + why)) + '\n',
+            CommandLineExit::Stream::Error};
+}
 
-// The options of the command line, in the order --help lists them.
+// The options of the command line, in the order --help lists them. Help and version are
+// options of the program's own, worded as Qt's: Qt's help adds --help-all, the help with Qt's
+// options, and Qt is given none.
 struct CommandLineOptions {
-    QCommandLineOption help;
-    QCommandLineOption version;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Displays help on commandline options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays version information.")};
     QCommandLineOption screenshot{
         QStringLiteral("screenshot"),
         QStringLiteral("Paint the first frame into <file> (PNG) and exit, without a window or display."),
@@ -79,9 +88,8 @@ struct CommandLineOptions {
 CommandLineOptions describeCommandLine(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(toolsDescription());
-    // Aggregate initialisation runs in order: help, then version, as --help lists them.
-    CommandLineOptions options{parser.addHelpOption(), parser.addVersionOption()};
-    parser.addOptions({options.screenshot, options.scale, options.check, options.solve, options.generate,
+    CommandLineOptions options;
+    parser.addOptions({options.help, options.version, options.screenshot, options.scale, options.check, options.solve, options.generate,
                        options.minMoves, options.seed});
     parser.addPositionalArgument(
         QStringLiteral("game"),
@@ -93,26 +101,22 @@ CommandLineOptions describeCommandLine(QCommandLineParser& parser)
     return options;
 }
 
-// --help-all: the help with the option that Qt's core application takes as well, listed after
-// the program's own. Qt prints this text only from a parser that ends the program itself.
-QString helpTextWithQtOptions()
+std::vector<std::string> bytesOfWords(const QStringList& words)
 {
-    QCommandLineParser parser;
-    describeCommandLine(parser);
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("qmljsdebugger"),
-        QStringLiteral("Activates the QML/JS debugger with a specified port. The value must be of format "
-                       "port:1234[,block]. \"block\" makes the application wait for a connection."),
-        QStringLiteral("value")));
-    return parser.helpText();
+    std::vector<std::string> bytes;
+    for (const QString& word : words)
+        bytes.push_back(argumentBytes(word));
+    return bytes;
 }
 
-std::vector<std::string> toStdStrings(const QStringList& words)
+// The positional words as one text, each pair of words joined by one blank.
+std::string joinWords(const QStringList& words) { return argumentBytes(words.join(u' ')); }
+
+// Whether a path names anything on disk, a link to nothing not counted.
+bool existsOnDisk(const std::string& path)
 {
-    std::vector<std::string> strings;
-    for (const QString& word : words)
-        strings.push_back(word.toStdString());
-    return strings;
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(path), error);
 }
 
 }  // namespace
@@ -127,10 +131,14 @@ std::optional<double> readScreenshotScale(const QString& text)
     return scale;
 }
 
-std::string joinGameLineWords(const QStringList& words) { return words.join(u' ').toStdString(); }
-
-CommandLineReading parseCommandLine(const QStringList& arguments)
+CommandLineReading parseCommandLine(const std::vector<std::string>& argumentWords)
 {
+    QStringList arguments;
+    for (const std::string& word : argumentWords)
+        arguments.push_back(argumentText(word));
+    // The parser takes the first word for the program's name.
+    if (arguments.isEmpty())
+        arguments.push_back(QStringLiteral("tevrin"));
     QCommandLineParser parser;
     const CommandLineOptions option = describeCommandLine(parser);
     // A game's name may hold a word that looks like an option ("Level -3"); after the first word
@@ -149,14 +157,14 @@ CommandLineReading parseCommandLine(const QStringList& arguments)
         if (parser.isSet(option.generate))
             tools.push_back(AuthorTool::Generate);
         if (tools.size() > 1)
-            return refuseToolUse(QStringLiteral("--check, --solve and --generate go one at a time"));
+            return wrongUse(QStringLiteral("--check, --solve and --generate go one at a time"));
         if (tools.size() == 1) {
             if (!parsed)
-                return refuseToolUse(parser.errorText());
+                return wrongUse(parser.errorText());
             StartOptions options;
             options.tool = tools.front();
             if (parser.isSet(option.screenshot))
-                return refuseToolUse(QStringLiteral("--screenshot does not go with the tools for level authors"));
+                return wrongUse(QStringLiteral("--screenshot does not go with the tools for level authors"));
             // A line's name may look like an option; a file name or a count does not.
             if (options.tool != AuthorTool::Solve) {
                 parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -166,30 +174,30 @@ CommandLineReading parseCommandLine(const QStringList& arguments)
                     bool number = false;
                     unknown.toLongLong(&number);
                     if (options.tool == AuthorTool::Generate && number)
-                        return refuseToolUse(
+                        return wrongUse(
                             QStringLiteral("the count of --generate must be a whole number from 1 to %1, not '-%2'")
                                 .arg(generateCountLimit)
                                 .arg(unknown));
-                    return refuseToolUse(parser.errorText());
+                    return wrongUse(parser.errorText());
                 }
             }
             const QStringList words = parser.positionalArguments();
             if (parser.isSet(option.scale))
-                return refuseToolUse(QStringLiteral("--scale does not go with the tools for level authors"));
+                return wrongUse(QStringLiteral("--scale does not go with the tools for level authors"));
             if (options.tool != AuthorTool::Generate && (parser.isSet(option.minMoves) || parser.isSet(option.seed)))
-                return refuseToolUse(QStringLiteral("--min-moves and --seed go with --generate only"));
+                return wrongUse(QStringLiteral("--min-moves and --seed go with --generate only"));
             if (options.tool == AuthorTool::Generate) {
                 if (words.size() != 2)
-                    return refuseToolUse(QStringLiteral("--generate takes SIZE and COUNT, e.g. --generate 5 10"));
+                    return wrongUse(QStringLiteral("--generate takes SIZE and COUNT, e.g. --generate 5 10"));
                 if (parser.isSet(option.minMoves))
-                    options.minMoves = parser.value(option.minMoves).toStdString();
+                    options.minMoves = argumentBytes(parser.value(option.minMoves));
                 if (parser.isSet(option.seed))
-                    options.seed = parser.value(option.seed).toStdString();
+                    options.seed = argumentBytes(parser.value(option.seed));
             }
             if (options.tool == AuthorTool::Solve)
-                options.toolWords = {joinGameLineWords(words)};
+                options.toolWords = {joinWords(words)};
             else
-                options.toolWords = toStdStrings(words);
+                options.toolWords = bytesOfWords(words);
             return options;
         }
     }
@@ -200,46 +208,49 @@ CommandLineReading parseCommandLine(const QStringList& arguments)
     // What Qt's own handling of its help and version options does, in its order: a malformed
     // line first, then the version (--version with --help), then the help.
     if (!parsed)
-        return errorExit(1, QCoreApplication::applicationName() + QStringLiteral(": ") + parser.errorText() + u'\n');
+        return wrongUse(parser.errorText());
     if (parser.isSet(option.version))
         return outputExit(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
     if (parser.isSet(option.help))
         return outputExit(parser.helpText());
-    if (parser.isSet(QStringLiteral("help-all")))
-        return outputExit(helpTextWithQtOptions());
     if (parser.isSet(option.minMoves) || parser.isSet(option.seed))
-        return errorExit(1, QStringLiteral("tevrin: --min-moves and --seed go with --generate only\n"));
+        return wrongUse(QStringLiteral("--min-moves and --seed go with --generate only"));
 
     if (parser.isSet(option.scale) && !parser.isSet(option.screenshot))
-        return errorExit(2, QStringLiteral("tevrin: --scale goes with --screenshot only\n"));
+        return wrongUse(QStringLiteral("--scale goes with --screenshot only"));
+    if (parser.isSet(option.screenshot) && parser.value(option.screenshot).isEmpty())
+        return wrongUse(QStringLiteral("--screenshot needs the name of the PNG file to write"));
 
     StartOptions options;
     if (parser.isSet(option.scale)) {
         const std::optional<double> value = readScreenshotScale(parser.value(option.scale));
         if (!value)
-            return errorExit(2, QStringLiteral("tevrin: --scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'\n")
-                                    .arg(parser.value(option.scale)));
+            return wrongUse(QStringLiteral("--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'")
+                                .arg(parser.value(option.scale)));
         options.screenshotScale = *value;
     }
     const QStringList words = parser.positionalArguments();
     // One word that names something on disk is a game file to load (a folder, or a file that
     // cannot be read, is then told "Bad file!" as Load tells it); anything else is a game line.
-    if (words.size() == 1 && QFileInfo::exists(words.front()))
-        options.gameFile = QFile::encodeName(words.front()).toStdString();
+    if (words.size() == 1 && existsOnDisk(argumentBytes(words.front())))
+        options.gameFile = argumentBytes(words.front());
     else
-        options.gameLine = joinGameLineWords(words);
+        options.gameLine = joinWords(words);
     options.screenshotRequested = parser.isSet(option.screenshot);
-    options.screenshotFile = parser.value(option.screenshot);
+    options.screenshotFile = argumentBytes(parser.value(option.screenshot));
     return options;
 }
 
-CommandLineReading readCommandLine(int& argc, char** argv)
+CommandLineReading readCommandLine(int argc, char** argv)
 {
+    const std::vector<std::string> words(argv, argv + argc);
     // A core application of its own, gone before the GUI starts: the help's usage line needs
-    // one, and a GUI application would already need a display.
-    QCoreApplication core(argc, argv);
+    // one, and a GUI application would already need a display. Given argv whole, it would take
+    // -qmljsdebugger and its value out of the words.
+    int programNameOnly = argc > 0 ? 1 : 0;
+    QCoreApplication core(programNameOnly, argv);
     nameApplication();
-    return parseCommandLine(QCoreApplication::arguments());
+    return parseCommandLine(words);
 }
 
 bool graphicalSessionAvailable()

@@ -39,7 +39,7 @@ std::optional<RandomGameRequest> DesktopFrontEnd::chooseRandomGame()
     return RandomGameRequest{last.size, last.difficulty, seed};
 }
 
-void DesktopFrontEnd::tellBadFile() { showBadFileMessage(); }
+void DesktopFrontEnd::tellBadFile(const std::string& file, const std::string& why) { showBadFileMessage(file, why); }
 
 void DesktopFrontEnd::tellRecordNotSaved(const std::string& message, bool firstInRun)
 {

@@ -26,7 +26,7 @@ public:
     // The New random game dialog, opening on the last choice of the run; a seed from the
     // system's source of randomness.
     std::optional<RandomGameRequest> chooseRandomGame() override;
-    void tellBadFile() override;
+    void tellBadFile(const std::string& file, const std::string& why) override;
     // Standard error always; a message box the first time, the status bar later.
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override;
     void openWebAddress(const std::string& address) override;

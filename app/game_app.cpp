@@ -11,6 +11,7 @@
 #include "app/display_options.h"
 #include "app/main_frame.h"
 #include "app/picture_file.h"
+#include "app/terminal_text.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/how_to_play_dialog.h"
 #include "platform/scene_context.h"
@@ -55,7 +56,10 @@ public:
     StillFrontEnd(PlayScreen& screen, const DisplayOptions& options) : DesktopFrontEnd(screen, options), now_(DesktopFrontEnd::now()) {}
     std::int64_t now() override { return now_; }
     // Nobody is there to close a box.
-    void tellBadFile() override { std::fputs("tevrin: Bad file!\n", stderr); }
+    void tellBadFile(const std::string& file, const std::string& why) override
+    {
+        std::fprintf(stderr, "tevrin: Bad file! %s\n", terminalText(file + ": " + why).c_str());
+    }
 
 private:
     std::int64_t now_;
@@ -108,7 +112,7 @@ bool CGameApp::InitInstance()
     return true;
 }
 
-int CGameApp::writeScreenshot(const QString& file, double scale)
+int CGameApp::writeScreenshot(const std::string& file, double scale)
 {
     nameApplication();
     CMainFrame* frame = createMainFrame(false, [](PlayScreen& screen, const DisplayOptions& options) {
@@ -121,7 +125,8 @@ int CGameApp::writeScreenshot(const QString& file, double scale)
     const Outcome written = writePictureFile(frame->view().paintPicture(scale), file);
     delete frame;
     if (!written.ok()) {
-        std::fprintf(stderr, "tevrin: %s\n", written.why().c_str());
+        // The reason holds the file's name as it was given.
+        std::fprintf(stderr, "tevrin: %s\n", terminalText(written.why()).c_str());
         return 1;
     }
     return 0;

@@ -32,7 +32,8 @@ public:
     // cannot be written); no window is shown. The clock of the picture stands at 00:00:00.
     // scale: the picture a screen of that scale shows, 400 x scale pixels a side
     // (platform/scene_context.h).
-    int writeScreenshot(const QString& file, double scale = 1);
+    // file: the bytes by which the system names it.
+    int writeScreenshot(const std::string& file, double scale = 1);
 
     void OnAppAbout();
     // Help > How to play: the page on the game, modally.

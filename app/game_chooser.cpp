@@ -115,11 +115,15 @@ void GameChooser::takeFile(const std::string& path, bool thenChoose, bool tellUn
     switch (file.status) {
     case GameFileStatus::NotRead:
         if (tellUnreadable)
-            frontEnd_.tellBadFile();
+            frontEnd_.tellBadFile(path, file.why);
+        break;
+    case GameFileStatus::TooLarge:
+        // The dialog lets such a file through; the player is told why nothing happened.
+        frontEnd_.tellBadFile(path, file.why);
         break;
     case GameFileStatus::NoGames:
         replaceList({});
-        frontEnd_.tellBadFile();
+        frontEnd_.tellBadFile(path, file.why);
         break;
     case GameFileStatus::Loaded:
         replaceList(std::move(file.games));

@@ -36,13 +36,14 @@ public:
     void newGame();
     // Game > Load: the file the player picks replaces the list and New runs on its games. A
     // cancelled choice or a file that cannot be read changes nothing and shows nothing; a file
-    // without games brings back the 20 built-in levels and tells "Bad file!".
+    // over maxGameFileBytes changes nothing and tells "Bad file!"; a file without games brings
+    // back the 20 built-in levels and tells "Bad file!". "Bad file!" names the file and why.
     void load();
     // A game file from outside the menu (dropped on the window, named on the command line),
     // read as Load reads it. With `thenChoose` Select game opens on its games, as after Load;
     // without, its first game without a best time that can be won starts at once. A path that
-    // cannot be read, a folder, or a file without games tells "Bad file!", as Load does for a
-    // file without games, and the game in play goes on.
+    // cannot be read, a folder, a file too large or a file without games tells "Bad file!", as
+    // Load does for a file without games, and the game in play goes on.
     void loadFile(const std::string& path, bool thenChoose);
     // Game > Built-in levels: the 20 built-in levels become the list again and New runs on
     // them; the game in play goes on if the player cancels.
@@ -78,7 +79,8 @@ private:
     // empty. The game in play is no game of the new list.
     void replaceList(GameList games);
     // Load and loadFile: the file's games as the list, then Select game or the first game to
-    // play; "Bad file!" for a file without games, and with tellUnreadable for one not read.
+    // play; "Bad file!" for a file without games or too large, and with tellUnreadable for one
+    // not read.
     void takeFile(const std::string& path, bool thenChoose, bool tellUnreadable);
     // A game of the list started afresh, or one of the chooser's own (lineGame_).
     void startListGame(std::size_t index);

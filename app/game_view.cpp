@@ -1,7 +1,6 @@
 #include "app/game_view.h"
 
 #include <QImage>
-#include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -20,6 +19,7 @@
 #include "app/web_links.h"
 #include "core/play_state.h"
 #include "dialogs/ball_sprites.h"
+#include "dialogs/load_command.h"
 #include "library/time_text.h"
 #include "platform/scene_context.h"
 #include "render/renderer.h"
@@ -322,12 +322,13 @@ void CGameView::mouseDoubleClickEvent(QMouseEvent*) {}
 
 namespace {
 
-// The local file of a drop, or nothing: only files are games to load.
-std::optional<QString> droppedFile(const QMimeData* data)
+// The local file of a drop, in the bytes the system names it by, or nothing: only files are
+// games to load.
+std::optional<std::string> droppedFile(const QMimeData* data)
 {
-    if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().front().isLocalFile())
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
         return std::nullopt;
-    return data->urls().front().toLocalFile();
+    return localFilePath(data->urls().front());
 }
 
 }  // namespace
@@ -340,11 +341,11 @@ void CGameView::dragEnterEvent(QDragEnterEvent* event)
 
 void CGameView::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> file = droppedFile(event->mimeData());
+    const std::optional<std::string> file = droppedFile(event->mimeData());
     if (!file)
         return;
     event->acceptProposedAction();
-    chooser_.loadFile(QFile::encodeName(*file).toStdString(), true);
+    chooser_.loadFile(*file, true);
 }
 
 void CGameView::requestRepaint()

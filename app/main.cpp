@@ -10,6 +10,7 @@
 #include "app/author_tools.h"
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/terminal_text.h"
 #include "library/game_line.h"
 #include "platform/display_check.h"
 #include "platform/scene_context.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
     startSceneContext();
     if (!options.gameLine.empty() && !parseGameLine(options.gameLine))
         std::fprintf(stderr, "tevrin: '%s' is neither a game file nor a game line; starting as usual\n",
-                     options.gameLine.c_str());
+                     terminalText(options.gameLine).c_str());
 
     CGameApp app(argv[0], options.gameLine, options.gameFile);
     if (screenshot)

@@ -56,8 +56,10 @@ public:
     virtual std::optional<RandomGameRequest> chooseRandomGame() = 0;
     // The game file the player picked for Load, or none when cancelled.
     virtual std::optional<std::string> chooseGameFile() = 0;
-    // Tells the player that the file held no game ("Bad file!").
-    virtual void tellBadFile() = 0;
+    // Tells the player that a game file gave no game ("Bad file!"): `file` is its path, in the
+    // bytes the system names it by, `why` the reason in the words that follow a file's name in
+    // --check's line for it ("no game in it", "cannot be read: permission denied").
+    virtual void tellBadFile(const std::string& file, const std::string& why) = 0;
     // A time could not be stored; `message` says so and why. The first time in a run the player
     // is told in a message of its own (firstInRun); later ones go where they do not stop play.
     virtual void tellRecordNotSaved(const std::string& message, bool firstInRun) = 0;

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUrl>
 
 #include "dialogs/template_widgets.h"
 
@@ -22,15 +23,31 @@ std::optional<std::string> chooseGameFile()
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(QStringLiteral("tevrin"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedUrls().isEmpty())
         return std::nullopt;
-    // The file system's own bytes for the name, whatever its letters.
-    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+    // The URL, not the file's name as a QString: a desktop's own file chooser (through its
+    // portal) hands out URLs, which keep every byte of a name that is not UTF-8.
+    return localFilePath(dialog.selectedUrls().front());
 }
 
-void showBadFileMessage()
+std::optional<std::string> localFilePath(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return std::nullopt;
+    // Fully encoded, the path is plain ASCII with every other byte as %XX.
+    std::string path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+    // A file on another host, as QUrl::toLocalFile names it.
+    if (!url.host().isEmpty())
+        path = "//" + url.host().toStdString() + path;
+    return path;
+}
+
+void showBadFileMessage(const std::string& file, const std::string& why)
 {
     QMessageBox box(QMessageBox::NoIcon, appTitle, QStringLiteral("Bad file!"), QMessageBox::Ok, mainWindowOwner());
+    // The name shown as well as its bytes allow; a byte that is no letter shows as U+FFFD.
+    box.setInformativeText(QStringLiteral("%1: %2").arg(QFile::decodeName(QByteArray::fromStdString(file)),
+                                                         QString::fromStdString(why)));
     box.exec();
 }
 

@@ -17,7 +17,7 @@ std::string errnoText(int number)
     case ENOENT: return "no such file";
     case EACCES: return "permission denied";
     case ENOTDIR: return "a part of the path is not a folder";
-    case EISDIR: return "a directory";
+    case EISDIR: return "a folder";
     default: return std::strerror(number);
     }
 }
@@ -26,7 +26,7 @@ std::string errnoText(int number)
 std::string kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a directory";
+        return "a folder";
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return "a device, not a plain file";
     if (S_ISFIFO(mode))
@@ -34,6 +34,16 @@ std::string kindOf(mode_t mode)
     if (S_ISSOCK(mode))
         return "a socket, not a plain file";
     return "not a plain file";
+}
+
+// "too large: 300.0 MB, more than the 256 MB a game file may hold": megabytes of 2^20 bytes,
+// rounded up to a tenth, so that a file just over the limit does not read as the limit itself.
+std::string tooLargeText(std::uint64_t bytes)
+{
+    constexpr std::uint64_t megabyte = std::uint64_t{1} << 20;
+    const std::uint64_t tenths = (bytes * 10 + megabyte - 1) / megabyte;
+    return "too large: " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB, more than the " +
+           std::to_string(maxGameFileBytes / megabyte) + " MB a game file may hold";
 }
 
 }  // namespace
@@ -51,6 +61,11 @@ GameFileReader::GameFileReader(const std::string& path)
     }
     if (!S_ISREG(info.st_mode)) {
         opening_ = Outcome::failure(kindOf(info.st_mode));
+        return;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxGameFileBytes) {
+        opening_ = Outcome::failure(tooLargeText(static_cast<std::uint64_t>(info.st_size)));
+        tooLarge_ = true;
         return;
     }
     file_.reset(std::fopen(path.c_str(), "rb"));
@@ -165,23 +180,39 @@ GameFileResult readGameFile(const std::string& path)
 {
     GameFileResult result;
     GameFileReader reader(path);
-    if (!reader.opening().ok())
+    if (!reader.opening().ok()) {
+        result.status = reader.tooLarge() ? GameFileStatus::TooLarge : GameFileStatus::NotRead;
+        result.why = unreadFileReason(reader.opening());
         return result;
+    }
     GameFilePiece piece;
     piece.text.reserve(maxGameLinePiece);
-    while (reader.next(piece))
+    bool anyLine = false;
+    while (reader.next(piece)) {
+        anyLine = true;
         if (auto game = parseGameLine(piece.text))
             result.games.push_back(std::move(game));
-    if (!reader.reading().ok()) {
+    }
+    if (const Outcome reading = reader.reading(); !reading.ok()) {
         result.games.clear();
+        result.why = unreadFileReason(reading);
+        return result;
+    }
+    if (result.games.empty()) {
+        result.status = GameFileStatus::NoGames;
+        result.why = fileWithoutGamesReason(anyLine);
         return result;
     }
     // Growth by doubling can leave nearly one spare pointer (8 bytes) per game, and a loaded
     // list is kept as it is until the next Load, so the spare is given back once here.
     result.games.shrink_to_fit();
-    result.status = result.games.empty() ? GameFileStatus::NoGames : GameFileStatus::Loaded;
+    result.status = GameFileStatus::Loaded;
     return result;
 }
+
+std::string unreadFileReason(const Outcome& reading) { return "cannot be read: " + reading.why(); }
+
+std::string fileWithoutGamesReason(bool anyLine) { return anyLine ? "no game in it" : "no line in it"; }
 
 std::string firstGameFilePiece(std::string_view text)
 {

@@ -27,9 +27,15 @@ struct GameFilePiece {
     bool restOfLine = false;   // it goes on from the piece before, which was cut
 };
 
+// The largest game file that is read, in bytes: 256 MB. A loaded list keeps every game, some
+// 214 bytes each: a 180 MB file took 2.2 GB, and a file of gigabytes opened from a file manager
+// would need tens of them before it showed a game. Level sets are a few kilobytes.
+inline constexpr std::uint64_t maxGameFileBytes = std::uint64_t{256} << 20;
+
 // Cuts one game file into its pieces, one at a time, so that a file of any length needs no
-// more memory than one piece. Only plain files are opened: a directory opens for reading on
-// Linux but has no lines, and a device or a pipe (/dev/zero) may never end.
+// more memory than one piece. Only plain files are opened: a folder opens for reading on
+// Linux but has no lines, and a device or a pipe (/dev/zero) may never end. A plain file over
+// maxGameFileBytes is not opened either.
 class GameFileReader {
 public:
     explicit GameFileReader(const std::string& path);
@@ -39,9 +45,11 @@ public:
     struct InMemory {};
     GameFileReader(InMemory, std::string_view text);
 
-    // Whether the file is open for its pieces, and if not why: "no such file", "a directory",
-    // "permission denied", ...
+    // Whether the file is open for its pieces, and if not why: "no such file", "a folder",
+    // "permission denied", "too large: 300.0 MB, more than the 256 MB a game file may hold", ...
     const Outcome& opening() const { return opening_; }
+    // The file was not opened for its size alone.
+    bool tooLarge() const { return tooLarge_; }
 
     // The next piece; false at the end of the file or at a read error. Blank lines give none.
     bool next(GameFilePiece& piece);
@@ -61,6 +69,7 @@ private:
 
     std::unique_ptr<std::FILE, FileCloser> file_;
     Outcome opening_;
+    bool tooLarge_ = false;
     int next_ = EOF;
     bool hasNext_ = false;
     int readErrno_ = 0;
@@ -70,17 +79,30 @@ private:
 };
 
 enum class GameFileStatus {
-    NotRead,  // the path could not be opened or read to its end; nothing was changed
-    NoGames,  // nothing in it parsed
-    Loaded,   // at least one game
+    NotRead,   // the path could not be opened or read to its end; nothing was changed
+    TooLarge,  // a plain file over maxGameFileBytes, not read; nothing was changed
+    NoGames,   // nothing in it parsed
+    Loaded,    // at least one game
 };
 
 struct GameFileResult {
     GameFileStatus status = GameFileStatus::NotRead;
     GameList games;  // in the order of their lines; empty unless Loaded
+    // Unless Loaded, why the file gave no game, as it follows the file's name in "Bad file!"
+    // and in the line --check prints for the file: "cannot be read: permission denied",
+    // "no game in it".
+    std::string why;
 };
 
 GameFileResult readGameFile(const std::string& path);
+
+// The words of those reasons, the one source for "Bad file!" and for --check. A file the
+// reader could not open, or not read to its end, with the reader's reason:
+// "cannot be read: no such file", "cannot be read: too large: ...".
+std::string unreadFileReason(const Outcome& reading);
+// A file read to its end that gave no game: "no line in it" when it held nothing but white
+// space, "no game in it" when no line of it was a game.
+std::string fileWithoutGamesReason(bool anyLine);
 
 // The first piece of a text, as GameFileReader's InMemory form cuts it; empty when it holds
 // nothing but white space.

@@ -59,7 +59,7 @@ struct PieceCheck {
 
 struct FileCheckEnd {
     // A failure when the file was not opened, or a read error or binary data ended it: "no such
-    // file", "a directory", ...
+    // file", "a folder", ...
     Outcome reading;
     std::uint64_t line = 0;  // when not read after pieces were checked: where reading stopped
     std::uint64_t pieces = 0;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <unordered_map>
 
 #include "app/author_tools.h"
@@ -23,6 +24,7 @@
 #include "core/levels.h"
 #include "core/moves.h"
 #include "core/play_state.h"
+#include "library/game_file.h"
 #include "library/game_key.h"
 #include "library/game_line.h"
 
@@ -249,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInputCase{"missing", "", "missing.tevrin", toolRefused,
                      {"%1: cannot be read: no such file", "0 games, 0 solvable, 0 without solution, 0 not games, 1 file not read"}},
-        BadInputCase{"a directory", "", ".", toolRefused,
-                     {"%1: cannot be read: a directory", "0 games, 0 solvable, 0 without solution, 0 not games, 1 file not read"}},
+        BadInputCase{"a folder", "", ".", toolRefused,
+                     {"%1: cannot be read: a folder", "0 games, 0 solvable, 0 without solution, 0 not games, 1 file not read"}},
         BadInputCase{"an endless device", "", "/dev/zero", toolRefused,
                      {"%1: cannot be read: a device, not a plain file",
                       "0 games, 0 solvable, 0 without solution, 0 not games, 1 file not read"}},
@@ -267,8 +269,41 @@ INSTANTIATE_TEST_SUITE_P(
                       "%1:2: not a game: the size digit is 'x', not 3, 5 or 7 (the line is longer than 990 characters: the game reads it in pieces of 990)",
                       "%1:2: not a game: the rest of a line longer than 990 characters, from its character 991: the size digit is 'x', not 3, 5 or 7",
                       "%1:2: not a game: the rest of a line longer than 990 characters, from its character 1981: the size digit is 'x', not 3, 5 or 7",
-                      "0 games, 0 solvable, 0 without solution, 6 not games"}}),
+                      "%1: no game in it (Load would say \"Bad file!\")",
+                      "0 games, 0 solvable, 0 without solution, 6 not games"}},
+        // Load takes a line the checker refuses: the file is no bad file.
+        BadInputCase{"only lines the game loads anyway", "3000022202122fbe5 Crowded\n", nullptr, toolFoundFault,
+                     {"%1:1: not a game: the red and the green ball start on one cell, row 0, column 0 (the game loads "
+                      "this line anyway)",
+                      "0 games, 0 solvable, 0 without solution, 1 not a game"}},
+        // An editor's byte-order mark is no part of the first line, as for Load.
+        BadInputCase{"a byte-order mark before the first line", "\xef\xbb\xbf" + field + " A\n", nullptr, toolSucceeded,
+                     {"%1:1: ok, shortest solution 2 moves (A)", "1 game, 1 solvable, 0 without solution, 0 not games"}},
+        BadInputCase{"a byte-order mark on a later line", field + " A\n\xef\xbb\xbf" + field + " B\n", nullptr,
+                     toolFoundFault,
+                     {"%1:1: ok, shortest solution 2 moves (A)",
+                      "%1:2: not a game: the size digit is byte 0xef, not 3, 5 or 7",
+                      "1 game, 1 solvable, 0 without solution, 1 not a game"}}),
     [](const auto& row) { return "case" + std::to_string(row.index); });
+
+// Sparse files: their size costs no disk and, refused unread, no time.
+TEST_F(AuthorToolsTest, CheckRefusesAFileOverTheLimitWithItsSizeAndReadsOneAtTheLimit)
+{
+    const std::string over = pathOf("over.tevrin");
+    const std::string at = pathOf("at.tevrin");
+    std::ofstream(over) << field << " A\n";
+    std::ofstream(at) << field << " A\n";
+    ASSERT_EQ(::truncate(over.c_str(), static_cast<off_t>(maxGameFileBytes + 1)), 0);
+    ASSERT_EQ(::truncate(at.c_str(), static_cast<off_t>(maxGameFileBytes)), 0);
+    const ToolRun run = check({over, at});
+    EXPECT_EQ(run.exitCode, toolRefused);
+    EXPECT_EQ(run.printed(),
+              (std::vector<std::string>{
+                  over + ": cannot be read: too large: 256.1 MB, more than the 256 MB a game file may hold",
+                  at + ":1: ok, shortest solution 2 moves (A)",
+                  at + ":2: stops here: binary data: a NUL byte on line 2; the rest is not checked",
+                  "1 game, 1 solvable, 0 without solution, 0 not games, 2 files not read"}));
+}
 
 TEST_F(AuthorToolsTest, CheckGoesOnToTheNextFileAfterOneItCannotRead)
 {
@@ -279,6 +314,18 @@ TEST_F(AuthorToolsTest, CheckGoesOnToTheNextFileAfterOneItCannotRead)
     EXPECT_EQ(run.printed(), (std::vector<std::string>{missing + ": cannot be read: no such file",
                                                        good + ":1: ok, shortest solution 2 moves (A)",
                                                        "1 game, 1 solvable, 0 without solution, 0 not games, 1 file not read"}));
+}
+
+TEST_F(AuthorToolsTest, CheckEscapesTheControlsOfFileNamesAndGameNames)
+{
+    const std::string titled = write(field + " \x1b]0;owned\x07\n", "title\x1b[2J.tevrin");
+    const std::string missing = folder.path().toStdString() + "/gone\x9b\n.tevrin";
+    const std::string f = folder.path().toStdString();
+    const ToolRun run = check({titled, missing});
+    EXPECT_EQ(run.printed(), (std::vector<std::string>{
+                                 f + "/title\\x1b[2J.tevrin:1: ok, shortest solution 2 moves (\\x1b]0;owned\\x07)",
+                                 f + "/gone\\x9b\\x0a.tevrin: cannot be read: no such file",
+                                 "1 game, 1 solvable, 0 without solution, 0 not games, 1 file not read"}));
 }
 
 // ---- --solve
@@ -454,7 +501,12 @@ INSTANTIATE_TEST_SUITE_P(
         GenerateRefusalCase{{"5", "ten"}, "from 1 to 100000, not 'ten'"},
         GenerateRefusalCase{{"3", "1", "41"}, "no 3 \u00d7 3 game is known to need more than 40 moves"},
         GenerateRefusalCase{{"3", "1", "0"}, "at least 1, not '0'"},
-        GenerateRefusalCase{{"3", "1", std::nullopt, "-1"}, "--seed must be a whole number"}),
+        GenerateRefusalCase{{"3", "1", std::nullopt, "-1"}, "--seed must be a whole number"},
+        // The words are echoed with their controls escaped.
+        GenerateRefusalCase{{"\x1b]0;owned\x07", "1"}, "must be 3, 5 or 7, not '\\x1b]0;owned\\x07'"},
+        GenerateRefusalCase{{"5", "\x9b" "2J"}, "from 1 to 100000, not '\\x9b2J'"},
+        GenerateRefusalCase{{"5", "1", "\x1b[2J"}, "at least 1, not '\\x1b[2J'"},
+        GenerateRefusalCase{{"5", "1", std::nullopt, "\xc2\x9b" "2J"}, "not '\\xc2\\x9b2J'"}),
     [](const auto& row) { return "case" + std::to_string(row.index); });
 
 TEST_F(AuthorToolsTest, GenerateGivesUpWhenNoNewLineComes)

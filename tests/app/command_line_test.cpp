@@ -1,16 +1,22 @@
 // The program's command line as a table, in-process: what each line starts, or the text, the
-// stream and the exit code it ends with.
+// stream and the exit code it ends with. Words are the bytes main() gets.
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "app/app_names.h"
 #include "app/command_line.h"
 #include "core/generator.h"
+#include "tests/app/wrong_uses.h"
+
+using Words = std::vector<std::string>;
 
 // gtest prints a failed row's reading with these.
 std::ostream& operator<<(std::ostream& out, const CommandLineExit& exit)
@@ -25,13 +31,21 @@ std::ostream& operator<<(std::ostream& out, const StartOptions& options)
     for (const std::string& word : options.toolWords)
         out << " [" << word << "]";
     return out << ", line [" << options.gameLine << "], file [" << options.gameFile << "], screenshot "
-               << options.screenshotRequested << " [" << options.screenshotFile.toStdString() << "] at "
+               << options.screenshotRequested << " [" << options.screenshotFile << "] at "
                << options.screenshotScale;
 }
 
 namespace {
 
 using Stream = CommandLineExit::Stream;
+
+std::string joined(const Words& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
 
 // The parser reads the running program's name from its core application: here "tevrin".
 class CommandLineTest : public ::testing::Test {
@@ -46,27 +60,27 @@ protected:
     }
     static void TearDownTestSuite() { application_.reset(); }
 
-    static CommandLineReading parse(QStringList words)
+    static CommandLineReading parse(Words words)
     {
-        words.prepend(QStringLiteral("tevrin"));
+        words.insert(words.begin(), "tevrin");
         return parseCommandLine(words);
     }
 
-    static CommandLineExit exitOf(const QStringList& words)
+    static CommandLineExit exitOf(const Words& words)
     {
         const CommandLineReading reading = parse(words);
         if (const auto* options = std::get_if<StartOptions>(&reading)) {
-            ADD_FAILURE() << words.join(u' ').toStdString() << " starts: " << *options;
+            ADD_FAILURE() << joined(words) << " starts: " << *options;
             return {};
         }
         return std::get<CommandLineExit>(reading);
     }
 
-    static StartOptions optionsOf(const QStringList& words)
+    static StartOptions optionsOf(const Words& words)
     {
         const CommandLineReading reading = parse(words);
         if (const auto* exit = std::get_if<CommandLineExit>(&reading)) {
-            ADD_FAILURE() << words.join(u' ').toStdString() << " ends: " << *exit;
+            ADD_FAILURE() << joined(words) << " ends: " << *exit;
             return {};
         }
         return std::get<StartOptions>(reading);
@@ -79,15 +93,13 @@ private:
 // ---- Lines that end the program
 
 struct ExitCase {
-    QStringList words;
-    int code;
-    Stream stream;
-    std::string text;  // "%v" stands for the program's version
+    Words words;
+    std::string text;  // on standard output; "%v" stands for the program's version
 };
 
 class CommandLineExitTest : public CommandLineTest, public ::testing::WithParamInterface<ExitCase> {};
 
-TEST_P(CommandLineExitTest, EndsWithItsTextOnItsStreamAndItsCode)
+TEST_P(CommandLineExitTest, WritesItsTextAndEndsWith0)
 {
     const ExitCase& c = GetParam();
     std::string text = c.text;
@@ -95,63 +107,48 @@ TEST_P(CommandLineExitTest, EndsWithItsTextOnItsStreamAndItsCode)
         text.replace(version, 2, QCoreApplication::applicationVersion().toStdString());
     const CommandLineExit exit = exitOf(c.words);
     EXPECT_EQ(exit.text, text);
-    EXPECT_EQ(exit.code, c.code);
-    EXPECT_EQ(exit.stream, c.stream);
+    EXPECT_EQ(exit.code, 0);
+    EXPECT_EQ(exit.stream, Stream::Output);
 }
 
 const std::string versionText = "Tevrin %v\nCopyright 2026 Marloq\nMIT licence: see /usr/share/doc/tevrin/copyright\n";
-const std::string notWithGenerate = "tevrin: --min-moves and --seed go with --generate only\n";
-const std::string oneTool = "tevrin: --check, --solve and --generate go one at a time\n";
-const std::string sizeAndCount = "tevrin: --generate takes SIZE and COUNT, e.g. --generate 5 10\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineExitTest,
     ::testing::Values(
         // The version with the licence; with --help too, Qt's own line.
-        ExitCase{{"--version"}, 0, Stream::Output, versionText},
-        ExitCase{{"-v"}, 0, Stream::Output, versionText},
-        ExitCase{{"--version", "3001122202122fbe5"}, 0, Stream::Output, versionText},
-        ExitCase{{"--solve", "-v"}, 0, Stream::Output, versionText},
-        ExitCase{{"--version", "--help"}, 0, Stream::Output, "Tevrin %v\n"},
-        ExitCase{{"--help", "--version"}, 0, Stream::Output, "Tevrin %v\n"},
-        // Malformed for Qt's parser: said in Qt's words under the application's name, ended with 1.
-        ExitCase{{"--bogus"}, 1, Stream::Error, "Tevrin: Unknown option 'bogus'.\n"},
-        ExitCase{{"-?"}, 1, Stream::Error, "Tevrin: Unknown option '?'.\n"},
-        ExitCase{{"--bogus", "3001122202122fbe5"}, 1, Stream::Error, "Tevrin: Unknown option 'bogus'.\n"},
-        ExitCase{{"--version", "--bogus"}, 1, Stream::Error, "Tevrin: Unknown option 'bogus'.\n"},
-        ExitCase{{"--help", "--bogus"}, 1, Stream::Error, "Tevrin: Unknown option 'bogus'.\n"},
-        ExitCase{{"--scale"}, 1, Stream::Error, "Tevrin: Missing value after '--scale'.\n"},
-        ExitCase{{"--screenshot"}, 1, Stream::Error, "Tevrin: Missing value after '--screenshot'.\n"},
-        ExitCase{{"--seed", "3"}, 1, Stream::Error, notWithGenerate},
-        ExitCase{{"--min-moves", "3", "3001122202122fbe5"}, 1, Stream::Error, notWithGenerate},
-        // The screenshot's scale.
-        ExitCase{{"--scale", "2"}, 2, Stream::Error, "tevrin: --scale goes with --screenshot only\n"},
-        ExitCase{{"--screenshot", "x.png", "--scale", "0.5"}, 2, Stream::Error,
-                 "tevrin: --scale takes a number from 1 to 4, such as 2 or 1.5, not '0.5'\n"},
-        ExitCase{{"--screenshot", "x.png", "--scale", "4.01"}, 2, Stream::Error,
-                 "tevrin: --scale takes a number from 1 to 4, such as 2 or 1.5, not '4.01'\n"},
-        ExitCase{{"--scale", "nan", "--screenshot", "x.png"}, 2, Stream::Error,
-                 "tevrin: --scale takes a number from 1 to 4, such as 2 or 1.5, not 'nan'\n"},
-        ExitCase{{"--scale", "abc", "--screenshot", "x.png"}, 2, Stream::Error,
-                 "tevrin: --scale takes a number from 1 to 4, such as 2 or 1.5, not 'abc'\n"},
-        // The tools for level authors: every wrong use ends with 2.
-        ExitCase{{"--check", "--solve", "x"}, 2, Stream::Error, oneTool},
-        ExitCase{{"--solve", "--generate", "5", "1"}, 2, Stream::Error, oneTool},
-        ExitCase{{"--check", "--solve", "--generate"}, 2, Stream::Error, oneTool},
-        ExitCase{{"--generate"}, 2, Stream::Error, sizeAndCount},
-        ExitCase{{"--generate", "5"}, 2, Stream::Error, sizeAndCount},
-        ExitCase{{"--generate", "5", "-3"}, 2, Stream::Error,
-                 "tevrin: the count of --generate must be a whole number from 1 to 100000, not '-3'\n"},
-        ExitCase{{"--generate", "5", "--bogus"}, 2, Stream::Error, "tevrin: Unknown option 'bogus'.\n"},
-        ExitCase{{"--generate", "5", "2", "--seed"}, 2, Stream::Error, "tevrin: Missing value after '--seed'.\n"},
-        ExitCase{{"--check", "--no-such-option", "a.tevrin"}, 2, Stream::Error,
-                 "tevrin: Unknown option 'no-such-option'.\n"},
-        ExitCase{{"--check", "--seed", "3", "a.tevrin"}, 2, Stream::Error, notWithGenerate},
-        ExitCase{{"--screenshot", "x.png", "--check", "a.tevrin"}, 2, Stream::Error,
-                 "tevrin: --screenshot does not go with the tools for level authors\n"},
-        ExitCase{{"--check", "a.tevrin", "--scale", "2"}, 2, Stream::Error,
-                 "tevrin: --scale does not go with the tools for level authors\n"}),
+        ExitCase{{"--version"}, versionText},
+        ExitCase{{"-v"}, versionText},
+        ExitCase{{"--version", "3001122202122fbe5"}, versionText},
+        ExitCase{{"--solve", "-v"}, versionText},
+        ExitCase{{"--version", "--help"}, "Tevrin %v\n"},
+        ExitCase{{"--help", "--version"}, "Tevrin %v\n"}),
     [](const auto& row) { return "line" + std::to_string(row.index); });
+
+class CommandLineWrongUseTest : public CommandLineTest, public ::testing::WithParamInterface<WrongUse> {};
+
+TEST_P(CommandLineWrongUseTest, IsOneLineOnStandardErrorAndExitStatus2)
+{
+    const WrongUse& c = GetParam();
+    const CommandLineExit exit = exitOf(c.words);
+    EXPECT_EQ(exit.text, c.line + "\n");
+    EXPECT_EQ(exit.code, 2);
+    EXPECT_EQ(exit.code, wrongUseExit);
+    EXPECT_EQ(exit.stream, Stream::Error);
+}
+
+// The rows that a tool refuses are the tools' own table's and the program's.
+std::vector<WrongUse> refusedByTheCommandLine()
+{
+    std::vector<WrongUse> rows;
+    for (const WrongUse& row : wrongUses())
+        if (!row.toolRefuses)
+            rows.push_back(row);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLineWrongUseTest, ::testing::ValuesIn(refusedByTheCommandLine()),
+                         [](const auto& row) { return "line" + std::to_string(row.index); });
 
 TEST_F(CommandLineTest, HelpIsTheSameTextHoweverItIsAskedFor)
 {
@@ -159,11 +156,10 @@ TEST_F(CommandLineTest, HelpIsTheSameTextHoweverItIsAskedFor)
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.stream, Stream::Output);
     EXPECT_TRUE(help.text.starts_with("Usage: tevrin [options] [game line... | game file]\n")) << help.text;
-    const QStringList ways[] = {{"-h"}, {"--help", "--check"}, {"--solve", "--help"}, {"--help-all", "--help"},
-                                {"--help", "3001122202122fbe5"}};
-    for (const QStringList& words : ways) {
+    const Words ways[] = {{"-h"}, {"--help", "--check"}, {"--solve", "--help"}, {"--help", "3001122202122fbe5"}};
+    for (const Words& words : ways) {
         const CommandLineExit same = exitOf(words);
-        EXPECT_EQ(same.text, help.text) << words.join(u' ').toStdString();
+        EXPECT_EQ(same.text, help.text) << joined(words);
         EXPECT_EQ(same.code, 0);
         EXPECT_EQ(same.stream, Stream::Output);
     }
@@ -185,23 +181,63 @@ TEST_F(CommandLineTest, HelpStatesTheToolsFiguresAndExitCodes)
         EXPECT_TRUE(help.contains(part)) << part.toStdString() << "\n" << help.toStdString();
 }
 
-TEST_F(CommandLineTest, HelpAllAddsTheOptionOfQtsCoreApplication)
+TEST_F(CommandLineTest, HelpListsNoOptionOfQts)
 {
+    // Qt is given no word of the command line, so neither its options nor --help-all, the help
+    // that would list them, belong in the help.
     const std::string help = exitOf({"--help"}).text;
-    const CommandLineExit all = exitOf({"--help-all"});
-    EXPECT_EQ(all.code, 0);
-    EXPECT_EQ(all.stream, Stream::Output);
-    EXPECT_EQ(help.find("--qmljsdebugger"), std::string::npos);
-    const std::size_t qt = all.text.find("  --qmljsdebugger <value>  Activates the QML/JS debugger");
-    ASSERT_NE(qt, std::string::npos) << all.text;
-    EXPECT_LT(all.text.find("  --seed <S>"), qt) << "Qt's option comes after the program's own";
-    EXPECT_LT(qt, all.text.find("Arguments:"));
+    EXPECT_EQ(help.find("--help-all"), std::string::npos) << help;
+    EXPECT_EQ(help.find("qmljsdebugger"), std::string::npos) << help;
+    EXPECT_NE(help.find("  -h, --help "), std::string::npos) << help;
+    EXPECT_NE(help.find("  -v, --version "), std::string::npos) << help;
+}
+
+// The exit status of a wrong use as each text states it: the first number in the sentence or the
+// entry that speaks of a wrong use.
+int wrongUseStatusIn(const QString& text, const QRegularExpression& pattern)
+{
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString sourceFile(const char* path)
+{
+    std::ifstream file(std::string(TEVRIN_SOURCE_DIR) + "/" + path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return QString::fromStdString(text.str());
+}
+
+TEST_F(CommandLineTest, TheHelpTheReadmeAndTheManualPageStateTheStatusOfAWrongUse)
+{
+    const int status = exitOf({"--bogus"}).code;
+    const QString help = QString::fromStdString(exitOf({"--help"}).text).simplified();
+    EXPECT_EQ(wrongUseStatusIn(help, QRegularExpression(QStringLiteral("wrong use of the options ends with (\\d)"))),
+              status)
+        << help.toStdString();
+
+    const QString readme = sourceFile("README.md").simplified();
+    EXPECT_EQ(wrongUseStatusIn(readme, QRegularExpression(QStringLiteral("wrong use of the options[^.]* exits with (\\d)"))),
+              status);
+
+    // EXIT STATUS: entries of ".TP", ".B <status>", then the text of that status.
+    const QString manual = sourceFile("data/tevrin.6");
+    const qsizetype section = manual.indexOf(QStringLiteral(".SH EXIT STATUS"));
+    ASSERT_GE(section, 0);
+    const QString exitStatus = manual.mid(section, manual.indexOf(QStringLiteral("\n.SH "), section + 1) - section);
+    std::vector<int> statesWrongUse;
+    for (const QString& entry : exitStatus.split(QStringLiteral("\n.TP\n")).mid(1)) {
+        const QString text = entry.section(u'\n', 1).simplified();
+        if (text.contains(QLatin1String("wrong use")) || text.contains(QLatin1String("malformed")))
+            statesWrongUse.push_back(entry.section(u'\n', 0, 0).remove(QStringLiteral(".B ")).toInt());
+    }
+    EXPECT_EQ(statesWrongUse, std::vector<int>{status}) << exitStatus.toStdString();
 }
 
 // ---- Lines that start the game or a tool
 
 struct StartCase {
-    QStringList words;
+    Words words;
     StartOptions options;  // what parseCommandLine gives for them
 };
 
@@ -212,7 +248,7 @@ StartOptions gameLine(std::string line)
     return options;
 }
 
-StartOptions screenshot(QString file, double scale = 1, std::string line = {})
+StartOptions screenshot(std::string file, double scale = 1, std::string line = {})
 {
     StartOptions options = gameLine(std::move(line));
     options.screenshotRequested = true;
@@ -289,20 +325,44 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommandLineTest, OneWordNamingSomethingOnDiskIsAGameFile)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("levels \u00e9.tevrin"));
-    QFile(file).open(QIODevice::WriteOnly);
+    const std::string path = folder.path().toStdString();
+    const std::string file = path + "/levels \u00e9.tevrin";
+    std::ofstream(file) << "";
 
     const StartOptions named = optionsOf({file});
-    EXPECT_EQ(named.gameFile, QFile::encodeName(file).toStdString());
+    EXPECT_EQ(named.gameFile, file);
     EXPECT_EQ(named.gameLine, "");
     // A folder too: Load then tells it "Bad file!".
-    EXPECT_EQ(optionsOf({folder.path()}).gameFile, QFile::encodeName(folder.path()).toStdString());
+    EXPECT_EQ(optionsOf({path}).gameFile, path);
     // With a second word it is a game line.
-    const StartOptions twoWords = optionsOf({file, QStringLiteral("more")});
+    const StartOptions twoWords = optionsOf({file, "more"});
     EXPECT_EQ(twoWords.gameFile, "");
-    EXPECT_EQ(twoWords.gameLine, (file + QStringLiteral(" more")).toStdString());
-    const QString missing = folder.filePath(QStringLiteral("missing.tevrin"));
-    EXPECT_EQ(optionsOf({missing}).gameLine, missing.toStdString());
+    EXPECT_EQ(twoWords.gameLine, file + " more");
+    const std::string missing = path + "/missing.tevrin";
+    EXPECT_EQ(optionsOf({missing}).gameLine, missing);
+}
+
+// Names that are not UTF-8, as a Latin-1 folder holds them: every word is handed on byte for
+// byte, so the file it names opens as the system names it.
+TEST_F(CommandLineTest, WordsThatAreNotUtf8KeepTheirBytes)
+{
+    QTemporaryDir folder;
+    const std::string file = folder.path().toStdString() + "/caf\xe9 \xff\xc3.tevrin";
+    std::ofstream(file) << "";
+    // Qt's own decoding of the name loses the byte: the name it gives is another file's.
+    ASSERT_FALSE(QFile::exists(QFile::decodeName(file.c_str())));
+
+    EXPECT_EQ(optionsOf({file}).gameFile, file);
+    EXPECT_EQ(optionsOf({"--check", file, "b\xe9.tevrin"}).toolWords, (Words{file, "b\xe9.tevrin"}));
+    EXPECT_EQ(optionsOf({"--screenshot", "caf\xe9.png"}).screenshotFile, "caf\xe9.png");
+    EXPECT_EQ(optionsOf({"--screenshot=caf\xe9.png"}).screenshotFile, "caf\xe9.png");
+    EXPECT_EQ(optionsOf({"3001122202122fbe5", "Caf\xe9", "\xed\xb3\xa9"}).gameLine,
+              "3001122202122fbe5 Caf\xe9 \xed\xb3\xa9");
+    EXPECT_EQ(optionsOf({"--solve", "3001122202122fbe5", "Caf\xe9"}).toolWords, Words{"3001122202122fbe5 Caf\xe9"});
+    const StartOptions generate = optionsOf({"--generate", "5\xe9", "1", "--seed", "\x80", "--min-moves", "\xc3"});
+    EXPECT_EQ(generate.toolWords, (Words{"5\xe9", "1"}));
+    EXPECT_EQ(generate.seed, "\x80");
+    EXPECT_EQ(generate.minMoves, "\xc3");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ public:
     }
     std::optional<std::string> chooseGameFile() override { return chosenFile; }
     std::optional<RandomGameRequest> chooseRandomGame() override { return randomGame; }
-    void tellBadFile() override { ++badFileMessages; }
+    void tellBadFile(const std::string& file, const std::string& why) override { badFiles.push_back({file, why}); }
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override
     {
         notSaved.push_back({message, firstInRun});
@@ -58,7 +58,12 @@ public:
     std::optional<std::size_t> chosenGame;  // the answer of Select game; none: cancelled
     std::optional<std::string> chosenFile;  // the answer of the open-file dialog
     std::optional<RandomGameRequest> randomGame;  // the answer of New random game
-    int badFileMessages = 0;
+    struct BadFile {
+        std::string file;
+        std::string why;
+        bool operator==(const BadFile&) const = default;
+    };
+    std::vector<BadFile> badFiles;          // "Bad file!" told, in order
     struct NotSaved {
         std::string message;
         bool firstInRun;

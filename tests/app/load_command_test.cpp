@@ -1,10 +1,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
+#include <tuple>
 #include <vector>
+
+#include "app/author_tools.h"
 
 #include "core/levels.h"
 #include "core/play_state.h"
+#include "library/game_file.h"
 #include "library/game_line.h"
 #include "tests/app/play_fixture.h"
 
@@ -29,10 +34,10 @@ protected:
     void load(std::optional<std::string> path)
     {
         frontEnd.chosenFile = std::move(path);
-        const int messages = frontEnd.badFileMessages;
+        const std::size_t messages = frontEnd.badFiles.size();
         const int choices = frontEnd.gameChoices;
         chooser.load();
-        badFileMessages += frontEnd.badFileMessages - messages;
+        badFileMessages += static_cast<int>(frontEnd.badFiles.size() - messages);
         newRuns += frontEnd.gameChoices - choices;
     }
 
@@ -61,6 +66,7 @@ struct LoadCase {
     std::string names;  // the game list afterwards, '|' between games
     int badFile;
     int newRuns;
+    const char* why = "";  // what "Bad file!" says after the file's name
 };
 
 class LoadFileTest : public LoadCommandTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -68,10 +74,15 @@ class LoadFileTest : public LoadCommandTest, public ::testing::WithParamInterfac
 TEST_P(LoadFileTest, ReplacesTheListAndRunsNewOrSaysBadFile)
 {
     const LoadCase& c = GetParam();
-    load(write(c.bytes));
+    const std::string path = write(c.bytes);
+    load(path);
     EXPECT_EQ(names(), c.names) << c.what;
     EXPECT_EQ(badFileMessages, c.badFile) << c.what;
     EXPECT_EQ(newRuns, c.newRuns) << c.what;
+    if (c.badFile) {
+        ASSERT_FALSE(frontEnd.badFiles.empty()) << c.what;
+        EXPECT_EQ(frontEnd.badFiles.back(), (FakeFrontEnd::BadFile{path, c.why})) << c.what;
+    }
 }
 
 // The first 990 characters of a long line are one line; the reading goes on behind them.
@@ -85,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"a blank before the first line", " " + a + "\n" + b + "\n", "B", 0, 1},
         LoadCase{"a blank before a later line", a + "\n " + b + "\n", "A|B", 0, 1},
         LoadCase{"blank lines between games", "\n\n" + a + "\n\n \n\t\n" + b + "\n\n", "A|B", 0, 1},
-        LoadCase{"all lines bad", "junk\n4001122221100fbe5 X\n3001\n", builtIn, 1, 0},
-        LoadCase{"an empty file", "", builtIn, 1, 0},
+        LoadCase{"all lines bad", "junk\n4001122221100fbe5 X\n3001\n", builtIn, 1, 0, "no game in it"},
+        LoadCase{"an empty file", "", builtIn, 1, 0, "no line in it"},
+        LoadCase{"blank lines only", "\n \n\t\n", builtIn, 1, 0, "no line in it"},
         LoadCase{"one good line among bad ones", "junk\n" + a + "\nmore junk\n", "A", 0, 1},
         LoadCase{"a line of 1,200 characters", longFirst + longSecond + "\n", std::string(990 - 18, 'n') + "|" + std::string(1200 - 990 - 26, 'm'), 0, 1},
         LoadCase{"CRLF line ends", a + "\r\n" + b + "\r\n", "A|B", 0, 1},
@@ -110,6 +122,53 @@ TEST_F(LoadCommandTest, WhatCannotBeReadChangesNothing)
         EXPECT_EQ(names(), "A") << path;
         EXPECT_EQ(badFileMessages, 0) << path;
         EXPECT_EQ(newRuns, 0) << path;
+    }
+}
+
+// A sparse file: its size costs neither disk nor time.
+TEST_F(LoadCommandTest, AFileOverTheLimitChangesNothingAndSaysBadFileWithItsSize)
+{
+    load(write(a + "\n"));
+    play(*parseGameLine(b));
+    const std::string huge = writeFile(a + "\n", "huge.tevrin");
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(maxGameFileBytes + 1)), 0);
+    const FakeFrontEnd::BadFile told{huge, "cannot be read: too large: 256.1 MB, more than the 256 MB a game file may hold"};
+    badFileMessages = newRuns = 0;
+    load(huge);
+    EXPECT_EQ(names(), "A");
+    EXPECT_EQ(newRuns, 0);
+    ASSERT_EQ(badFileMessages, 1) << "told after Load's dialog too";
+    EXPECT_EQ(frontEnd.badFiles.back(), told);
+    for (bool thenChoose : {true, false}) {
+        chooser.loadFile(huge, thenChoose);
+        ASSERT_FALSE(frontEnd.badFiles.empty());
+        EXPECT_EQ(frontEnd.badFiles.back(), told);
+    }
+    EXPECT_EQ(frontEnd.badFiles.size(), 3u);
+    EXPECT_EQ(names(), "A");
+    EXPECT_EQ(playState.gameName, "B");
+}
+
+// One source of the reasons: what "Bad file!" says after a file's name is what --check says.
+TEST_F(LoadCommandTest, BadFileGivesTheReasonThatCheckGives)
+{
+    const std::string huge = writeFile("", "huge.tevrin");
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(maxGameFileBytes + 1)), 0);
+    const std::vector<std::string> paths{folder(), folder() + "/missing.tevrin", writeFile("", "empty.tevrin"),
+                                         writeFile("junk\n", "junk.tevrin"), huge};
+    for (const std::string& path : paths) {
+        chooser.loadFile(path, false);
+        ASSERT_FALSE(frontEnd.badFiles.empty()) << path;
+        std::ostringstream out;
+        std::ostringstream err;
+        std::ignore = runCheck({path}, out, err);
+        // The file's own line, after those of its pieces.
+        std::string fileLine;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with(path + ": "))
+                fileLine = line.substr(0, line.find(" (Load would say"));
+        EXPECT_EQ(path + ": " + frontEnd.badFiles.back().why, fileLine);
     }
 }
 
@@ -156,6 +215,7 @@ struct OutsideFileCase {
     const char* played;  // the game in play afterwards
     int badFile;
     int choices;
+    const char* why = "";  // what "Bad file!" says after the file's name
 };
 
 class OutsideFileTest : public LoadCommandTest, public ::testing::WithParamInterface<OutsideFileCase> {};
@@ -173,7 +233,11 @@ TEST_P(OutsideFileTest, IsLoadedAsLoadLoadsIt)
         path = write(c.bytes);
     chooser.loadFile(path, c.thenChoose);
     EXPECT_EQ(playState.gameName, c.played);
-    EXPECT_EQ(frontEnd.badFileMessages, c.badFile);
+    EXPECT_EQ(frontEnd.badFiles.size(), static_cast<std::size_t>(c.badFile));
+    if (c.badFile) {
+        ASSERT_FALSE(frontEnd.badFiles.empty());
+        EXPECT_EQ(frontEnd.badFiles.back(), (FakeFrontEnd::BadFile{path, c.why}));
+    }
     EXPECT_EQ(frontEnd.gameChoices, c.choices);
 }
 
@@ -182,9 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutsideFileCase{"DroppedOpensSelectGame", b + "\n" + won + "\n", true, "A", 0, 1},
                       OutsideFileCase{"NamedPassesOverAGameWithoutSolution", b + "\n" + won + "\n", false, "Won", 0, 0},
                       OutsideFileCase{"NamedStartsTheFirstUnsolved", won + "\n" + b + "\n", false, "Won", 0, 0},
-                      OutsideFileCase{"AFolder", "folder", true, "A", 1, 0},
-                      OutsideFileCase{"AMissingFile", "missing", false, "A", 1, 0},
-                      OutsideFileCase{"NoGameInIt", "junk\nmore junk\n", true, "A", 1, 0}),
+                      OutsideFileCase{"AFolder", "folder", true, "A", 1, 0, "cannot be read: a folder"},
+                      OutsideFileCase{"AMissingFile", "missing", false, "A", 1, 0, "cannot be read: no such file"},
+                      OutsideFileCase{"NoGameInIt", "junk\nmore junk\n", true, "A", 1, 0, "no game in it"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

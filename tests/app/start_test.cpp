@@ -1,15 +1,25 @@
 // The program as a whole, started as a separate process: its command line, the screenshot and
 // the refusal to start without a graphical session.
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/profile.h"
+#include "tests/app/wrong_uses.h"
 #include "tests/support/temp_profile.h"
+
+extern char** environ;
 
 namespace {
 
@@ -18,6 +28,21 @@ struct ProgramRun {
     QString out;
     QString err;
 };
+
+// A run of the program given words of any bytes, as a shell hands them over.
+struct ByteRun {
+    int exitCode = -1;  // -2: it did not end normally
+    std::string out;
+    std::string err;
+};
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 class StartTest : public TempProfileTest {
 protected:
@@ -50,6 +75,47 @@ protected:
         return result;
     }
 
+    // As run(), with the words as bytes; standard output and error go to files of the test.
+    ByteRun runWords(const std::vector<std::string>& words)
+    {
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string text = *entry;
+            if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=") &&
+                !text.starts_with("QT_QPA_PLATFORM=") && !text.starts_with("XDG_CONFIG_HOME="))
+                environment.push_back(text);
+        }
+        environment.push_back("XDG_CONFIG_HOME=" + profileFolder().toStdString());
+        std::vector<char*> envp;
+        for (std::string& text : environment)
+            envp.push_back(text.data());
+        envp.push_back(nullptr);
+        std::string program = TEVRIN_EXECUTABLE;
+        std::vector<std::string> copies = words;
+        std::vector<char*> argv{program.data()};
+        for (std::string& word : copies)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        const std::string out = outputs.filePath(QStringLiteral("out")).toStdString();
+        const std::string err = outputs.filePath(QStringLiteral("err")).toStdString();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        ByteRun result;
+        int status = 0;
+        if (spawned != 0 || ::waitpid(child, &status, 0) != child)
+            return result;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        result.out = contentsOf(out);
+        result.err = contentsOf(err);
+        return result;
+    }
+
     QString profileFolder() const
     {
         const std::string file = profileFilePath();
@@ -59,6 +125,7 @@ protected:
     QString shot(const char* name) const { return pictures.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir pictures;
+    QTemporaryDir outputs;
 };
 
 TEST_F(StartTest, HelpAndVersionNeedNoDisplay)
@@ -214,18 +281,118 @@ TEST_F(StartTest, WhatIsNeitherAFileNorAGameLineIsSaidAndTheGameStartsAsUsual)
     EXPECT_EQ(QImage(shot("odd.png")).size(), QSize(400, 400)) << "the first built-in level was drawn";
 }
 
+TEST_F(StartTest, TheWordsItEchoesHaveTheirControlsEscaped)
+{
+    const ProgramRun result = run({"--screenshot", shot("odd.png"), "\x1b]0;owned\x07", "\u009b2J"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.err.contains(QLatin1String("'\\x1b]0;owned\\x07 \\xc2\\x9b2J' is neither a game file nor a game line")))
+        << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains(QChar(0x1b)) || result.err.contains(QChar(0x9b))) << result.err.toStdString();
+}
+
 TEST_F(StartTest, AFolderNamedOnTheCommandLineIsABadFile)
 {
     const ProgramRun result = run({"--screenshot", shot("folder.png"), pictures.path()});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(result.err.contains(QLatin1String("Bad file!"))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("tevrin: Bad file! %1: cannot be read: a folder\n").arg(pictures.path())))
+        << result.err.toStdString();
 }
 
-TEST_F(StartTest, AScreenshotWithoutAFileNameFails)
+TEST_F(StartTest, ABadFileIsNamedWithItsControlsEscaped)
 {
-    const ProgramRun result = run({"--screenshot", ""});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.contains(QLatin1String("no file name was given"))) << result.err.toStdString();
+    const std::string file = pictures.path().toStdString() + "/\x1b]0;owned\x07.tevrin";
+    std::ofstream(file) << "junk\n";
+    const ByteRun result = runWords({"--screenshot", shot("bad.png").toStdString(), file});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.err.find("tevrin: Bad file! " + pictures.path().toStdString() +
+                              "/\\x1b]0;owned\\x07.tevrin: no game in it\n"),
+              std::string::npos)
+        << result.err;
 }
+
+// Every wrong use, the tools' refusals of their words included, as the terminal shows it.
+TEST_F(StartTest, EveryWrongUseIsOneLineAndExitStatus2)
+{
+    for (const WrongUse& wrong : wrongUses()) {
+        std::string what;
+        for (const std::string& word : wrong.words)
+            what += " [" + word + "]";
+        const ByteRun result = runWords(wrong.words);
+        EXPECT_EQ(result.exitCode, 2) << what;
+        EXPECT_EQ(result.err, wrong.line + "\n") << what;
+        EXPECT_EQ(result.out, "") << what;
+    }
+}
+
+// Names that are not UTF-8, as a Latin-1 folder holds them, open as the system names them.
+TEST_F(StartTest, AFileNamedWithAByteThatIsNotUtf8IsFound)
+{
+    const std::string folder = pictures.path().toStdString();
+    const std::string file = folder + "/caf\xe9.tevrin";
+    std::ofstream(file, std::ios::binary) << "5001122334400000000000000 Second\n3001122221100f2e0 First\n";
+
+    const ByteRun checked = runWords({"--check", file});
+    EXPECT_EQ(checked.exitCode, 1) << checked.err;
+    EXPECT_EQ(checked.out, folder + "/caf\\xe9.tevrin:1: no solution (Second)\n" + folder +
+                               "/caf\\xe9.tevrin:2: ok, shortest solution 14 moves (First)\n"
+                               "2 games, 1 solvable, 1 without solution, 0 not games\n");
+
+    const std::string fromFile = folder + "/\xe9 file.png";
+    const ByteRun played = runWords({"--screenshot", fromFile, file});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.err.find("neither a game file"), std::string::npos) << played.err;
+    ASSERT_EQ(runWords({"--screenshot", folder + "/line.png", "3001122221100f2e0 First"}).exitCode, 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(fromFile.c_str(), &info), 0) << "the picture has the name it was given";
+    const QImage picture = QImage::fromData(QByteArray::fromStdString(contentsOf(fromFile)), "PNG");
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture == QImage(shot("line.png"))) << "the file's first game that can be won was played";
+}
+
+// Qt's core application would take -qmljsdebugger and its value out of the words.
+TEST_F(StartTest, QtTakesNoWordOfTheCommandLine)
+{
+    ASSERT_EQ(run({"--screenshot", shot("words.png"), "3001122221100fbe5", "Open", "-qmljsdebugger", "x"}).exitCode, 0);
+    ASSERT_EQ(run({"--screenshot", shot("one.png"), "3001122221100fbe5 Open -qmljsdebugger x"}).exitCode, 0);
+    ASSERT_EQ(run({"--screenshot", shot("cut.png"), "3001122221100fbe5 Open"}).exitCode, 0);
+    EXPECT_TRUE(QImage(shot("words.png")) == QImage(shot("one.png")));
+    EXPECT_FALSE(QImage(shot("words.png")) == QImage(shot("cut.png")));
+}
+
+struct LinkCase {
+    const char* name;
+    bool targetExists;  // the link points to a file with contents, or to nothing
+};
+
+class ScreenshotOverALinkTest : public StartTest, public ::testing::WithParamInterface<LinkCase> {};
+
+// A link planted where the picture goes: the link itself gets the picture, and the file it
+// points to is neither written nor made.
+TEST_P(ScreenshotOverALinkTest, ReplacesTheLinkAndLeavesItsTargetAlone)
+{
+    const std::string target = shot("target.txt").toStdString();
+    const std::string link = shot("shot.png").toStdString();
+    if (GetParam().targetExists)
+        std::ofstream(target) << "kept";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+
+    const ProgramRun result = run({"--screenshot", QString::fromStdString(link)});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << "the link was replaced";
+    EXPECT_EQ(QImage(QString::fromStdString(link)).size(), QSize(400, 400));
+    if (GetParam().targetExists)
+        EXPECT_EQ(contentsOf(target), "kept");
+    else
+        EXPECT_NE(::lstat(target.c_str(), &info), 0) << "nothing was made where the link pointed";
+    EXPECT_EQ(QDir(pictures.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              GetParam().targetExists ? 2 : 1)
+        << "no file left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ScreenshotOverALinkTest,
+                         ::testing::Values(LinkCase{"ToAFile", true}, LinkCase{"ToNothing", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

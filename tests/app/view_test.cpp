@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <fstream>
 
 #include "app/mouse_rule.h"
 #include "core/levels.h"
@@ -230,18 +231,24 @@ TEST_F(WindowTest, TheClickThatActivatesTheWindowDoesNotTilt)
     EXPECT_EQ(playState.moveDirection, MoveRight);
 }
 
-TEST_F(WindowTest, AGameFileDroppedOnTheWindowIsLoaded)
+struct DropCase {
+    const char* name;
+    std::string fileName;  // the bytes of its name in the file system
+};
+
+class DroppedFileTest : public WindowTest, public ::testing::WithParamInterface<DropCase> {};
+
+// A file manager drops a text/uri-list: file URLs with every byte of the name that is not plain
+// ASCII, or that a URL holds for itself, percent-encoded.
+TEST_P(DroppedFileTest, IsLoadedAsLoadLoadsIt)
 {
     makeFrame(openFieldLine);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("dropped.tevrin"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("300112222110037e5 Dropped one\n5001122334400000000000000 Dropped two\n");
-    }
+    const std::string path = folder.path().toStdString() + "/" + GetParam().fileName;
+    std::ofstream(path, std::ios::binary) << "300112222110037e5 Dropped one\n5001122334400000000000000 Dropped two\n";
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n");
     QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&view(), &enter);
     EXPECT_TRUE(enter.isAccepted());
@@ -254,6 +261,13 @@ TEST_F(WindowTest, AGameFileDroppedOnTheWindowIsLoaded)
     EXPECT_EQ(dialogs.back(), QStringLiteral("Select game")) << "as after Game > Load";
     EXPECT_EQ(playState.gameName, "Open field") << "the dialog was cancelled: the game goes on";
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, DroppedFileTest,
+                         ::testing::Values(DropCase{"Plain", "dropped.tevrin"},
+                                           DropCase{"Utf8", "caf\xc3\xa9 dropped.tevrin"},
+                                           DropCase{"NotUtf8", "caf\xe9 dropped.tevrin"},
+                                           DropCase{"SignsOfUrls", "100% #1?.tevrin"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, TextDroppedOnTheWindowIsNotTaken)
 {

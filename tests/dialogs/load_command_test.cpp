@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <fstream>
 
 #include "core/levels.h"
@@ -101,22 +102,96 @@ TEST_F(LoadCommandTest, TheStandardFileDialogCancelledGivesNoPath)
     EXPECT_FALSE(chooseGameFile());
 }
 
-TEST_F(LoadCommandTest, TheStandardMessageSaysBadFileWithOneOkButton)
+TEST_F(LoadCommandTest, TheStandardFileDialogGivesTheBytesOfANameWithOtherLetters)
 {
-    QString title, text;
+    const std::string path = write(a + "\n", "caf\xc3\xa9 \xe6\x97\xa5.tevrin");
+    whenModal([this](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(folder()));
+        dialog->selectFile(QFile::decodeName("caf\xc3\xa9 \xe6\x97\xa5.tevrin"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<std::string> chosen = chooseGameFile();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, path);
+}
+
+struct UrlCase {
+    const char* name;
+    QByteArray url;  // as a text/uri-list holds it
+    std::optional<std::string> path;
+};
+
+class LocalFilePathTest : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(LocalFilePathTest, IsThePathByteForByte)
+{
+    EXPECT_EQ(localFilePath(QUrl::fromEncoded(GetParam().url)), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, LocalFilePathTest,
+    ::testing::Values(UrlCase{"Plain", "file:///tmp/games.tevrin", "/tmp/games.tevrin"},
+                      UrlCase{"Utf8", "file:///tmp/caf%C3%A9.tevrin", "/tmp/caf\xc3\xa9.tevrin"},
+                      UrlCase{"Latin1Byte", "file:///tmp/caf%E9.tevrin", "/tmp/caf\xe9.tevrin"},
+                      UrlCase{"ByteOfAFolder", "file:///tmp/%FF%FE/x.tevrin", "/tmp/\xff\xfe/x.tevrin"},
+                      UrlCase{"SignsOfUrls", "file:///tmp/100%25%20%231%3F.tevrin", "/tmp/100% #1?.tevrin"},
+                      UrlCase{"AnotherHost", "file://server/share/x.tevrin", "//server/share/x.tevrin"},
+                      UrlCase{"NoFile", "https://www.marloq.example/x.tevrin", std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(LoadCommandTest, AFileNamedWithAByteThatIsNotUtf8OpensFromItsUrl)
+{
+    const std::string path = folder() + "/caf\xe9.tevrin";
+    std::ofstream(path, std::ios::binary) << a << "\n";
+    const QUrl url = QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+    const std::optional<std::string> opened = localFilePath(url);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(*opened, path);
+    EXPECT_EQ(readGameFile(*opened).status, GameFileStatus::Loaded);
+    // Qt's own names of the file decode the byte as U+FFFD, and so name another file.
+    EXPECT_NE(QFile::encodeName(url.toLocalFile()).toStdString(), path);
+}
+
+struct BadFileBoxCase {
+    const char* name;
+    std::string file;
+    std::string why;
+    QString told;  // under "Bad file!"
+};
+
+class BadFileBoxTest : public LoadCommandTest, public ::testing::WithParamInterface<BadFileBoxCase> {};
+
+TEST_P(BadFileBoxTest, SaysBadFileAndUnderItTheFileAndWhyWithOneOkButton)
+{
+    QString title, text, told;
     int buttons = 0;
     whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
+        told = box->informativeText();
         buttons = static_cast<int>(box->buttons().size());
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    showBadFileMessage();
+    showBadFileMessage(GetParam().file, GetParam().why);
     EXPECT_EQ(title, QStringLiteral("Tevrin"));
     EXPECT_EQ(text, QStringLiteral("Bad file!"));
+    EXPECT_EQ(told, GetParam().told);
     EXPECT_EQ(buttons, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileBoxTest,
+    ::testing::Values(BadFileBoxCase{"NoGame", "/home/me/junk.tevrin", "no game in it",
+                                     QStringLiteral("/home/me/junk.tevrin: no game in it")},
+                      BadFileBoxCase{"OtherLetters", "/home/me/caf\xc3\xa9", "cannot be read: a folder",
+                                     QStringLiteral("/home/me/caf\u00e9: cannot be read: a folder")},
+                      // A byte that is no letter is shown as the replacement character.
+                      BadFileBoxCase{"NotUtf8", "/home/me/caf\xe9.tevrin", "cannot be read: permission denied",
+                                     QStringLiteral("/home/me/caf\ufffd.tevrin: cannot be read: permission denied")}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -82,6 +82,75 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"binary bytes", std::string("\xff\xfe\x01\x02\x80\n\x00\x00\x00", 9), ""}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
+// Why a file gives no game, in the words "Bad file!" and --check show after its name.
+struct NoGameCase {
+    const char* name;
+    std::string bytes;        // written to the file, unless path says otherwise
+    const char* path;         // below the test's folder; null: the written file
+    GameFileStatus status;
+    std::string why;
+};
+
+class GameFileNoGameTest : public GameFileTest, public ::testing::WithParamInterface<NoGameCase> {};
+
+TEST_P(GameFileNoGameTest, SaysWhy)
+{
+    const NoGameCase& c = GetParam();
+    std::string path = write(c.bytes);
+    if (c.path)
+        path = folder() + "/" + c.path;
+    const GameFileResult result = readGameFile(path);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.why, c.why);
+    EXPECT_TRUE(result.games.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameFileNoGameTest,
+    ::testing::Values(NoGameCase{"Missing", "", "missing.tevrin", GameFileStatus::NotRead, "cannot be read: no such file"},
+                      NoGameCase{"AFolder", "", ".", GameFileStatus::NotRead, "cannot be read: a folder"},
+                      NoGameCase{"BelowAFile", "", "games.tevrin/x", GameFileStatus::NotRead,
+                                 "cannot be read: a part of the path is not a folder"},
+                      NoGameCase{"Empty", "", nullptr, GameFileStatus::NoGames, "no line in it"},
+                      NoGameCase{"BlankLinesOnly", "\n\n \t\r\n", nullptr, GameFileStatus::NoGames, "no line in it"},
+                      NoGameCase{"ByteOrderMarkOnly", "\xef\xbb\xbf", nullptr, GameFileStatus::NoGames, "no line in it"},
+                      // The first line's blanks are a line, as Load reads it.
+                      NoGameCase{"ABlankFirstLine", " \n", nullptr, GameFileStatus::NoGames, "no game in it"},
+                      NoGameCase{"NoLineAGame", "junk\n4001122221100fbe5 X\n", nullptr, GameFileStatus::NoGames,
+                                 "no game in it"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GameFileTest, AFileWithGamesHasNoReason)
+{
+    const GameFileResult result = readGameFile(write(a + "\n"));
+    EXPECT_EQ(result.status, GameFileStatus::Loaded);
+    EXPECT_EQ(result.why, "");
+}
+
+// A sparse file: its size costs neither disk nor time, and it is refused unread.
+TEST_F(GameFileTest, AFileOverTheLimitIsRefusedWithItsSize)
+{
+    const struct {
+        std::uint64_t bytes;
+        const char* why;
+    } rows[] = {
+        {maxGameFileBytes + 1, "cannot be read: too large: 256.1 MB, more than the 256 MB a game file may hold"},
+        {std::uint64_t{2} << 30, "cannot be read: too large: 2048.0 MB, more than the 256 MB a game file may hold"},
+    };
+    for (const auto& row : rows) {
+        const std::string path = write(a + "\n");
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(row.bytes)), 0);
+        const GameFileResult result = readGameFile(path);
+        EXPECT_EQ(result.status, GameFileStatus::TooLarge) << row.bytes;
+        EXPECT_EQ(result.why, row.why);
+        EXPECT_TRUE(result.games.empty());
+        GameFileReader reader(path);
+        EXPECT_TRUE(reader.tooLarge());
+        GameFilePiece piece;
+        EXPECT_FALSE(reader.next(piece)) << "not one byte is read";
+    }
+}
+
 TEST_F(GameFileTest, TrailingBlanksOfANameAreKept)
 {
     // The blanks at the end of a line belong to its name; the skip eats only what follows the

@@ -295,7 +295,7 @@ TEST_P(CheckUnreadableTest, SaysWhyTheFileIsNotRead)
 
 INSTANTIATE_TEST_SUITE_P(Paths, CheckUnreadableTest,
                          ::testing::Values(UnreadableCase{"missing", "missing.tevrin", "no such file"},
-                                           UnreadableCase{"folder", ".", "a directory"},
+                                           UnreadableCase{"folder", ".", "a folder"},
                                            UnreadableCase{"below a file", "/dev/null/x", "a part of the path is not a folder"},
                                            UnreadableCase{"endless device", "/dev/zero", "a device, not a plain file"}),
                          [](const auto& row) { return "case" + std::to_string(row.index); });
