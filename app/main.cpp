@@ -42,12 +42,12 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
-    if (!screenshot) {
-        if (const std::optional<std::string> display = unreachableXDisplay()) {
-            // Qt would abort here with advice about reinstalling; the player needs to know this.
-            std::fprintf(stderr, "tevrin: cannot reach the display '%s'\n", display->c_str());
-            return 1;
-        }
+    // Qt would abort with advice about reinstalling; the player needs to know which display
+    // did not answer. The check holds the X connection that answered until Qt has its own.
+    DisplayCheck display = screenshot ? DisplayCheck() : checkDisplays(processDisplayEnvironment());
+    if (!display.reachable()) {
+        std::fprintf(stderr, "%s\n", display.line().c_str());
+        return 1;
     }
     // The GL driver loads on a thread of its own while Qt starts and the window is built: the
     // slowest steps of the start-up side by side. The view waits for it when it is created.
@@ -59,7 +59,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tevrin: '%s' is neither a game file nor a game line; starting as usual\n",
                      terminalText(options.gameLine).c_str());
 
+    display.awaitQtConnection();
     CGameApp app(argv[0], options.gameLine, options.gameFile);
+    display.qtConnected();
     if (screenshot)
         return app.writeScreenshot(options.screenshotFile, options.screenshotScale);
     if (!app.InitInstance())

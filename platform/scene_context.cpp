@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QtGlobal>
 
+#include "platform/shader_cache.h"
+
 // No X11 types in the EGL headers: the context never needs a display server.
 #define EGL_NO_X11
 #include <EGL/egl.h>
@@ -23,27 +25,34 @@
 
 namespace {
 
-// Holds the renderer's thread variable at the game's choice while displays are initialised,
-// when the player has not set it; then takes it away again.
-class RendererThreadsForDisplays {
+// Holds one of the driver's variables at the game's choice while displays are initialised,
+// when the player has not set it (a value means the game's choice); then takes it away again.
+class VariableForDisplays {
 public:
-    RendererThreadsForDisplays()
+    VariableForDisplays(const char* name, const std::optional<std::string>& value) : name_(name)
     {
-        if (const std::optional<std::string> value = rendererThreadSetting(std::getenv(rendererThreadVariable))) {
-            qputenv(rendererThreadVariable, QByteArray::fromStdString(*value));
+        if (value) {
+            qputenv(name_, QByteArray::fromStdString(*value));
             placed_ = true;
         }
     }
-    ~RendererThreadsForDisplays()
+    ~VariableForDisplays()
     {
         if (placed_)
-            qunsetenv(rendererThreadVariable);
+            qunsetenv(name_);
     }
-    RendererThreadsForDisplays(const RendererThreadsForDisplays&) = delete;
-    RendererThreadsForDisplays& operator=(const RendererThreadsForDisplays&) = delete;
+    VariableForDisplays(const VariableForDisplays&) = delete;
+    VariableForDisplays& operator=(const VariableForDisplays&) = delete;
 
 private:
+    const char* name_;
     bool placed_ = false;
+};
+
+// The renderer's threads, and the shader cache in the game's own folder (platform/shader_cache.h).
+struct DriverVariablesForDisplays {
+    VariableForDisplays threads{rendererThreadVariable, rendererThreadSetting(std::getenv(rendererThreadVariable))};
+    VariableForDisplays shaderCache{shaderCacheVariable, shaderCacheSettingHere()};
 };
 
 // Everything below is made once by createSceneContext and kept until the program ends; the
@@ -60,7 +69,7 @@ struct SceneContext {
     // The making of the context begun by startSceneContext, while it has not been waited for.
     std::future<Outcome> pending;
     // From the start of the making to its end, wherever it runs.
-    std::optional<RendererThreadsForDisplays> threads;
+    std::optional<DriverVariablesForDisplays> variables;
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
     GLuint framebuffer = 0;
@@ -260,7 +269,7 @@ void abandon(SceneContext& s)
     s.context = EGL_NO_CONTEXT;
 }
 
-// llvmpipe reads its thread variable when a display is initialised, so RendererThreadsForDisplays
+// llvmpipe reads its thread variable when a display is initialised, so DriverVariablesForDisplays
 // must stand from before the first display is even looked up until the last one was tried.
 Outcome createContext(SceneContext& s)
 {
@@ -299,7 +308,7 @@ void startSceneContext()
     if (s.tried || s.pending.valid())
         return;
     // The environment is changed here, on the calling thread, never beside Mesa's reading of it.
-    s.threads.emplace();
+    s.variables.emplace();
     s.pending = std::async(std::launch::async, [&s] { return createContext(s); });
 }
 
@@ -316,11 +325,11 @@ Outcome createSceneContext()
             if (s.made.ok())
                 eglBindAPI(EGL_OPENGL_API);
         } else {
-            s.threads.emplace();
+            s.variables.emplace();
             s.made = createContext(s);
         }
         s.ready = s.made.ok();
-        s.threads.reset();
+        s.variables.reset();
     }
     return s.made;
 }

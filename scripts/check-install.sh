@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks what an install of Tevrin consists of, from the build folder given (its tevrin target
 # is built here if it is not yet):
-#   - the desktop entry, the AppStream metainfo, the MIME type and the manual page pass their
-#     validators: desktop-file-validate, appstreamcli, xmllint and update-mime-database, groff;
+#   - the AppStream metainfo, the MIME type and the manual page pass their validators:
+#     appstreamcli (pedantic, and any warning fails), xmllint and update-mime-database, groff;
+#     the installed desktop entry passes desktop-file-validate and starts the installed program
+#     by its full path;
 #   - an install into a temporary DESTDIR under a prefix with a blank in it holds exactly the
 #     files it should, with 0644 files and 0755 folders and program, and a second install over
 #     the first leaves the same files;
@@ -50,11 +52,53 @@ mime_database() {  # the MIME package as update-mime-database reads it: *.tevrin
     grep -q ':application/x-tevrin:\*\.tevrin$' "$scratch/mime/globs2"
 }
 
+no_warnings() {  # runs the command and fails when it fails or gives a warning (W:) or an error (E:)
+  local output status=0
+  output=$("$@" 2>&1) || status=$?
+  [[ -z "$output" ]] || printf '%s\n' "$output"
+  [[ $status -eq 0 ]] && ! grep -qE '^(W|E): ' <<< "$output"
+}
+
 echo "== Validators"
-check "desktop-file-validate org.marloq.Tevrin.desktop" \
-      silent desktop-file-validate "$data/org.marloq.Tevrin.desktop"
-check "appstreamcli validate org.marloq.Tevrin.metainfo.xml" \
-      appstreamcli validate --no-net "$data/org.marloq.Tevrin.metainfo.xml"
+check "appstreamcli validate --pedantic org.marloq.Tevrin.metainfo.xml gives no warning" \
+      no_warnings appstreamcli validate --pedantic --no-net "$data/org.marloq.Tevrin.metainfo.xml"
+centre_rules() {  # what software centres ask of the page beyond the validator of this AppStream
+  local page=$1 problems=() value
+  xpath() { xmllint --xpath "$1" "$page" 2> /dev/null; }
+  value=$(xpath 'string(/component/summary)')
+  (( $(LC_ALL=C.UTF-8 wc -m <<< "$value") - 1 <= 35 )) || problems+=("the summary \"$value\" is over 35 characters")
+  [[ -n $(xpath 'string(/component/developer/@id)') && -n $(xpath 'string(/component/developer/name)') ]] ||
+    problems+=("no developer with an id and a name")
+  for scheme in light dark; do
+    [[ -n $(xpath "string(/component/branding/color[@type='primary'][@scheme_preference='$scheme'])") ]] ||
+      problems+=("no primary branding colour for $scheme")
+  done
+  [[ $(xpath 'string(/component/content_rating/@type)') == oars-1.1 ]] || problems+=("no OARS 1.1 content rating")
+  for control in keyboard pointing; do
+    [[ $(xpath "count(/component/supports/control[.='$control'])") -eq 1 ]] || problems+=("no support for $control said")
+  done
+  [[ $(xpath 'count(/component/releases/release)') -ge 1 &&
+     $(xpath 'count(/component/releases/release[not(@date) or not(description/p)])') -eq 0 ]] ||
+    problems+=("a release without a date or notes")
+  local shots i header width height
+  shots=$(xpath 'count(/component/screenshots/screenshot)')
+  [[ $shots -ge 1 ]] || problems+=("no screenshot")
+  for ((i = 1; i <= shots; i++)); do
+    [[ -n $(xpath "string(/component/screenshots/screenshot[$i]/caption)") ]] || problems+=("screenshot $i has no caption")
+    # The picture shipped under the name its address ends in, as wide and high as the page says.
+    value=$(xpath "string(/component/screenshots/screenshot[$i]/image)")
+    header=$(od -An -tu1 -j16 -N8 "$data/screenshots/${value##*/}" 2> /dev/null | tr -s ' \n' ' ') ||
+      { problems+=("no picture data/screenshots/${value##*/}"); continue; }
+    read -r w1 w2 w3 w4 h1 h2 h3 h4 <<< "$header"
+    width=$(( (w1 << 24) | (w2 << 16) | (w3 << 8) | w4 )) height=$(( (h1 << 24) | (h2 << 16) | (h3 << 8) | h4 ))
+    [[ $width == $(xpath "string(/component/screenshots/screenshot[$i]/image/@width)") &&
+       $height == $(xpath "string(/component/screenshots/screenshot[$i]/image/@height)") ]] ||
+      problems+=("screenshot $i is $width x $height, not as the page says")
+  done
+  [[ ${#problems[@]} -eq 0 ]] || { printf '%s\n' "${problems[@]}"; return 1; }
+}
+check "org.marloq.Tevrin.metainfo.xml meets the software centres' rules" \
+      centre_rules "$data/org.marloq.Tevrin.metainfo.xml"
 check "xmllint org.marloq.Tevrin.mime.xml" silent xmllint --noout "$data/org.marloq.Tevrin.mime.xml"
 check "update-mime-database reads the MIME type" mime_database "$data/org.marloq.Tevrin.mime.xml"
 check "groff -man -ww tevrin.6 gives no warning" silent groff -man -ww -z "$data/tevrin.6"
@@ -114,6 +158,16 @@ check "a second install over the first" install_once
 check "the second install leaves the same files" same_files
 
 installed="$root$prefix"
+entry="$installed/share/applications/org.marloq.Tevrin.desktop"
+check "desktop-file-validate the installed org.marloq.Tevrin.desktop" silent desktop-file-validate "$entry"
+
+launcher_path() {  # Exec names the installed program by its full path, quoted for the blank
+  local exec
+  exec=$(grep '^Exec=' "$entry") || { echo "no Exec line"; return 1; }
+  [[ $exec == "Exec=\"$prefix/$program\" %f" ]] || { echo "$exec, not the path $prefix/$program"; return 1; }
+  [[ -x "$installed/$program" ]] || { echo "$installed/$program is not an installed program"; return 1; }
+}
+check "the launcher starts $prefix/$program, whatever PATH holds" launcher_path
 check "the installed desktop entry and metainfo belong together (appstreamcli validate-tree)" \
       appstreamcli validate-tree --no-net "$installed"
 check "the installed manual page gives no warning" \

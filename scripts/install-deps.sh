@@ -7,8 +7,10 @@ set -euo pipefail
 
 game_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libglu1-mesa-dev libegl-dev
                libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core)
+# weston's headless compositor and Qt's Wayland platform run the game on Wayland.
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool libxcb1-dev
-               desktop-file-utils appstream libxml2-utils groff-base shared-mime-info lintian)
+               weston qt6-wayland desktop-file-utils appstream libxml2-utils groff-base shared-mime-info
+               lintian)
 # CPack's DEB generator runs dpkg-shlibdeps (dpkg-dev), file and strip (binutils).
 package_packages=(dpkg-dev file binutils lintian)
 

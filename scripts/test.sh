@@ -2,7 +2,8 @@
 # Builds and runs the whole test suite: once as it ships, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer with one scripted play of that build of the game on Xvfb, then every
 # fuzzer for a bounded time (TEVRIN_FUZZ_SECONDS for the game-line fuzzer, default 30, half of
-# it for each of the others).
+# it for each of the others), then the game as a whole: the example lines, 40 starts on a bare
+# X server, a start on a headless Wayland compositor, the install and the package.
 #   scripts/test.sh --quick   only the first: the build as it ships (build/) and its suite, the
 #                             loop to run after an edit; each suite runs as a few GoogleTest
 #                             shards, so the counts are of shards, not of test cases
@@ -129,6 +130,24 @@ if "$top/scripts/check-examples.sh" "$top/build/app/tevrin"; then
   summary+=("examples: every game line of the README, --help and the man page can be won")
 else
   step_failed "examples: FAILED, a game line shown to players cannot be won (see above)"
+fi
+
+echo "== Starts on a bare X server"
+bare_x_status=0
+"$top/scripts/bare-x-starts.sh" "$top/build/app/tevrin" 2>&1 | tee "$top/build/bare-x-starts.log" ||
+    bare_x_status=$?
+bare_x_line=$(tail -n 1 "$top/build/bare-x-starts.log")
+if [[ $bare_x_status -eq 0 ]]; then
+  summary+=("bare X: ${bare_x_line#bare-x-starts: }")
+else
+  step_failed "bare X: FAILED, ${bare_x_line#bare-x-starts: }"
+fi
+
+echo "== Wayland"
+if "$top/scripts/wayland-start.sh" "$top/build/app/tevrin"; then
+  summary+=("Wayland: the game stays up on a headless Weston, a missing compositor is one line and exit 1")
+else
+  step_failed "Wayland: FAILED, see the lines of wayland-start above"
 fi
 
 echo "== Install check"
