@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     // did not answer. The check holds the X connection that answered until Qt has its own.
     DisplayCheck display = screenshot ? DisplayCheck() : checkDisplays(processDisplayEnvironment());
     if (!display.reachable()) {
-        std::fprintf(stderr, "%s\n", display.line().c_str());
+        std::fprintf(stderr, "%s\n", terminalText(display.line()).c_str());
         return 1;
     }
     // The GL driver loads on a thread of its own while Qt starts and the window is built: the

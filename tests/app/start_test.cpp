@@ -258,6 +258,16 @@ TEST_F(StartTest, ADisplayThatNoServerAnswersGetsOneLineOfItsOwn)
     EXPECT_FALSE(result.err.contains(QLatin1String("einstall"))) << result.err.toStdString();
 }
 
+// The display's name comes from outside: a name that holds a terminal's controls must not
+// retitle the player's terminal when it is echoed.
+TEST_F(StartTest, ADisplaysNameIsEchoedWithItsControlsEscaped)
+{
+    const ProgramRun result = run({}, false, QStringLiteral("\x1b]0;owned\x07:4242"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_FALSE(result.err.contains(QChar(0x1b))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QLatin1String("\\x1b]0;owned\\x07:4242"))) << result.err.toStdString();
+}
+
 TEST_F(StartTest, AGameFileNamedOnTheCommandLineIsLoadedAndItsFirstGameThatCanBeWonPlayed)
 {
     const QString file = shot("games.tevrin");
