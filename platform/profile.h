@@ -1,17 +1,23 @@
 #pragma once
 // The per-user profile: integers and strings by section and value name, under the company
 // "Marloq" and the application "Tevrin" (on Linux the file ~/.config/Marloq/Tevrin.conf, an INI
-// file that QSettings reads and writes).
+// file in QSettings' format).
+//
+// The profile is read only when it is a regular file (a link to one is followed): a profile
+// that is a link to /dev/zero, a FIFO, a device or a folder is never read or written over, and
+// the run plays with its own records only; every save then fails and says why.
 //
 // Reads come from the run's copy of the file and never fail: a value that is missing, or not a
 // number where a number is asked for, reads as the default. A value that the file stores as a
 // typed value of Qt ("@Variant(...)") is never decoded: it reads as the text it is, so that a
-// hostile file cannot make the game build huge values.
+// hostile file cannot make the game build huge values. Reading writes nothing: a start of the
+// game leaves the file byte for byte as it was.
 //
 // Writes are saves: each one takes the profile's lock within a bounded wait (another copy of the
 // game may be saving), reads the file afresh, makes its changes and writes the whole file at once
 // (a new file renamed over the old, so that a crash leaves the old file or the new one, never a
-// mixture), then gives the lock back. A save that cannot be made says why (its Outcome).
+// mixture), then gives the lock back. A save writes typed values back as the text they were
+// read as. A save that cannot be made says why (its Outcome), naming the cause.
 
 #include <cstdint>
 #include <functional>
@@ -63,7 +69,8 @@ bool profileRefresh();
 // values.
 std::uint64_t profileReadCount();
 
-// The user's own profile file: ~/.config/Marloq/Tevrin.conf, or below $XDG_CONFIG_HOME.
+// The user's own profile file: ~/.config/Marloq/Tevrin.conf, or below $XDG_CONFIG_HOME; the file
+// QSettings names for the company and the application. Nothing at that path is read to find it.
 std::string standardProfileFile();
 
 // Whether a save is under way: a save asked for now joins it.
