@@ -17,9 +17,11 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -41,9 +43,10 @@ QString local(const std::string& path) { return QString::fromLocal8Bit(path.data
 // regular file, and QSettings works on a copy of those bytes in a folder of this process's own.
 // A save writes the copy through QSettings and then the copy's bytes over the profile.
 
-// The folder of this process's copies: below $XDG_RUNTIME_DIR (on a desktop a memory file system
-// of the user's alone, where the copy costs no disk write) when it is usable, else below the
-// temporary folder. Named "tevrin-profile-<process>-XXXXXX", made 0700.
+// The folder of this process's copies, named "tevrin-profile-<process>-XXXXXX" and made 0700:
+// in a memory file system when one is at hand ($XDG_RUNTIME_DIR on a desktop, else /dev/shm),
+// since QSettings syncs every file it writes to the disk, which for a copy that lives as long as
+// the run is only a cost; else in $XDG_RUNTIME_DIR or the temporary folder.
 class WorkingFolder {
 public:
     // The folder, made at the first call; empty with the reason when it cannot be made.
@@ -68,14 +71,25 @@ public:
 private:
     static constexpr const char* prefix = "tevrin-profile-";
 
+    static bool inMemory(const std::string& folder)
+    {
+        struct statfs system {};
+        return ::statfs(folder.c_str(), &system) == 0 &&
+               (system.f_type == TMPFS_MAGIC || system.f_type == static_cast<decltype(system.f_type)>(RAMFS_MAGIC)) &&
+               ::access(folder.c_str(), W_OK | X_OK) == 0;
+    }
+
     static std::string baseFolder()
     {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         struct stat info {};
-        if (runtime && runtime[0] == '/' && ::stat(runtime, &info) == 0 && S_ISDIR(info.st_mode) &&
-            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0)
+        const bool runtimeUsable = runtime && runtime[0] == '/' && ::stat(runtime, &info) == 0 && S_ISDIR(info.st_mode) &&
+                                   info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+        if (runtimeUsable && inMemory(runtime))
             return runtime;
-        return QFile::encodeName(QDir::tempPath()).toStdString();
+        if (inMemory("/dev/shm"))
+            return "/dev/shm";
+        return runtimeUsable ? std::string(runtime) : QFile::encodeName(QDir::tempPath()).toStdString();
     }
 
     // A copy killed before it could remove its folder leaves a copy of a profile behind; its

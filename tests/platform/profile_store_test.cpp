@@ -383,6 +383,30 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"SettingsLockIsADeviceNode", Place::SettingsLock, Planted::DeviceNode, "is a character device, not a file"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(ProfileStoreTest, TheStandardProfileIsFoundWithoutReadingIt)
+{
+    // The user's own profile a FIFO: finding its name, as every start does, must not open it.
+    const QString config = folderPath() + "/config";
+    ASSERT_TRUE(QDir().mkpath(config + "/Marloq"));
+    ASSERT_EQ(::mkfifo((config + "/Marloq/Tevrin.conf").toLocal8Bit().constData(), 0600), 0);
+    const ChildRun run = runBounded(std::chrono::milliseconds(2000), [&] {
+        ::setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 1);
+        const std::string file = standardProfileFile();
+        useProfileFile(file);
+        return file + " " + std::to_string(profileReadInt("game", "marks", 7));
+    });
+    ASSERT_TRUE(run.returned) << run.text;
+    EXPECT_EQ(run.text, (config + "/Marloq/Tevrin.conf 7").toStdString());
+}
+
+TEST(StandardProfileTest, IsTheFileQSettingsNamesForTheGame)
+{
+    // The tests' environment points XDG_CONFIG_HOME at a folder of the build.
+    const QSettings standard(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Marloq"),
+                             QStringLiteral("Tevrin"));
+    EXPECT_EQ(standardProfileFile(), standard.fileName().toStdString());
+}
+
 TEST_F(ProfileStoreTest, AProfileLinkedToAFileIsReadAndSavedThroughTheLink)
 {
     ASSERT_TRUE(QDir().mkpath(folderPath() + "/kept"));
