@@ -127,7 +127,7 @@ struct Profile {
     std::unique_ptr<QSettings> settings;  // over the run's copy
     std::string copy;                     // the run's copy's file; empty when none could be made
     Outcome copyMade;                     // why there is no copy
-    std::uint64_t copies = 0;             // copies made: each gets a name never used before
+    std::uint64_t copies = 0;             // names given to copies: each gets one never used before
     std::string bytes;                    // what the run's copy holds
     FileStamp stamp;                      // of the file as the run's copy last read or wrote it
     bool saving = false;                  // a save is under way: a save inside it joins it
@@ -167,21 +167,28 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool writeWhole(const std::string& file, const QByteArray& bytes)
+// Writes a new file of `bytes`: 0, or errno's number (EEXIST when the name is taken); nothing is
+// left of a file that could not be written whole.
+int writeWhole(const std::string& file, const QByteArray& bytes)
 {
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
-        return false;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
+        return errno;
+    int error = 0;
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
         const ssize_t wrote = ::write(descriptor, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            break;
-        done += wrote;
+        if (wrote > 0)
+            done += wrote;
+        else if (wrote == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
     }
-    return ::close(descriptor) == 0 && done == bytes.size();
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(file.c_str());
+    return error;
 }
 
 // Makes the run's copy hold `bytes`, what the file with `stamp` holds, typed values made text.
@@ -195,15 +202,22 @@ void loadRunsCopy(Profile& p, const std::string& bytes, const FileStamp& stamp)
     neutralizeTypedValues(cleaned);
     const std::string& folder = workingFolder().path(p.copyMade);
     // A name of its own for every copy: QSettings keeps what it read of a file by the file's name.
-    const std::string copy = folder.empty() ? std::string() : folder + "/copy-" + std::to_string(++p.copies) + ".conf";
-    if (!copy.empty() && writeWhole(copy, cleaned)) {
+    // A name taken already is one a forked child of this process used.
+    std::string copy;
+    int error = EEXIST;
+    for (int tries = 0; !folder.empty() && error == EEXIST && tries < 1000; ++tries) {
+        copy = folder + "/copy-" + std::to_string(++p.copies) + ".conf";
+        error = writeWhole(copy, cleaned);
+    }
+    if (!folder.empty() && error == 0) {
         p.copy = copy;
         p.bytes.assign(cleaned.constData(), static_cast<std::size_t>(cleaned.size()));
     } else {
-        if (p.copyMade.ok())
-            p.copyMade = Outcome::failure(
-                tr("no working copy of the profile can be made in %1: %2").arg(local(folder), QString::fromLocal8Bit(std::strerror(errno))).toStdString());
-        ::unlink(copy.c_str());
+        if (!folder.empty()) {
+            p.copyMade = Outcome::failure(tr("no working copy of the profile can be made in %1: %2")
+                                              .arg(local(folder), QString::fromLocal8Bit(std::strerror(error)))
+                                              .toStdString());
+        }
         p.bytes.clear();
     }
     // Without a copy QSettings reads a file that is not there: no values.
