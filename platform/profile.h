@@ -33,10 +33,10 @@ std::string profileReadString(std::string_view section, std::string_view name,
 // Every value of one section at once, each handed to `each` with its name exactly as
 // profileReadString(section, name, ...) would give it, in the order of the names (the views live
 // for the call only). Names of subsections are not values of the section. A file that the game
-// wrote itself is read in one pass over its bytes, at a small part of the cost of a look-up per
-// name; a file with anything the plain pass cannot be sure of (quotes, escapes, a line that is
-// no value, names out of order, typed values, a copy newer than the run's) is read through
-// QSettings, name by name, with the same result.
+// wrote itself is read in one pass over the bytes of the run's copy, at a small part of the cost
+// of a look-up per name; a file with anything the plain pass cannot be sure of (quotes, escapes,
+// a line that is no value, names out of order, typed values) is read through QSettings, name by
+// name, with the same result.
 void profileReadSection(std::string_view section,
                         const std::function<void(std::string_view name, std::string_view value)>& each);
 

@@ -13,6 +13,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Sanitizers reserve far more address space than they use: no bound on it under them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TEVRIN_CHILD_UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define TEVRIN_CHILD_UNDER_SANITIZER 1
+#endif
+#endif
+
 struct ChildRun {
     bool returned = false;  // the piece returned within the bound
     std::string text;       // what it returned
@@ -31,9 +40,9 @@ inline ChildRun runBounded(std::chrono::milliseconds bound, const std::function<
     }
     if (child == 0) {
         ::close(ends[0]);
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#ifndef TEVRIN_CHILD_UNDER_SANITIZER
         // A read without end grows by gigabytes a second: 4 GB of address space stop it long
-        // before the machine notices. Sanitizers reserve far more address space than they use.
+        // before the machine notices.
         const rlimit memory{4ULL << 30, 4ULL << 30};
         ::setrlimit(RLIMIT_AS, &memory);
 #endif
