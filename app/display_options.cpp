@@ -1,10 +1,15 @@
 #include "app/display_options.h"
 
+#include <string_view>
 #include <tuple>
 
 #include "platform/profile.h"
+#include "platform/state_folder.h"
 
 namespace {
+
+// The note in the state folder that the first start was greeted.
+constexpr std::string_view firstStartNote = "first-start";
 
 // Values of the profile group "game".
 const char* profileValue(DisplayOption option)
@@ -36,7 +41,8 @@ bool DisplayOptions::choose(DisplayOption option, bool on)
 
 bool firstStartOfProfile()
 {
+    // Runs before this one noted the first start in the profile itself.
     if (profileReadInt("game", "started", 0) != 0)
         return false;
-    return profileWriteInt("game", "started", 1).ok();
+    return makeStateNote(firstStartNote).ok();
 }

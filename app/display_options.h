@@ -47,7 +47,9 @@ private:
     float viewAngle_ = 0;
 };
 
-// True once per profile: the first start of the game on it, which is then recorded as
-// "game"/"started" = 1. A profile that cannot be written counts as started before, so that the
-// greeting does not come at every start.
+// True once: the first start of the game for this user, which is then noted in the game's state
+// folder ("first-start", platform/state_folder.h), never in the profile, which a start leaves as
+// it is. A profile that says "game"/"started" = 1 (as runs before noted it) was started before.
+// A note that cannot be made counts as made before, so that the greeting does not come at
+// every start.
 bool firstStartOfProfile();

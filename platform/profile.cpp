@@ -1,65 +1,138 @@
 #include "platform/profile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <memory>
 #include <optional>
-#include <tuple>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/profile_lock.h"
+#include "platform/regular_file.h"
 #include "platform/typed_values.h"
 
 namespace {
 
-// What identifies one version of the file: every save renames a new file over the old one, so
-// a save by anyone gives a new inode even when size and time happen to match.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    long long modifiedNs = -1;
-    bool operator==(const FileStamp&) const = default;
+QString tr(const char* text) { return QCoreApplication::translate("Profile", text); }
+
+QString local(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
+
+// ---- The run's copy.
+//
+// QSettings reads and writes files by name, and would read a FIFO or /dev/zero at that name
+// without end. So it never sees the profile itself: the profile is read here, only when it is a
+// regular file, and QSettings works on a copy of those bytes in a folder of this process's own.
+// A save writes the copy through QSettings and then the copy's bytes over the profile.
+
+// The folder of this process's copies, named "tevrin-profile-<process>-XXXXXX" and made 0700:
+// in a memory file system when one is at hand ($XDG_RUNTIME_DIR on a desktop, else /dev/shm),
+// since QSettings syncs every file it writes to the disk, which for a copy that lives as long as
+// the run is only a cost; else in $XDG_RUNTIME_DIR or the temporary folder.
+class WorkingFolder {
+public:
+    // The folder, made at the first call; empty with the reason when it cannot be made.
+    const std::string& path(Outcome& why)
+    {
+        if (!folder_) {
+            const std::string base = baseFolder();
+            removeThoseOfGoneProcesses(base);
+            folder_ = std::make_unique<QTemporaryDir>(local(base) + QStringLiteral("/") + QString::fromLatin1(prefix) +
+                                                      QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
+            if (folder_->isValid())
+                path_ = QFile::encodeName(folder_->path()).toStdString();
+            else
+                failure_ = Outcome::failure(tr("no working copy of the profile can be made in %1: %2")
+                                                .arg(local(base), folder_->errorString())
+                                                .toStdString());
+        }
+        why = failure_;
+        return path_;
+    }
+
+private:
+    static constexpr const char* prefix = "tevrin-profile-";
+
+    static bool inMemory(const std::string& folder)
+    {
+        struct statfs system {};
+        return ::statfs(folder.c_str(), &system) == 0 &&
+               (system.f_type == TMPFS_MAGIC || system.f_type == static_cast<decltype(system.f_type)>(RAMFS_MAGIC)) &&
+               ::access(folder.c_str(), W_OK | X_OK) == 0;
+    }
+
+    static std::string baseFolder()
+    {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        struct stat info {};
+        const bool runtimeUsable = runtime && runtime[0] == '/' && ::stat(runtime, &info) == 0 && S_ISDIR(info.st_mode) &&
+                                   info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+        if (runtimeUsable && inMemory(runtime))
+            return runtime;
+        if (inMemory("/dev/shm"))
+            return "/dev/shm";
+        return runtimeUsable ? std::string(runtime) : QFile::encodeName(QDir::tempPath()).toStdString();
+    }
+
+    // A copy killed before it could remove its folder leaves a copy of a profile behind; its
+    // process number says that nobody uses it any more.
+    static void removeThoseOfGoneProcesses(const std::string& base)
+    {
+        DIR* entries = ::opendir(base.c_str());
+        if (!entries)
+            return;
+        std::vector<std::string> gone;
+        const std::string_view start(prefix);
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string_view name(entry->d_name);
+            if (name.substr(0, start.size()) != start)
+                continue;
+            const long process = std::strtol(entry->d_name + start.size(), nullptr, 10);
+            struct stat info {};
+            if (process > 0 && ::fstatat(::dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && ::kill(static_cast<pid_t>(process), 0) != 0 &&
+                errno == ESRCH)
+                gone.emplace_back(base + "/" + entry->d_name);
+        }
+        ::closedir(entries);
+        for (const std::string& folder : gone)
+            QDir(local(folder)).removeRecursively();
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::string path_;
+    Outcome failure_;
 };
-
-FileStamp stampOf(const struct stat& info)
-{
-    return {info.st_dev, info.st_ino, info.st_size,
-            static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec};
-}
-
-FileStamp stampOf(const std::string& path)
-{
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return {};
-    return stampOf(info);
-}
 
 struct Profile {
     std::string path;
-    std::unique_ptr<QSettings> settings;
-    // Set when the file holds typed values that could not be written back as plain text: the
-    // run then reads a cleaned copy, and saves are refused.
-    std::unique_ptr<QTemporaryFile> cleanedCopy;
-    FileStamp stamp;       // of the file as the run's copy last read or wrote it
-    bool saving = false;   // a save is under way: a save inside it joins it
-    // The values set by the save under way. They reach QSettings only once both locks are known
-    // to be free: QSettings saves what it holds when it is destroyed, waiting for its own lock
-    // without end, so it must never hold a change that cannot be saved at once.
+    std::unique_ptr<QSettings> settings;  // over the run's copy
+    std::string copy;                     // the run's copy's file; empty when none could be made
+    Outcome copyMade;                     // why there is no copy
+    std::uint64_t copies = 0;             // names given to copies: each gets one never used before
+    std::string bytes;                    // what the run's copy holds
+    FileStamp stamp;                      // of the file as the run's copy last read or wrote it
+    bool saving = false;                  // a save is under way: a save inside it joins it
+    // The values set by the save under way. They reach QSettings only once the save is sure to
+    // be written, so that a failed save leaves nothing of them in the run's copy.
     std::vector<std::pair<QString, QVariant>> pending;
 };
 
@@ -69,46 +142,97 @@ Profile& profile()
     return current;
 }
 
+WorkingFolder& workingFolder()
+{
+    static WorkingFolder folder;
+    return folder;
+}
+
 std::uint64_t readCount = 0;
 
 QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString keyOf(std::string_view section, std::string_view name) { return qtText(section) + u'/' + qtText(name); }
 
+QString subjectOf(const Profile& p) { return tr("the profile %1").arg(local(p.path)); }
+
 std::string lockPathOf(const std::string& path) { return path + ".tevrin-lock"; }
-// The lock that QSettings takes itself while it writes; it waits for it without end.
+// The lock that QSettings takes while it writes a file: other programs writing the profile
+// through QSettings hold it.
 std::string settingsLockPathOf(const std::string& path) { return path + ".lock"; }
 
-// Opens the run's copy of the file, cleaning typed values first (under the lock when it can be
-// had in time; the rename keeps the file whole either way).
-void openProfile(Profile& p)
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes a new file of `bytes`: 0, or errno's number (EEXIST when the name is taken); nothing is
+// left of a file that could not be written whole.
+int writeWhole(const std::string& file, const QByteArray& bytes)
+{
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return errno;
+    int error = 0;
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t wrote = ::write(descriptor, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (wrote > 0)
+            done += wrote;
+        else if (wrote == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(file.c_str());
+    return error;
+}
+
+// Makes the run's copy hold `bytes`, what the file with `stamp` holds, typed values made text.
+void loadRunsCopy(Profile& p, const std::string& bytes, const FileStamp& stamp)
 {
     p.settings.reset();
-    p.cleanedCopy.reset();
-    const QString name = QString::fromStdString(p.path);
-    QFile file(name);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        file.close();
-        if (neutralizeTypedValues(bytes)) {
-            BoundedLock lock(lockPathOf(p.path));
-            std::ignore = lock.take(LockClock::now() + profileLockWait);
-            QSaveFile rewrite(name);
-            const bool rewritten = rewrite.open(QIODevice::WriteOnly) && rewrite.write(bytes) == bytes.size() &&
-                                   rewrite.commit();
-            if (!rewritten) {
-                p.cleanedCopy = std::make_unique<QTemporaryFile>();
-                if (p.cleanedCopy->open()) {
-                    p.cleanedCopy->write(bytes);
-                    p.cleanedCopy->flush();
-                }
-            }
-        }
+    if (!p.copy.empty())
+        ::unlink(p.copy.c_str());
+    p.copy.clear();
+    QByteArray cleaned(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    neutralizeTypedValues(cleaned);
+    const std::string& folder = workingFolder().path(p.copyMade);
+    // A name of its own for every copy: QSettings keeps what it read of a file by the file's name.
+    // A name taken already is one a forked child of this process used.
+    std::string copy;
+    int error = EEXIST;
+    for (int tries = 0; !folder.empty() && error == EEXIST && tries < 1000; ++tries) {
+        copy = folder + "/copy-" + std::to_string(++p.copies) + ".conf";
+        error = writeWhole(copy, cleaned);
     }
-    const QString source = p.cleanedCopy ? p.cleanedCopy->fileName() : name;
-    p.settings = std::make_unique<QSettings>(source, QSettings::IniFormat);
-    p.stamp = stampOf(p.path);
+    if (!folder.empty() && error == 0) {
+        p.copy = copy;
+        p.bytes.assign(cleaned.constData(), static_cast<std::size_t>(cleaned.size()));
+    } else {
+        if (!folder.empty()) {
+            p.copyMade = Outcome::failure(tr("no working copy of the profile can be made in %1: %2")
+                                              .arg(local(folder), QString::fromLocal8Bit(std::strerror(error)))
+                                              .toStdString());
+        }
+        p.bytes.clear();
+    }
+    // Without a copy QSettings reads a file that is not there: no values.
+    p.settings = std::make_unique<QSettings>(p.copy.empty() ? QStringLiteral("/nonexistent/Tevrin.conf") : local(p.copy),
+                                             QSettings::IniFormat);
+    p.stamp = stamp;
     ++readCount;
+}
+
+// Reads the file into the run's copy; a file that cannot be read (no regular file) gives an
+// empty copy, and every save says why.
+void openProfile(Profile& p)
+{
+    FileContent content = readRegularFile(p.path, subjectOf(p));
+    loadRunsCopy(p, content.read.ok() ? content.bytes : std::string(), content.stamp);
 }
 
 QSettings& settings()
@@ -122,35 +246,15 @@ QSettings& settings()
     return *p.settings;
 }
 
-// Why a save of the file at `path` failed, as far as the file system tells.
-std::string explainSaveFailure(const std::string& path)
-{
-    const QFileInfo file(QString::fromStdString(path));
-    if (file.isDir())
-        return "the profile " + path + " is a folder, not a file";
-    QFileInfo ancestor(file.absolutePath());
-    while (!ancestor.exists() && ancestor.absoluteFilePath() != ancestor.absolutePath())
-        ancestor = QFileInfo(ancestor.absolutePath());
-    if (ancestor.exists() && !ancestor.isDir())
-        return ancestor.absoluteFilePath().toStdString() + " is a file, so the profile's folder cannot be made";
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.exists())
-        return "the folder " + folder.absoluteFilePath().toStdString() + " cannot be made";
-    if (file.exists() && !file.isWritable())
-        return path + " is read-only";
-    if (!folder.isWritable())
-        return "the folder " + folder.absoluteFilePath().toStdString() + " is read-only";
-    return "writing " + path + " failed (is the disk full?)";
-}
-
 // The text of a value; none when the file has none that reads (missing, or "@Invalid()").
 std::optional<std::string> textOf(std::string_view section, std::string_view name)
 {
     const QVariant value = settings().value(keyOf(section, name));
     if (!value.isValid())
         return std::nullopt;
-    // A hand-edited file may hold an unquoted list ("a,b"), which QSettings reads as a list.
-    if (value.typeId() == QMetaType::QStringList)
+    // A hand-edited file may hold an unquoted list ("a,b"), which QSettings reads as a list; one
+    // with an element QSettings wrote as a typed text ("a, @String(@b)") as a list of variants.
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
         return value.toStringList().join(u',').toStdString();
     return value.toString().toStdString();
 }
@@ -199,31 +303,6 @@ bool isPlainValue(std::string_view text)
             return false;
     }
     return true;
-}
-
-// The bytes of the run's copy, when the file on disk still is that copy.
-bool readRunsCopy(const Profile& p, std::string& bytes)
-{
-    if (p.cleanedCopy)
-        return false;
-    const int fd = ::open(p.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && stampOf(info) == p.stamp;
-    if (same) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (got <= 0)
-                break;
-            done += static_cast<std::size_t>(got);
-        }
-        same = done == bytes.size();
-    }
-    ::close(fd);
-    return same;
 }
 
 // The lines of `section` in `bytes`, when the whole file is plain; its values are then exactly
@@ -289,9 +368,8 @@ void profileReadSection(std::string_view section,
 {
     // [General] holds the values outside any section, so it never names one.
     QSettings& s = settings();
-    std::string bytes;
     std::string_view lines;
-    if (isPlainName(section) && section != "General" && readRunsCopy(profile(), bytes) && findPlainSection(bytes, section, lines)) {
+    if (isPlainName(section) && section != "General" && findPlainSection(profile().bytes, section, lines)) {
         std::size_t start = 0;
         while (start < lines.size()) {
             std::size_t end = lines.find('\n', start);
@@ -361,7 +439,7 @@ bool profileRefresh()
 {
     Profile& p = profile();
     settings();
-    if (stampOf(p.path) == p.stamp)
+    if (currentStamp(p.path) == p.stamp)
         return false;
     openProfile(p);
     return true;
@@ -378,12 +456,17 @@ Outcome profileWrite(const std::function<void()>& changes)
     }
     const LockClock::time_point deadline = LockClock::now() + profileLockWait;
     // The lock lies beside the file, so the folder comes first; a new profile has none yet.
-    if (!QDir().mkpath(QFileInfo(QString::fromStdString(p.path)).absolutePath()))
-        return Outcome::failure(explainSaveFailure(p.path));
+    if (Outcome folder = makeFolders(folderOf(p.path), false); !folder.ok())
+        return folder;
     BoundedLock lock(lockPathOf(p.path));
     if (Outcome taken = lock.take(deadline); !taken.ok())
         return taken;
-    profileRefresh();
+    // The file as it stands now, under the lock: what another copy saved meanwhile is kept.
+    FileContent fresh = readRegularFile(p.path, subjectOf(p), &p.stamp);
+    if (!fresh.read.ok())
+        return fresh.read;
+    if (fresh.missing ? !(p.stamp == FileStamp{}) : !fresh.unchanged)
+        loadRunsCopy(p, fresh.bytes, fresh.stamp);
     p.pending.clear();
     p.saving = true;
     struct SavingEnds {
@@ -399,26 +482,34 @@ Outcome profileWrite(const std::function<void()>& changes)
     if (p.pending.empty())
         return {};
 
-    if (p.cleanedCopy)
-        return Outcome::failure(explainSaveFailure(p.path));
+    if (!p.copyMade.ok())
+        return p.copyMade;
     if (Outcome settingsLockFree = waitUntilFree(settingsLockPathOf(p.path), deadline); !settingsLockFree.ok())
         return settingsLockFree;
     for (const auto& [key, value] : p.pending)
         p.settings->setValue(key, value);
-    const FileStamp before = stampOf(p.path);
+    const FileStamp before = currentStamp(p.copy);
     p.settings->sync();
-    // A file with a line QSettings cannot read (a section without its "]") leaves the status at
+    // A copy with a line QSettings cannot read (a section without its "]") leaves the status at
     // FormatError however well the save went; a new file in place is what tells.
     const QSettings::Status status = p.settings->status();
-    const bool written = status == QSettings::NoError ||
-                         (status == QSettings::FormatError && !(stampOf(p.path) == before));
-    if (!written) {
-        Outcome failed = Outcome::failure(explainSaveFailure(p.path));
+    const bool copied = status == QSettings::NoError || (status == QSettings::FormatError && !(currentStamp(p.copy) == before));
+    FileContent copy;
+    if (copied)
+        copy = readRegularFile(p.copy, tr("the working copy %1 of the profile").arg(local(p.copy)));
+    Outcome saved = copy.read;
+    if (!copied)
+        saved = Outcome::failure(tr("the working copy %1 of the profile cannot be written").arg(local(p.copy)).toStdString());
+    FileStamp written;
+    if (saved.ok())
+        saved = replaceRegularFile(p.path, copy.bytes, subjectOf(p), written);
+    if (!saved.ok()) {
         // The unsaved values must not show in later reads: the copy is read from the file again.
         openProfile(p);
-        return failed;
+        return saved;
     }
-    p.stamp = stampOf(p.path);
+    p.bytes = std::move(copy.bytes);
+    p.stamp = written;
     return {};
 }
 
@@ -446,11 +537,12 @@ Outcome profileWriteString(std::string_view section, std::string_view name, std:
 
 std::string standardProfileFile()
 {
-    // On Linux the native format of QSettings is this INI file; asking QSettings for its name
-    // keeps to the place where the user's records have always been.
-    const QSettings standard(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Marloq"),
-                             QStringLiteral("Tevrin"));
-    return standard.fileName().toStdString();
+    // Where QSettings keeps the profile of the organisation and the application, found as it
+    // finds it, without a QSettings of the file: that would read the file (and whatever
+    // stands at its name) at once.
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                             QStringLiteral("/Marloq/Tevrin.conf"))
+        .toStdString();
 }
 
 bool profileSaveUnderWay() { return profile().saving; }

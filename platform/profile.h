@@ -1,17 +1,23 @@
 #pragma once
 // The per-user profile: integers and strings by section and value name, under the company
 // "Marloq" and the application "Tevrin" (on Linux the file ~/.config/Marloq/Tevrin.conf, an INI
-// file that QSettings reads and writes).
+// file in QSettings' format).
+//
+// The profile is read only when it is a regular file (a link to one is followed): a profile
+// that is a link to /dev/zero, a FIFO, a device or a folder is never read or written over, and
+// the run plays with its own records only; every save then fails and says why.
 //
 // Reads come from the run's copy of the file and never fail: a value that is missing, or not a
 // number where a number is asked for, reads as the default. A value that the file stores as a
 // typed value of Qt ("@Variant(...)") is never decoded: it reads as the text it is, so that a
-// hostile file cannot make the game build huge values.
+// hostile file cannot make the game build huge values. Reading writes nothing: a start of the
+// game leaves the file byte for byte as it was.
 //
 // Writes are saves: each one takes the profile's lock within a bounded wait (another copy of the
 // game may be saving), reads the file afresh, makes its changes and writes the whole file at once
 // (a new file renamed over the old, so that a crash leaves the old file or the new one, never a
-// mixture), then gives the lock back. A save that cannot be made says why (its Outcome).
+// mixture), then gives the lock back. A save writes typed values back as the text they were
+// read as. A save that cannot be made says why (its Outcome), naming the cause.
 
 #include <cstdint>
 #include <functional>
@@ -27,10 +33,10 @@ std::string profileReadString(std::string_view section, std::string_view name,
 // Every value of one section at once, each handed to `each` with its name exactly as
 // profileReadString(section, name, ...) would give it, in the order of the names (the views live
 // for the call only). Names of subsections are not values of the section. A file that the game
-// wrote itself is read in one pass over its bytes, at a small part of the cost of a look-up per
-// name; a file with anything the plain pass cannot be sure of (quotes, escapes, a line that is
-// no value, names out of order, typed values, a copy newer than the run's) is read through
-// QSettings, name by name, with the same result.
+// wrote itself is read in one pass over the bytes of the run's copy, at a small part of the cost
+// of a look-up per name; a file with anything the plain pass cannot be sure of (quotes, escapes,
+// a line that is no value, names out of order, typed values) is read through QSettings, name by
+// name, with the same result.
 void profileReadSection(std::string_view section,
                         const std::function<void(std::string_view name, std::string_view value)>& each);
 
@@ -63,7 +69,8 @@ bool profileRefresh();
 // values.
 std::uint64_t profileReadCount();
 
-// The user's own profile file: ~/.config/Marloq/Tevrin.conf, or below $XDG_CONFIG_HOME.
+// The user's own profile file: ~/.config/Marloq/Tevrin.conf, or below $XDG_CONFIG_HOME; the file
+// QSettings names for the company and the application. Nothing at that path is read to find it.
 std::string standardProfileFile();
 
 // Whether a save is under way: a save asked for now joins it.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <ostream>
 #include <string>
 
@@ -111,6 +114,49 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"MarksMinusOne", DisplayOption::Marks, "-1", true},
                       StoredCase{"MarksNoNumber", DisplayOption::Marks, "yes", false},
                       StoredCase{"MarksEmpty", DisplayOption::Marks, "", false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// ---- The first start.
+
+struct FirstStartCase {
+    const char* name;
+    const char* profile;  // the profile's bytes before the start
+    bool first;           // the first start's greeting is due
+};
+std::ostream& operator<<(std::ostream& out, const FirstStartCase& c) { return out << c.name; }
+
+class FirstStartTest : public TempProfileTest, public ::testing::WithParamInterface<FirstStartCase> {};
+
+TEST_P(FirstStartTest, IsToldOnceAndTheProfileIsLeftByteForByte)
+{
+    const FirstStartCase& c = GetParam();
+    const QString path = QString::fromStdString(profileFilePath());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.profile);
+    }
+    useProfileFile(profileFilePath());
+
+    EXPECT_EQ(firstStartOfProfile(), c.first);
+    EXPECT_FALSE(firstStartOfProfile()) << "a second start is no first one";
+    useProfileFile(profileFilePath());  // and a later run's
+    EXPECT_FALSE(firstStartOfProfile());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(c.profile)) << "a start writes nothing to the profile";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, FirstStartTest,
+    ::testing::Values(
+        FirstStartCase{"NewProfileWithACommentAndAnOrderOfItsOwn",
+                       "; written by hand\n[score]\nbs0=5\nas0=7\n[game]\nmarks=1\nbw=0\n", true},
+        // Runs before this one noted the first start in the profile itself.
+        FirstStartCase{"StartedBefore", "[game]\nstarted=1\n; after the note\n", false},
+        FirstStartCase{"EmptyProfile", "", true}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DisplayOptionsByDefault, ColourWithoutMarksUnturned)

@@ -9,14 +9,21 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <map>
-#include <string_view>
 #include <random>
+#include <string_view>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 #include "library/best_times.h"
 #include "library/win_record.h"
 #include "platform/profile.h"
+#include "platform/profile_lock.h"
+#include "tests/platform/bounded_child.h"
 #include "tests/platform/saver_tables.h"
 #include "tests/support/temp_profile.h"
 
@@ -52,7 +59,36 @@ protected:
         useProfileFile(profileFilePath());
         return readBestTable(key);
     }
+    QString folderPath() const { return QFileInfo(QString::fromStdString(profileFilePath())).absolutePath(); }
+    // The profile's bytes as written by hand, without any run's copy knowing of them.
+    void writeProfileBytes(const QByteArray& bytes)
+    {
+        QDir().mkpath(folderPath());
+        QSaveFile file(QString::fromStdString(profileFilePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        ASSERT_TRUE(file.commit());
+    }
+    QByteArray profileBytes() const
+    {
+        QFile file(QString::fromStdString(profileFilePath()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
 };
+
+// The saver's table of `generation` as a profile's lines.
+QByteArray saverLines(int generation)
+{
+    QByteArray lines;
+    for (int r = 0; r < 3 && generation - r >= 1; ++r)
+        lines += QByteArray::fromStdString(key + "n" + std::to_string(r) + "=" + saverName(generation - r) + "\n" +
+                                           key + "s" + std::to_string(r) + "=" + std::to_string(saverTime(generation - r)) +
+                                           "\n");
+    return lines;
+}
+
+// A typed value that any cleaning of the file would rewrite as text.
+const QByteArray typedLine = QByteArrayLiteral("bw=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n");
 
 // ---- Two copies of the game on one profile.
 
@@ -94,6 +130,304 @@ TEST_F(ProfileStoreTest, TwoCopiesWinningAtOnceKeepBothTimesInOrder)
     const BestTable table = storedTable();
     EXPECT_EQ(table.times, (std::array<int, 3>{100, 101, 102}));
     EXPECT_EQ(table.names, (std::array<std::string, 3>{"B", "B", "B"}));
+}
+
+// ---- A start of the game writes nothing.
+
+TEST_F(ProfileStoreTest, AStartReadsTheFileAndLeavesItByteForByte)
+{
+    // A comment written by hand, sections in an order of the player's, and a typed value that a
+    // cleaning of the file would rewrite as text.
+    const QByteArray bytes = "; my records, kept by hand\n[score]\n" + saverLines(2) + "[game]\nmarks=1\n" + typedLine;
+    writeProfileBytes(bytes);
+    struct stat before {};
+    ASSERT_EQ(::stat(profileFilePath().c_str(), &before), 0);
+
+    useProfileFile(profileFilePath());
+    EXPECT_EQ(saverGeneration(readBestTable(key)), 2);
+    EXPECT_EQ(profileReadInt("game", "marks", 0), 1);
+    EXPECT_EQ(profileReadInt("game", "bw", -5), -5) << "the typed value is read as the text it is";
+    EXPECT_FALSE(profileRefresh());
+
+    EXPECT_EQ(profileBytes(), bytes);
+    struct stat after {};
+    ASSERT_EQ(::stat(profileFilePath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "no new file was put in its place";
+}
+
+TEST_F(ProfileStoreTest, AStartWhileAnotherCopySavesNeverPutsAnOlderCopyBack)
+{
+    writeProfileBytes("[game]\n" + typedLine + "[score]\n" + saverLines(1));
+    const QByteArray saved = "[game]\n" + typedLine + "[score]\n" + saverLines(2);
+    // Another copy is in the middle of a save: it holds the lock now and writes generation 2 a
+    // moment later.
+    std::promise<bool> locked;
+    std::thread other([&] {
+        BoundedLock lock(profileFilePath() + ".tevrin-lock");
+        const bool taken = lock.take(LockClock::now() + profileLockWait).ok();
+        locked.set_value(taken);
+        if (!taken)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QSaveFile file(QString::fromStdString(profileFilePath()));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(saved), file.commit();
+    });
+    const bool otherSaving = locked.get_future().get();
+
+    useProfileFile(profileFilePath());  // this copy starts
+    other.join();
+    ASSERT_TRUE(otherSaving);
+    EXPECT_EQ(profileBytes(), saved) << "the other copy's save stands";
+
+    // This copy read generation 1 at its start; its own save reads the file afresh under the
+    // lock, keeps generation 2 and writes the typed value back as text.
+    ASSERT_TRUE(profileWriteInt("game", "marks", 1).ok());
+    EXPECT_EQ(saverGeneration(storedTable()), 2);
+    EXPECT_EQ(profileReadInt("game", "marks", 0), 1);
+    EXPECT_FALSE(profileBytes().contains("=@Variant(")) << profileBytes().toStdString();
+    EXPECT_EQ(profileReadString("game", "bw", "").substr(0, 9), "@Variant(") << "the typed value, as text";
+}
+
+// ---- What a killed save leaves, the next save removes.
+
+TEST_F(ProfileStoreTest, ASaveRemovesOnlyItsOwnCopiesLeftOverAMinuteAgo)
+{
+    ASSERT_TRUE(profileWriteInt("game", "marks", 1).ok());
+    enum class Kind { File, Folder, Link };
+    struct Planted {
+        const char* name;
+        Kind kind;
+        bool old;  // two minutes old, or just made
+        bool removed;
+    };
+    const Planted planted[] = {
+        {"Tevrin.conf.saving-Ab3dE9", Kind::File, true, true},    // a save killed before its rename
+        {"Tevrin.conf.saving-Zz0000", Kind::File, false, false},  // another copy's save under way
+        {"Tevrin.conf.saving-Ab3dE", Kind::File, true, false},    // one letter short
+        {"Tevrin.conf.saving-Ab3dE9x", Kind::File, true, false},  // one letter more
+        {"Tevrin.conf.saving-Ab-dE9", Kind::File, true, false},   // no letter or digit
+        {"Tevrin.conf.backup", Kind::File, true, false},          // the player's own copy
+        {"Tevrin.conf.Ab3dE9", Kind::File, true, false},
+        {"Other.conf.saving-Ab3dE9", Kind::File, true, false},
+        {"Tevrin.conf.saving-Folder", Kind::Folder, true, false},
+        {"Tevrin.conf.saving-Link00", Kind::Link, true, false},
+    };
+    const QDir folder(folderPath());
+    for (const Planted& p : planted) {
+        const QString path = folder.filePath(QString::fromLatin1(p.name));
+        if (p.kind == Kind::File) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[game]\nmarks=0\n");
+        } else if (p.kind == Kind::Folder) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            ASSERT_TRUE(QFile::link(QString::fromStdString(profileFilePath()), path));
+        }
+        if (p.old) {
+            const timespec twoMinutesAgo{::time(nullptr) - 120, 0};
+            const timespec times[2] = {twoMinutesAgo, twoMinutesAgo};
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+    }
+
+    ASSERT_TRUE(profileWriteInt("game", "marks", 2).ok());
+    for (const Planted& p : planted) {
+        struct stat info {};
+        const bool there = ::lstat(folder.filePath(QString::fromLatin1(p.name)).toLocal8Bit().constData(), &info) == 0;
+        EXPECT_EQ(there, !p.removed) << p.name;
+    }
+    EXPECT_EQ(profileReadInt("game", "marks", 0), 2);
+}
+
+// ---- A profile or a lock that is no regular file.
+
+enum class Place { Profile, GameLock, SettingsLock };
+enum class Planted {
+    LinkToDevZero,
+    LinkToDevUrandom,
+    Fifo,
+    DeviceNode,        // a character device with the numbers of /dev/null, made in the test's folder
+    LinkToDeviceNode,  // a link to such a node in a folder of its own
+};
+
+struct HostileCase {
+    const char* name;
+    Place place;
+    Planted planted;
+    const char* reason;  // a part of the failure of every save
+};
+
+class HostileFileTest : public ProfileStoreTest, public ::testing::WithParamInterface<HostileCase> {
+protected:
+    std::string placePath(Place place) const
+    {
+        switch (place) {
+        case Place::Profile: return profileFilePath();
+        case Place::GameLock: return profileFilePath() + ".tevrin-lock";
+        case Place::SettingsLock: return profileFilePath() + ".lock";
+        }
+        return {};
+    }
+    std::string nodePath(Planted planted) const
+    {
+        return planted == Planted::LinkToDeviceNode ? folderPath().toStdString() + "/nodes/null" : placePath(GetParam().place);
+    }
+    static bool needsRoot(Planted planted) { return planted == Planted::DeviceNode || planted == Planted::LinkToDeviceNode; }
+
+    void plant(const std::string& path, Planted planted)
+    {
+        switch (planted) {
+        case Planted::LinkToDevZero: ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); break;
+        case Planted::LinkToDevUrandom: ASSERT_EQ(::symlink("/dev/urandom", path.c_str()), 0); break;
+        case Planted::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+        case Planted::DeviceNode: ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0); break;
+        case Planted::LinkToDeviceNode:
+            ASSERT_TRUE(QDir().mkpath(folderPath() + "/nodes"));
+            ASSERT_EQ(::mknod(nodePath(planted).c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+            ASSERT_EQ(::symlink(nodePath(planted).c_str(), path.c_str()), 0);
+            break;
+        }
+    }
+
+    // Whether what was planted still stands as it was.
+    ::testing::AssertionResult standsAsPlanted(const std::string& path, Planted planted) const
+    {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0)
+            return ::testing::AssertionFailure() << path << " is gone";
+        char target[4096] = {};
+        const bool link = S_ISLNK(info.st_mode) && ::readlink(path.c_str(), target, sizeof target - 1) > 0;
+        switch (planted) {
+        case Planted::LinkToDevZero:
+            if (link && std::string(target) == "/dev/zero")
+                return ::testing::AssertionSuccess();
+            break;
+        case Planted::LinkToDevUrandom:
+            if (link && std::string(target) == "/dev/urandom")
+                return ::testing::AssertionSuccess();
+            break;
+        case Planted::Fifo:
+            if (S_ISFIFO(info.st_mode))
+                return ::testing::AssertionSuccess();
+            break;
+        case Planted::LinkToDeviceNode:
+            if (!link || std::string(target) != nodePath(planted))
+                break;
+            if (::lstat(target, &info) != 0)
+                break;
+            [[fallthrough]];
+        case Planted::DeviceNode:
+            if (S_ISCHR(info.st_mode) && info.st_rdev == ::makedev(1, 3))
+                return ::testing::AssertionSuccess();
+            break;
+        }
+        return ::testing::AssertionFailure() << path << " was replaced (mode " << std::oct << info.st_mode << ")";
+    }
+};
+
+TEST_P(HostileFileTest, TheGameStartsAndPlaysAtOnceAndEverySaveSaysWhy)
+{
+    const HostileCase& c = GetParam();
+    if (needsRoot(c.planted) && ::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser makes device nodes";
+    ASSERT_TRUE(QDir().mkpath(folderPath()));
+    const std::string path = placePath(c.place);
+    if (c.place != Place::Profile)
+        writeProfileBytes("[score]\n" + saverLines(1));
+    plant(path, c.planted);
+
+    // A start, a read of the records, two saves (a win, an option) and a look for another copy's
+    // save, as a short play makes them; each save's reason is returned.
+    const ChildRun run = runBounded(std::chrono::milliseconds(2000), [&] {
+        useProfileFile(profileFilePath());
+        std::string seen = "generation " + std::to_string(saverGeneration(readBestTable(key))) + "\n";
+        for (const char* name : {"as0", "marks"}) {
+            const Outcome save = profileWriteInt(name[0] == 'a' ? "score" : "game", name, 5);
+            seen += save.ok() ? std::string("saved\n") : "not saved: " + save.why() + "\n";
+        }
+        profileRefresh();
+        seen += "marks " + std::to_string(profileReadInt("game", "marks", 0)) + "\n";
+        return seen;
+    });
+    ASSERT_TRUE(run.returned) << "no return within 2 s; so far: " << run.text;
+    const std::string expectedGeneration = c.place == Place::Profile ? "generation 0" : "generation 1";
+    EXPECT_NE(run.text.find(expectedGeneration), std::string::npos) << run.text;
+    EXPECT_EQ(run.text.find("saved\n"), std::string::npos) << run.text;
+    EXPECT_NE(run.text.find("marks 0"), std::string::npos) << "a failed save shows nowhere\n" << run.text;
+    std::size_t reasons = 0;
+    for (std::size_t at = run.text.find(c.reason); at != std::string::npos; at = run.text.find(c.reason, at + 1))
+        ++reasons;
+    EXPECT_EQ(reasons, 2u) << run.text;
+    EXPECT_NE(run.text.find(path), std::string::npos) << "the reason names the place\n" << run.text;
+
+    EXPECT_TRUE(standsAsPlanted(path, c.planted));
+    if (c.place != Place::Profile) {
+        EXPECT_EQ(profileBytes(), "[score]\n" + saverLines(1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, HostileFileTest,
+    ::testing::Values(
+        HostileCase{"ProfileLinkedToDevZero", Place::Profile, Planted::LinkToDevZero, "is a link to /dev/zero, which is a character device, not a file"},
+        HostileCase{"ProfileLinkedToDevUrandom", Place::Profile, Planted::LinkToDevUrandom, "is a link to /dev/urandom, which is a character device"},
+        HostileCase{"ProfileIsAFifo", Place::Profile, Planted::Fifo, "is a FIFO, not a file"},
+        HostileCase{"ProfileIsADeviceNode", Place::Profile, Planted::DeviceNode, "is a character device, not a file"},
+        HostileCase{"ProfileLinkedToADeviceNode", Place::Profile, Planted::LinkToDeviceNode, "which is a character device, not a file"},
+        HostileCase{"GameLockLinkedToDevZero", Place::GameLock, Planted::LinkToDevZero, "is a link to /dev/zero, which is a character device"},
+        HostileCase{"GameLockIsAFifo", Place::GameLock, Planted::Fifo, "is a FIFO, not a file"},
+        HostileCase{"SettingsLockLinkedToDevZero", Place::SettingsLock, Planted::LinkToDevZero, "is a link to /dev/zero, which is a character device"},
+        HostileCase{"SettingsLockIsAFifo", Place::SettingsLock, Planted::Fifo, "is a FIFO, not a file"},
+        HostileCase{"SettingsLockIsADeviceNode", Place::SettingsLock, Planted::DeviceNode, "is a character device, not a file"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(ProfileStoreTest, TheStandardProfileIsFoundWithoutReadingIt)
+{
+    // The user's own profile a FIFO: finding its name, as every start does, must not open it.
+    const QString config = folderPath() + "/config";
+    ASSERT_TRUE(QDir().mkpath(config + "/Marloq"));
+    ASSERT_EQ(::mkfifo((config + "/Marloq/Tevrin.conf").toLocal8Bit().constData(), 0600), 0);
+    const ChildRun run = runBounded(std::chrono::milliseconds(2000), [&] {
+        ::setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 1);
+        const std::string file = standardProfileFile();
+        useProfileFile(file);
+        return file + " " + std::to_string(profileReadInt("game", "marks", 7));
+    });
+    ASSERT_TRUE(run.returned) << run.text;
+    EXPECT_EQ(run.text, (config + "/Marloq/Tevrin.conf 7").toStdString());
+}
+
+TEST(StandardProfileTest, IsTheFileQSettingsNamesForTheGame)
+{
+    // The tests' environment points XDG_CONFIG_HOME at a folder of the build.
+    const QSettings standard(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Marloq"),
+                             QStringLiteral("Tevrin"));
+    EXPECT_EQ(standardProfileFile(), standard.fileName().toStdString());
+}
+
+TEST_F(ProfileStoreTest, AProfileLinkedToAFileIsReadAndSavedThroughTheLink)
+{
+    ASSERT_TRUE(QDir().mkpath(folderPath() + "/kept"));
+    const std::string target = folderPath().toStdString() + "/kept/records.conf";
+    {
+        QFile file(QString::fromStdString(target));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[score]\n" + saverLines(1));
+    }
+    ASSERT_EQ(::symlink("kept/records.conf", profileFilePath().c_str()), 0);
+    useProfileFile(profileFilePath());
+    EXPECT_EQ(saverGeneration(readBestTable(key)), 1);
+    ASSERT_TRUE(profileWriteInt("game", "marks", 1).ok());
+
+    struct stat info {};
+    ASSERT_EQ(::lstat(profileFilePath().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
+    QSettings written(QString::fromStdString(target), QSettings::IniFormat);
+    EXPECT_EQ(written.value("game/marks").toInt(), 1);
+    EXPECT_EQ(saverGeneration(storedTable()), 1);
+    EXPECT_EQ(profileReadInt("game", "marks", 0), 1);
 }
 
 // ---- A save killed at any moment.
@@ -167,13 +501,18 @@ TEST_F(ProfileStoreTest, ATypedValueIsReadAsItsTextAndNeverDecoded)
     const BestTable table = readBestTable(key);
     EXPECT_EQ(table.times[0], 70) << "the typed time is no number: an empty place, the 70 moves up";
     EXPECT_EQ(profileReadInt("game", "bw", -5), -5);
-    // The file now holds the values as plain text, which any later read takes as text.
-    QFile file(QString::fromStdString(profileFilePath()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(profileReadString("score", key + "n0", "").substr(0, 11), "a,@Variant(");
+    // A save writes the values back as the text they were read as, which any later read takes
+    // as text again.
+    ASSERT_TRUE(profileWriteInt("game", "marks", 1).ok());
+    const QByteArray bytes = profileBytes();
     EXPECT_FALSE(bytes.contains("=@Variant(")) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("s0=@@Variant(")) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("a, @@Variant(")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains(", @Variant(")) << bytes.toStdString();
+    useProfileFile(profileFilePath());
+    EXPECT_EQ(readBestTable(key).times[0], 70);
+    EXPECT_EQ(profileReadInt("game", "bw", -5), -5);
+    EXPECT_EQ(profileReadString("game", "bw", "").substr(0, 9), "@Variant(");
+    EXPECT_EQ(profileReadString("score", key + "n0", "").substr(0, 11), "a,@Variant(") << bytes.toStdString();
 }
 
 struct HandEditedCase {

@@ -1,15 +1,21 @@
 #include "tests/support/temp_profile.h"
 
 #include "platform/profile.h"
+#include "platform/state_folder.h"
 
 void TempProfileTest::SetUp()
 {
     ASSERT_TRUE(folder_.isValid());
     useProfileFile(profileFilePath());
+    useStateFolder(folder_.path().toStdString() + "/state");
 }
 
-// Whatever runs after the test must not find its records.
-void TempProfileTest::TearDown() { useProfileFile(folder_.path().toStdString() + "/gone/Tevrin.conf"); }
+// Whatever runs after the test must not find its records, nor its state.
+void TempProfileTest::TearDown()
+{
+    useProfileFile(folder_.path().toStdString() + "/gone/Tevrin.conf");
+    useStateFolder(folder_.path().toStdString() + "/gone/state");
+}
 
 std::string TempProfileTest::profileFilePath() const
 {

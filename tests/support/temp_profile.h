@@ -1,5 +1,6 @@
 #pragma once
-// A profile of its own for each test, in a temporary folder that is removed afterwards.
+// A profile and a state folder of its own for each test, in a temporary folder that is removed
+// afterwards.
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

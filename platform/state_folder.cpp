@@ -1,0 +1,57 @@
+#include "platform/state_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/regular_file.h"
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("Files", text); }
+
+std::string& chosenFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string stateFolder()
+{
+    if (chosenFolder().empty())
+        chosenFolder() = standardStateFolder();
+    return chosenFolder();
+}
+
+}  // namespace
+
+std::string standardStateFolder()
+{
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const std::string base = state && state[0] == '/' ? std::string(state)
+                                                      : QFile::encodeName(QDir::homePath()).toStdString() + "/.local/state";
+    return base + "/Marloq/Tevrin";
+}
+
+void useStateFolder(const std::string& folder) { chosenFolder() = folder; }
+
+Outcome makeStateNote(std::string_view name)
+{
+    const std::string folder = stateFolder();
+    if (Outcome made = makeFolders(folder, true); !made.ok())
+        return made;
+    const std::string note = folder + "/" + std::string(name);
+    const int descriptor = ::open(note.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return Outcome::failure(tr("the note %1 cannot be made: %2")
+                                    .arg(QString::fromLocal8Bit(note.c_str()), QString::fromLocal8Bit(std::strerror(errno)))
+                                    .toStdString());
+    ::close(descriptor);
+    return {};
+}
