@@ -52,10 +52,22 @@ Search breadthFirst(const SearchBoard& board, const BallSet& from, StateCode tar
     if (queue.size() < states)
         queue.resize(states);  // no position is reached twice
 
+    // Plain pointers in the loop: the thread's scratch is reached through the thread pointer,
+    // which the compiler would look up again at every store.
+    std::uint64_t* const seenWords = seen.data();
+    Reached* const reached = queue.data();
+    const auto firstTime = [seenWords](StateCode code) {
+        std::uint64_t& word = seenWords[code / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (code % 64);
+        const bool first = (word & bit) == 0;
+        word |= bit;
+        return first;
+    };
+
     const PackedPosition start = table.pack(from);
     const StateCode startCode = table.codeOf(start);
-    seen[startCode / 64] |= std::uint64_t{1} << (startCode % 64);
-    queue[0] = {start, 0};
+    firstTime(startCode);
+    reached[0] = {start, 0};
     std::size_t tail = 1;
     if (startCode == target) {
         search.found = true;
@@ -63,16 +75,13 @@ Search breadthFirst(const SearchBoard& board, const BallSet& from, StateCode tar
         return search;
     }
     for (std::size_t head = 0; head < tail; ++head) {
-        const PackedPosition position = queue[head].position;
+        const PackedPosition position = reached[head].position;
         for (MoveDirection d = MoveUp; d <= MoveRight; ++d) {
             const PackedPosition next = table.step(position, d);
             const StateCode code = table.codeOf(next);
-            std::uint64_t& word = seen[code / 64];
-            const std::uint64_t bit = std::uint64_t{1} << (code % 64);
-            if (word & bit)
+            if (!firstTime(code))
                 continue;
-            word |= bit;
-            queue[tail] = {next, static_cast<std::uint32_t>(head * 8 + static_cast<std::size_t>(d))};
+            reached[tail] = {next, static_cast<std::uint32_t>(head * 8 + static_cast<std::size_t>(d))};
             if (code == target) {
                 search.found = true;
                 search.targetIndex = tail;

@@ -5,6 +5,8 @@
 // follow; step() reaches the same cells for every position, balls sharing a cell included.
 
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "core/board.h"
@@ -39,6 +41,8 @@ public:
     int size() const { return n_; }
 
 private:
+    static std::uint64_t cellBit(unsigned cell) { return std::uint64_t{1} << cell; }
+
     struct Direction {
         std::array<std::uint8_t, 64> target{};  // by cell: the cell in front, or the cell itself at a wall
         std::uint64_t open = 0;                  // one bit per cell that has a passage this way
@@ -52,3 +56,31 @@ private:
     StateCode n4_;
     std::array<Direction, 5> directions_{};  // by MoveDirection; index 0 unused
 };
+
+// Inline, for a search runs it four times per position.
+inline PackedPosition StepTable::step(PackedPosition from, MoveDirection move) const
+{
+    assert(move >= MoveUp && move <= MoveRight);
+    const Direction& way = directions_[static_cast<std::size_t>(move)];
+    const unsigned red = from & 0xFF;
+    const unsigned green = (from >> 8) & 0xFF;
+    const unsigned blue = from >> 16;
+    const std::uint64_t taken = cellBit(red) | cellBit(green) | cellBit(blue);
+    // Two balls on one cell come only from a game file. The rule handles the lower colour
+    // first: it may step, and the other is held by it, or by what holds it.
+    const bool greenHeldOnItsCell = green == red;
+    const bool blueHeldOnItsCell = blue == red || blue == green;
+    // The cells where a ball stays: those at a wall and those of a held pair, and then those
+    // whose cell in front is one of them. A ball stays when its cell in front is among these,
+    // so a row of three is covered: the third ball's front neighbour is held by the first, which
+    // only a wall can hold (a pair on one cell is there from the start).
+    std::uint64_t stays = (taken & ~way.open) | (greenHeldOnItsCell ? cellBit(green) : 0) |
+                          (blueHeldOnItsCell ? cellBit(blue) : 0);
+    stays |= std::rotr(stays, static_cast<int>(way.rotation)) & taken & way.open;
+    // At a wall the target is the cell itself, which is among those where a ball stays.
+    const auto after = [&](unsigned cell, bool heldOnItsCell) {
+        const unsigned target = way.target[cell];
+        return heldOnItsCell || ((stays >> target) & 1) != 0 ? cell : target;
+    };
+    return after(red, false) | after(green, greenHeldOnItsCell) << 8 | after(blue, blueHeldOnItsCell) << 16;
+}
