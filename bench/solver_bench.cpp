@@ -113,7 +113,8 @@ double secondsOf(Search&& search)
 // same machine; the time reported is the solver's, and the medians of the rounds make the ratio.
 void BM_SolverAgainstPlainSearch(benchmark::State& state)
 {
-    const WholeSpace& space = wholeSpaces[state.range(0)];
+    const WholeSpace& space =
+        *std::find_if(std::begin(wholeSpaces), std::end(wholeSpaces), [&state](const WholeSpace& s) { return s.size == state.range(0); });
     const std::unique_ptr<Game> game = parseGameLine(space.line);
     const SearchBoard board{game->board, game->size, goalBallsOf(*game)};
     const BallSet start = startBallsOf(*game);
@@ -145,7 +146,7 @@ void BM_SolverAgainstPlainSearch(benchmark::State& state)
     state.counters["x_plain"] = comparison.solverSeconds / comparison.plainSeconds;
 }
 BENCHMARK(BM_SolverAgainstPlainSearch)
-    ->ArgName("board")->Arg(0)->Arg(1)->Arg(2)
+    ->ArgName("size")->Arg(7)->Arg(5)->Arg(3)
     ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

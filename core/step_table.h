@@ -38,8 +38,6 @@ public:
         return (position & 0xFF) + ((position >> 8) & 0xFF) * n2_ + (position >> 16) * n4_;
     }
 
-    int size() const { return n_; }
-
 private:
     static std::uint64_t cellBit(unsigned cell) { return std::uint64_t{1} << cell; }
 
@@ -70,10 +68,11 @@ inline PackedPosition StepTable::step(PackedPosition from, MoveDirection move) c
     // first: it may step, and the other is held by it, or by what holds it.
     const bool greenHeldOnItsCell = green == red;
     const bool blueHeldOnItsCell = blue == red || blue == green;
-    // The cells where a ball stays: those at a wall and those of a held pair, and then those
-    // whose cell in front is one of them. A ball stays when its cell in front is among these,
-    // so a row of three is covered: the third ball's front neighbour is held by the first, which
-    // only a wall can hold (a pair on one cell is there from the start).
+    // The cells where a ball stays: first those at a wall and those of a held pair, then those
+    // whose cell in front is one of these. A ball stays when its cell in front is among them.
+    // One round is enough: three balls make at most a row of three, whose front ball only a
+    // wall holds (or it is a pair from the start), so the middle one is added in that round
+    // and the last one finds it.
     std::uint64_t stays = (taken & ~way.open) | (greenHeldOnItsCell ? cellBit(green) : 0) |
                           (blueHeldOnItsCell ? cellBit(blue) : 0);
     stays |= std::rotr(stays, static_cast<int>(way.rotation)) & taken & way.open;
