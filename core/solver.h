@@ -22,7 +22,12 @@ struct SearchBoard {
 };
 
 // One shortest sequence of moves from `from` to the goal, or none when the goal cannot be
-// reached. Moves that change nothing are never part of it.
+// reached. Moves that change nothing are never part of it. Which one: positions are reached in
+// breadth-first order with the moves tried Up, Down, Left, Right from each, and a position keeps
+// the first it was reached from. statesSearched counts the positions such a search takes from
+// its queue up to the goal, the goal included. A board is at most 8 x 8; a search on a larger
+// one, or on no board (size 0), finds nothing. Each thread keeps the search's tables for its
+// next search: about a megabyte after a 7 x 7 one.
 std::optional<Solution> solveOn(const SearchBoard& board, const BallSet& from);
 // How many positions can be reached from `from`, the start counted.
 std::size_t countReachableOn(const SearchBoard& board, const BallSet& from);
