@@ -13,6 +13,7 @@
 #include "dialogs/win_dialog.h"
 #include "platform/display_text.h"
 #include "platform/profile.h"
+#include "platform/state_folder.h"
 #include "platform/utc_clock.h"
 
 std::string DesktopFrontEnd::askWinnerName(const WinReport& report) { return runWinDialog(report); }
@@ -25,7 +26,12 @@ std::optional<std::size_t> DesktopFrontEnd::chooseGame(const GameList& games, co
     return static_cast<std::size_t>(chosen);
 }
 
-std::optional<std::string> DesktopFrontEnd::chooseGameFile() { return ::chooseGameFile(); }
+std::optional<std::string> DesktopFrontEnd::chooseGameFile()
+{
+    // The file dialog remembers the folders it visited: in the game's own folder.
+    keepQtsOwnSettingsInStateFolder();
+    return ::chooseGameFile();
+}
 
 std::optional<RandomGameRequest> DesktopFrontEnd::chooseRandomGame()
 {

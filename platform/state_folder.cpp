@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,6 +42,16 @@ std::string standardStateFolder()
 }
 
 void useStateFolder(const std::string& folder) { chosenFolder() = folder; }
+
+void keepQtsOwnSettingsInStateFolder()
+{
+    const std::string folder = stateFolder();
+    // Without the folder Qt's settings are not written at all, which is no loss to the player.
+    std::ignore = makeFolders(folder, true);
+    const QString path = QFile::decodeName(folder.c_str());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+}
 
 Outcome makeStateNote(std::string_view name)
 {

@@ -22,3 +22,9 @@ void useStateFolder(const std::string& folder);
 // Makes the note `name` when nothing stands at its name yet. Fails when something does (the
 // note, made by an earlier start or by another copy just now), or with the cause.
 Outcome makeStateNote(std::string_view name);
+
+// Qt's own dialogs keep what they remember (the file dialog: the folders visited, its view) in
+// Qt's settings, ~/.config/QtProject.conf by default, outside the game's folders. From now on
+// they keep it in the state folder, as QtProject.conf. The game's profile names its file
+// itself and does not move.
+void keepQtsOwnSettingsInStateFolder();

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -314,6 +315,16 @@ TEST_F(FrameTest, TheKeyboardComesBackToTheBoardWhenADialogCloses)
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == frame.get(); }, 1000));
         EXPECT_EQ(QApplication::focusWidget(), &view());
     }
+}
+
+// Qt's file dialog remembers the folders it visited; the game writes nothing outside its own
+// folders, so that memory goes to the state folder, not to ~/.config/QtProject.conf.
+TEST_F(FrameTest, TheFileDialogKeepsWhatItRemembersInTheGamesStateFolder)
+{
+    makeFrame(openFieldLine);
+    ASSERT_TRUE(frame->sendCommand(ID_GAME_LOAD));
+    ASSERT_EQ(dialogs.size(), 1u) << "the file dialog opened and was cancelled";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(stateFolderPath() + "/QtProject.conf")));
 }
 
 TEST_F(FrameTest, ExitClosesTheFrame)

@@ -7,7 +7,7 @@ void TempProfileTest::SetUp()
 {
     ASSERT_TRUE(folder_.isValid());
     useProfileFile(profileFilePath());
-    useStateFolder(folder_.path().toStdString() + "/state");
+    useStateFolder(stateFolderPath());
 }
 
 // Whatever runs after the test must not find its records, nor its state.
@@ -21,3 +21,5 @@ std::string TempProfileTest::profileFilePath() const
 {
     return folder_.path().toStdString() + "/Marloq/Tevrin.conf";
 }
+
+std::string TempProfileTest::stateFolderPath() const { return folder_.path().toStdString() + "/state"; }

@@ -12,6 +12,8 @@ protected:
     void TearDown() override;
     // The profile file as QSettings writes it, for tests that look at the stored text.
     std::string profileFilePath() const;
+    // The test's own state folder.
+    std::string stateFolderPath() const;
 
 private:
     QTemporaryDir folder_;
