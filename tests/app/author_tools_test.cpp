@@ -60,9 +60,11 @@ ToolRun runInProcess(const Tool& tool)
     return run;
 }
 
-ToolRun check(const std::vector<std::string>& files)
+// With one job, as every check ran before it judged games side by side; the table of jobs
+// below holds the others to it.
+ToolRun check(const std::vector<std::string>& files, unsigned jobs = 1)
 {
-    return runInProcess([&](std::ostream& out, std::ostream& err) { return runCheck(files, out, err); });
+    return runInProcess([&](std::ostream& out, std::ostream& err) { return runCheck(files, jobs, out, err); });
 }
 
 ToolRun solve(const std::string& line)
