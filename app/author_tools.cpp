@@ -2,11 +2,20 @@
 
 #include "app/terminal_text.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <ostream>
 #include <random>
+#include <sched.h>
+#include <thread>
+#include <unordered_map>
 #include <unordered_set>
+#include <variant>
 
 #include "core/generator.h"
 #include "core/record_search.h"
@@ -91,6 +100,382 @@ std::string summaryLine(const CheckTotals& totals)
     return text;
 }
 
+// ---- --check with its games judged side by side
+
+// The judgement of one game's board, made once for its key by whichever thread takes it first:
+// a worker of the pool, or the thread that prints the report when it needs the verdict before
+// any worker has taken the game.
+struct Judgement {
+    explicit Judgement(std::unique_ptr<Game> toJudge) : game(std::move(toJudge)) {}
+    std::unique_ptr<Game> game;  // released once judged
+    GameVerdict verdict = GameVerdict::NoSolution;
+    int moves = 0;
+    bool taken = false;  // under the pool's lock
+    // Set under the pool's lock after the verdict; read without it to see whether a line can be
+    // printed yet.
+    std::atomic<bool> done = false;
+};
+
+void judgeNow(Judgement& judgement)
+{
+    judgement.verdict = judgeGame(*judgement.game, &judgement.moves);
+    judgement.game.reset();
+}
+
+// Threads that judge the games handed over, the oldest first. The caller's thread is the last
+// of the jobs: while it waits for a verdict it judges the oldest game no thread has taken, the
+// awaited one first, so with one job there is no thread besides it and every game is judged
+// where it is awaited.
+class JudgingPool {
+public:
+    explicit JudgingPool(unsigned jobs)
+    {
+        for (unsigned worker = 1; worker < jobs; ++worker)
+            workers_.emplace_back([this] { work(); });
+    }
+    JudgingPool(const JudgingPool&) = delete;
+    JudgingPool& operator=(const JudgingPool&) = delete;
+
+    // The judgements still handed over are dropped: every line awaited was made.
+    ~JudgingPool()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        handedOver_.notify_all();
+        for (std::thread& worker : workers_)
+            worker.join();
+    }
+
+    std::shared_ptr<Judgement> judge(std::unique_ptr<Game> game)
+    {
+        auto judgement = std::make_shared<Judgement>(std::move(game));
+        if (!workers_.empty()) {
+            {
+                const std::lock_guard lock(mutex_);
+                queue_.push_back(judgement);
+            }
+            handedOver_.notify_one();
+        }
+        return judgement;
+    }
+
+    // Returns once the verdict is in `awaited`.
+    void await(const std::shared_ptr<Judgement>& awaited)
+    {
+        std::unique_lock lock(mutex_);
+        while (!awaited->done) {
+            std::shared_ptr<Judgement> next = awaited->taken ? takeOldest() : awaited;
+            if (!next) {
+                made_.wait(lock);
+                continue;
+            }
+            next->taken = true;
+            lock.unlock();
+            judgeNow(*next);
+            lock.lock();
+            next->done = true;
+        }
+    }
+
+private:
+    // The oldest game in the queue that no thread has taken, out of the queue; null when none.
+    // Under the lock.
+    std::shared_ptr<Judgement> takeOldest()
+    {
+        while (!queue_.empty()) {
+            std::shared_ptr<Judgement> oldest = std::move(queue_.front());
+            queue_.pop_front();
+            if (!oldest->taken)
+                return oldest;
+        }
+        return nullptr;
+    }
+
+    void work()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            handedOver_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_)
+                return;
+            const std::shared_ptr<Judgement> judgement = takeOldest();
+            if (!judgement)
+                continue;
+            judgement->taken = true;
+            lock.unlock();
+            judgeNow(*judgement);
+            lock.lock();
+            judgement->done = true;
+            made_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable handedOver_;  // a game in the queue, or the pool stopping
+    std::condition_variable made_;        // a worker's verdict made
+    std::deque<std::shared_ptr<Judgement>> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;  // last: they start once the rest is built
+};
+
+// The game's key packed into 128 bits without loss, as the library's checker keeps it: the
+// size, twelve coordinates of three bits and the passage bits the key spells, the bits that no
+// passage off the board can set left out: 2 + 36 + 84 bits for 7 x 7.
+struct PackedKey {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    bool operator==(const PackedKey&) const = default;
+};
+
+struct PackedKeyHash {
+    std::size_t operator()(const PackedKey& key) const
+    {
+        return static_cast<std::size_t>(key.low * 0x9E3779B97F4A7C15ull ^ (key.high + (key.low >> 29)));
+    }
+};
+
+PackedKey packKey(const Game& game)
+{
+    PackedKey key;
+    auto push = [&key](unsigned bits, std::uint64_t value) {
+        key.high = key.high << bits | key.low >> (64 - bits);
+        key.low = key.low << bits | value;
+    };
+    const int n = game.size;
+    push(2, static_cast<std::uint64_t>(n / 2));
+    for (int c = 0; c < 3; ++c) {
+        push(3, static_cast<std::uint64_t>(game.startY[c]));
+        push(3, static_cast<std::uint64_t>(game.startX[c]));
+        push(3, static_cast<std::uint64_t>(game.goalY[c]));
+        push(3, static_cast<std::uint64_t>(game.goalX[c]));
+    }
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const std::uint8_t cell = game.board[static_cast<std::size_t>(x + y * n)];
+            if (x < n - 1)
+                push(1, (cell & PassRight) ? 1 : 0);
+            if (y < n - 1)
+                push(1, (cell & PassDown) ? 1 : 0);
+        }
+    return key;
+}
+
+// The first line of a key in a file, and what it was found to be once its first game was judged.
+struct KeySeen {
+    std::uint64_t line = 0;
+    std::int16_t moves = 0;
+    bool judged = false;
+    GameVerdict verdict = GameVerdict::NoSolution;
+};
+
+// The keys of one file. A key's verdict moves into `seen` when the line that handed its game
+// over is printed; until then the lines with the key share the judgement in `judging`, which so
+// holds no more than the lines in flight.
+struct FileKeys {
+    std::unordered_map<PackedKey, KeySeen, PackedKeyHash> seen;
+    std::unordered_map<PackedKey, std::shared_ptr<Judgement>, PackedKeyHash> judging;
+};
+
+// One line of the report before it is printed: a piece's check, or the end of a file.
+struct PendingLine {
+    const std::string* file = nullptr;
+    std::variant<PieceCheck, FileCheckEnd> what;
+    // The piece's game or the earlier one with its key, when the key had no verdict yet as the
+    // piece was read.
+    std::shared_ptr<Judgement> judgement{};
+    // The piece that handed the game over: the keys its verdict goes to once printed.
+    std::shared_ptr<FileKeys> keys{};
+    PackedKey key{};
+};
+
+// The report of --check as the lines come in order, with its totals and exit code.
+class CheckReport {
+public:
+    explicit CheckReport(std::ostream& out) : out_(out) {}
+
+    void print(const std::string& file, const PieceCheck& check)
+    {
+        gameLoadsAny_ = gameLoadsAny_ || check.kind != PieceCheck::Kind::NotAGame || check.problem.gameLoadsIt;
+        printLine(out_, file + ':' + std::to_string(check.line) + ": " + pieceText(check, totals_));
+    }
+
+    void print(const std::string& file, const FileCheckEnd& end)
+    {
+        // A file's reasons are in the words of Load's "Bad file!" for it (game_file.h).
+        const std::string badFile = " (Load would say \"Bad file!\")";
+        if (!end.reading.ok()) {
+            ++totals_.filesNotRead;
+            if (end.line)
+                printLine(out_, file + ':' + std::to_string(end.line) + ": stops here: " + end.reading.why());
+            else
+                printLine(out_, file + ": " + unreadFileReason(end.reading));
+        } else if (end.pieces == 0) {
+            ++totals_.emptyFiles;
+            printLine(out_, file + ": " + fileWithoutGamesReason(false) + badFile);
+        } else if (!gameLoadsAny_) {
+            printLine(out_, file + ": " + fileWithoutGamesReason(true) + badFile);
+        }
+        gameLoadsAny_ = false;
+    }
+
+    // Prints the summary; the exit code.
+    int finish()
+    {
+        printLine(out_, summaryLine(totals_));
+        out_.flush();
+        if (totals_.filesNotRead)
+            return toolRefused;
+        const bool allGood = totals_.notGames == 0 && totals_.withoutSolution == 0 && totals_.solvedAtStart == 0 &&
+                             totals_.repeatedKeys == 0 && totals_.emptyFiles == 0;
+        return allGood ? toolSucceeded : toolFoundFault;
+    }
+
+private:
+    std::ostream& out_;
+    CheckTotals totals_;
+    bool gameLoadsAny_ = false;  // of the file being printed
+};
+
+// The lines of the report in flight, printed in the order they were read as soon as each and
+// all before it are complete; at most `limit` are held, the reading waits for the first beyond.
+class LinesInOrder {
+public:
+    LinesInOrder(JudgingPool& pool, CheckReport& report, std::size_t limit)
+        : pool_(pool), report_(report), limit_(limit)
+    {
+    }
+
+    void push(PendingLine line)
+    {
+        lines_.push_back(std::move(line));
+        while (!lines_.empty() && (lines_.size() > limit_ || !lines_.front().judgement ||
+                                   lines_.front().judgement->done.load()))
+            printFirst();
+    }
+
+    void finish()
+    {
+        while (!lines_.empty())
+            printFirst();
+    }
+
+private:
+    void printFirst()
+    {
+        PendingLine& line = lines_.front();
+        if (auto* check = std::get_if<PieceCheck>(&line.what)) {
+            if (line.judgement) {
+                pool_.await(line.judgement);
+                check->verdict = line.judgement->verdict;
+                check->moves = line.judgement->moves;
+            }
+            if (line.keys) {
+                KeySeen& seen = line.keys->seen.at(line.key);
+                seen.judged = true;
+                seen.verdict = check->verdict;
+                seen.moves = static_cast<std::int16_t>(check->moves);
+                line.keys->judging.erase(line.key);
+            }
+            report_.print(*line.file, *check);
+        } else {
+            report_.print(*line.file, std::get<FileCheckEnd>(line.what));
+        }
+        lines_.pop_front();
+    }
+
+    JudgingPool& pool_;
+    CheckReport& report_;
+    std::size_t limit_;
+    std::deque<PendingLine> lines_;
+};
+
+std::string longLineRest(std::uint64_t column)
+{
+    return "the rest of a line longer than " + std::to_string(maxGameLinePiece) + " characters, from its character " +
+           std::to_string(column);
+}
+
+// Reads a game file as checkGameFile (library/level_check.h) does and gives `lines` the check of
+// every piece and then the file's end; the verdict of each key's first game is handed to
+// `pool` instead of being made here.
+void checkFile(const std::string& file, JudgingPool& pool, LinesInOrder& lines)
+{
+    auto ended = [&](FileCheckEnd end) { lines.push(PendingLine{&file, std::move(end)}); };
+    FileCheckEnd end;
+    GameFileReader reader(file);
+    if (!reader.opening().ok()) {
+        end.reading = reader.opening();
+        return ended(std::move(end));
+    }
+    const auto keys = std::make_shared<FileKeys>();
+    GameFilePiece piece;
+    piece.text.reserve(maxGameLinePiece);
+    while (reader.next(piece)) {
+        if (piece.text.find('\0') != std::string::npos) {
+            end.reading = Outcome::failure("binary data: a NUL byte on line " + std::to_string(piece.line) +
+                                           "; the rest is not checked");
+            end.line = piece.line;
+            return ended(std::move(end));
+        }
+        ++end.pieces;
+        PendingLine pending{&file, PieceCheck{}};
+        PieceCheck& check = std::get<PieceCheck>(pending.what);
+        check.line = piece.line;
+        std::optional<LineProblem> problem = findLineProblem(piece.text);
+        if (piece.restOfLine) {
+            // The game reads on behind the first 990 characters as if a line began there.
+            if (problem)
+                problem->reason = longLineRest(piece.column) + ": " + problem->reason;
+            else
+                problem = LineProblem{longLineRest(piece.column), true};
+        } else if (piece.lineGoesOn) {
+            const std::string longLine = "the line is longer than " + std::to_string(maxGameLinePiece) + " characters";
+            if (problem)
+                problem->reason += " (" + longLine + ": the game reads it in pieces of " +
+                                   std::to_string(maxGameLinePiece) + ")";
+            else
+                problem = LineProblem{longLine + ": the game reads its first " + std::to_string(maxGameLinePiece) +
+                                          " as this game and the rest as further lines",
+                                      true};
+        }
+
+        std::unique_ptr<Game> game = parseGameLine(piece.text);
+        if (!game || problem) {
+            // A line the game loads shares its key's best times even when the checker refuses it.
+            if (game)
+                keys->seen.try_emplace(packKey(*game), KeySeen{piece.line});
+            check.kind = PieceCheck::Kind::NotAGame;
+            check.problem = problem.value_or(LineProblem{"not a game line", false});
+            lines.push(std::move(pending));
+            continue;
+        }
+        check.name = game->name;
+        const PackedKey key = packKey(*game);
+        const auto [seen, isNew] = keys->seen.try_emplace(key, KeySeen{piece.line});
+        const KeySeen& first = seen->second;
+        check.kind = isNew ? PieceCheck::Kind::Game : PieceCheck::Kind::SameKey;
+        check.sameKeyLine = first.line;
+        if (first.judged) {
+            check.verdict = first.verdict;
+            check.moves = first.moves;
+        } else if (const auto judging = keys->judging.find(key); judging != keys->judging.end()) {
+            pending.judgement = judging->second;
+        } else {
+            pending.judgement = pool.judge(std::move(game));
+            pending.keys = keys;
+            pending.key = key;
+            keys->judging.emplace(key, pending.judgement);
+        }
+        lines.push(std::move(pending));
+    }
+    end.reading = reader.reading();
+    if (!end.reading.ok())
+        end.line = piece.line;
+    ended(std::move(end));
+}
+
 template <typename Number>
 std::optional<Number> readNumber(const std::string& text)
 {
@@ -113,43 +498,36 @@ std::string moveLetters(const std::vector<MoveDirection>& moves)
     return letters;
 }
 
-int runCheck(const std::vector<std::string>& files, std::ostream& out, std::ostream& err)
+unsigned defaultJobs()
+{
+    unsigned jobs = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    // A machine of more CPUs than a cpu_set_t holds fails here, and keeps its hardware count.
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const auto count = static_cast<unsigned>(CPU_COUNT(&allowed));
+        if (count > 0 && (jobs == 0 || count < jobs))
+            jobs = count;
+    }
+    return std::clamp(jobs, 1u, jobsLimit);
+}
+
+int runCheck(const std::vector<std::string>& files, unsigned jobs, std::ostream& out, std::ostream& err)
 {
     if (files.empty()) {
         err << "tevrin: --check needs at least one game file\n";
         return toolRefused;
     }
-    CheckTotals totals;
-    for (const std::string& file : files) {
-        bool gameLoadsAny = false;
-        const FileCheckEnd end = checkGameFile(file, [&](const PieceCheck& check) {
-            gameLoadsAny = gameLoadsAny || check.kind != PieceCheck::Kind::NotAGame || check.problem.gameLoadsIt;
-            printLine(out, file + ':' + std::to_string(check.line) + ": " + pieceText(check, totals));
-        });
-        // A file's reasons are in the words of Load's "Bad file!" for it (game_file.h).
-        const std::string badFile = " (Load would say \"Bad file!\")";
-        if (!end.reading.ok()) {
-            ++totals.filesNotRead;
-            if (end.line)
-                printLine(out, file + ':' + std::to_string(end.line) + ": stops here: " + end.reading.why());
-            else
-                printLine(out, file + ": " + unreadFileReason(end.reading));
-        } else if (end.pieces == 0) {
-            ++totals.emptyFiles;
-            printLine(out, file + ": " + fileWithoutGamesReason(false) + badFile);
-        } else if (!gameLoadsAny) {
-            printLine(out, file + ": " + fileWithoutGamesReason(true) + badFile);
-        }
+    jobs = std::clamp(jobs, 1u, jobsLimit);
+    CheckReport report(out);
+    {
+        JudgingPool pool(jobs);
+        LinesInOrder lines(pool, report, jobs * checkLinesPerJob);
+        for (const std::string& file : files)
+            checkFile(file, pool, lines);
+        lines.finish();
     }
-    printLine(out, summaryLine(totals));
-    out.flush();
-    if (totals.filesNotRead)
-        return toolRefused;
-    const bool allGood = totals.notGames == 0 && totals.withoutSolution == 0 && totals.solvedAtStart == 0 &&
-                         totals.repeatedKeys == 0 && totals.emptyFiles == 0;
-    return allGood ? toolSucceeded : toolFoundFault;
+    return report.finish();
 }
-
 int runSolve(const std::string& line, std::ostream& out, std::ostream& err)
 {
     if (line.empty()) {

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -25,14 +26,18 @@ QString toolsDescription()
                "Tilt the maze so that every ball rolls into the slot of its own colour.\n"
                "\n"
                "Tools for level authors, run without a display:\n"
-               "  tevrin --check FILE...    check every line of game files as Load reads them\n"
+               "  tevrin --check FILE... [-j N]\n"
+               "                            check every line of game files as Load reads them\n"
                "  tevrin --solve LINE       a shortest solution: U D L R, up being row - 1\n"
-               "  tevrin --generate SIZE COUNT [--min-moves M] [--seed S]\n"
+               "  tevrin --generate SIZE COUNT [--min-moves M] [--seed S] [-j N]\n"
                "                            COUNT new solvable game lines of size 3, 5 or 7\n"
                "--generate: COUNT from 1 to %1; --min-moves by default\n"
                "%2, at most the longest known:\n"
                "%3; it gives up after %4 seconds\n"
                "without a new line.\n"
+               "-j N: the games --check judges side by side, N from 1 to %6; by default one\n"
+               "per CPU the program may run on. --generate takes it but makes its lines one\n"
+               "after another: each board drawn follows from the searches of those before it.\n"
                "Exit codes: --check 0 when every line is a solvable game with a key of its own,\n"
                "1 otherwise, 2 when a file cannot be read; --solve 0 solved, 1 no solution,\n"
                "2 not a game; --generate 0 done, 2 refused or given up.\n"
@@ -40,7 +45,8 @@ QString toolsDescription()
         .arg(generateCountLimit)
         .arg(perSize(defaultMinimumMoves), perSize(longestShortestSolution))
         .arg(generateStallTime.count())
-        .arg(wrongUseExit);
+        .arg(wrongUseExit)
+        .arg(jobsLimit);
 }
 
 CommandLineExit outputExit(const QString& text)
@@ -83,6 +89,9 @@ struct CommandLineOptions {
     QCommandLineOption seed{QStringLiteral("seed"),
                             QStringLiteral("With --generate: the seed; the same seed, the same lines."),
                             QStringLiteral("S")};
+    QCommandLineOption jobs{{QStringLiteral("j"), QStringLiteral("jobs")},
+                            QStringLiteral("With --check or --generate: the threads at work, 1 to %1.").arg(jobsLimit),
+                            QStringLiteral("N")};
 };
 
 CommandLineOptions describeCommandLine(QCommandLineParser& parser)
@@ -90,7 +99,7 @@ CommandLineOptions describeCommandLine(QCommandLineParser& parser)
     parser.setApplicationDescription(toolsDescription());
     CommandLineOptions options;
     parser.addOptions({options.help, options.version, options.screenshot, options.scale, options.check, options.solve, options.generate,
-                       options.minMoves, options.seed});
+                       options.minMoves, options.seed, options.jobs});
     parser.addPositionalArgument(
         QStringLiteral("game"),
         QStringLiteral("One game line to play first, e.g. 3001122202122fbe5 Open field; or one game file, "
@@ -118,6 +127,19 @@ bool existsOnDisk(const std::string& path)
     std::error_code error;
     return std::filesystem::exists(std::filesystem::path(path), error);
 }
+
+// The N of -j N: a whole number from 1 to jobsLimit, digits only.
+std::optional<unsigned> readJobs(const std::string& text)
+{
+    unsigned jobs = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, jobs);
+    if (text.empty() || error != std::errc() || stop != end || jobs < 1 || jobs > jobsLimit)
+        return std::nullopt;
+    return jobs;
+}
+
+const QString jobsNotHere = QStringLiteral("-j (--jobs) goes with --check and --generate only");
 
 }  // namespace
 
@@ -186,6 +208,16 @@ CommandLineReading parseCommandLine(const std::vector<std::string>& argumentWord
                 return wrongUse(QStringLiteral("--scale does not go with the tools for level authors"));
             if (options.tool != AuthorTool::Generate && (parser.isSet(option.minMoves) || parser.isSet(option.seed)))
                 return wrongUse(QStringLiteral("--min-moves and --seed go with --generate only"));
+            if (parser.isSet(option.jobs)) {
+                if (options.tool == AuthorTool::Solve)
+                    return wrongUse(jobsNotHere);
+                const std::optional<unsigned> jobs = readJobs(argumentBytes(parser.value(option.jobs)));
+                if (!jobs)
+                    return wrongUse(QStringLiteral("-j (--jobs) takes a whole number from 1 to %1, not '%2'")
+                                        .arg(jobsLimit)
+                                        .arg(parser.value(option.jobs)));
+                options.jobs = *jobs;
+            }
             if (options.tool == AuthorTool::Generate) {
                 if (words.size() != 2)
                     return wrongUse(QStringLiteral("--generate takes SIZE and COUNT, e.g. --generate 5 10"));
@@ -215,6 +247,8 @@ CommandLineReading parseCommandLine(const std::vector<std::string>& argumentWord
         return outputExit(parser.helpText());
     if (parser.isSet(option.minMoves) || parser.isSet(option.seed))
         return wrongUse(QStringLiteral("--min-moves and --seed go with --generate only"));
+    if (parser.isSet(option.jobs))
+        return wrongUse(jobsNotHere);
 
     if (parser.isSet(option.scale) && !parser.isSet(option.screenshot))
         return wrongUse(QStringLiteral("--scale goes with --screenshot only"));

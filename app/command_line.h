@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line: --help, --version, --screenshot FILE, and the words of one game
 // line; or one of the level authors' tools: --check FILE..., --solve LINE, --generate SIZE
-// COUNT [--min-moves M] [--seed S]. It is read before any GUI exists, so --help, --version and
+// COUNT [--min-moves M] [--seed S], the first and the last with -j N (--jobs N). It is read before any GUI exists, so --help, --version and
 // the tools work without a display. Every word is taken as the bytes the system gave: a file's
 // name is opened as the system names it, whatever its encoding.
 
@@ -26,6 +26,7 @@ struct StartOptions {
                                          // by single blanks; Generate: SIZE and COUNT as typed
     std::optional<std::string> minMoves;  // Generate only, as typed
     std::optional<std::string> seed;      // Generate only, as typed
+    unsigned jobs = 0;  // Check and Generate: -j N, 1 to jobsLimit (author_tools.h); 0 when not given
 };
 
 // The exit status of every wrong use of the options: an unknown option, a missing or bad value,

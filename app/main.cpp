@@ -26,9 +26,11 @@ int main(int argc, char** argv)
     // The tools run before any GUI or GL exists: they need neither a display nor a driver.
     switch (options.tool) {
     case AuthorTool::None: break;
-    case AuthorTool::Check: return runCheck(options.toolWords, std::cout, std::cerr);
+    case AuthorTool::Check:
+        return runCheck(options.toolWords, options.jobs ? options.jobs : defaultJobs(), std::cout, std::cerr);
     case AuthorTool::Solve: return runSolve(options.toolWords.at(0), std::cout, std::cerr);
     case AuthorTool::Generate:
+        // Its -j changes nothing: the lines of a seed come one after another (command_line.cpp).
         return runGenerate({options.toolWords[0], options.toolWords[1], options.minMoves, options.seed}, std::cout,
                            std::cerr);
     }

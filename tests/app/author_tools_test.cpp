@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <sched.h>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -60,9 +61,11 @@ ToolRun runInProcess(const Tool& tool)
     return run;
 }
 
-ToolRun check(const std::vector<std::string>& files)
+// With one job, as every check ran before it judged games side by side; the table of jobs
+// below holds the others to it.
+ToolRun check(const std::vector<std::string>& files, unsigned jobs = 1)
 {
-    return runInProcess([&](std::ostream& out, std::ostream& err) { return runCheck(files, out, err); });
+    return runInProcess([&](std::ostream& out, std::ostream& err) { return runCheck(files, jobs, out, err); });
 }
 
 ToolRun solve(const std::string& line)
@@ -397,6 +400,111 @@ TEST_F(AuthorToolsTest, SolveGivesTheReasonThatCheckGives)
     }
 }
 
+// ---- --check on many cores
+
+// Generated game lines of one size, each key once, the same for the same seed.
+std::vector<std::string> generatedLines(int size, std::size_t count, std::uint64_t seed)
+{
+    GameGenerator generator(size, seed);
+    std::set<std::string> keys;
+    std::vector<std::string> lines;
+    while (lines.size() < count)
+        if (const std::optional<GeneratedGame> generated = generator.tryBoard({1, longestShortestSolution(size)}))
+            if (const std::string key = buildGameKey(*generated->game); keys.insert(key).second)
+                lines.push_back(key + " Made " + std::to_string(lines.size() + 1));
+    return lines;
+}
+
+class AuthorToolsJobsTest : public AuthorToolsTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    // Files that give every kind of line, in more lines than two or three jobs hold in flight:
+    // slow 7 x 7 games before quick ones, so that verdicts come out of their order; keys first
+    // seen on a line that is no game; repeats of a key whose game may still be judged; files
+    // that cannot be read, a binary one, an empty one, one without a game.
+    std::vector<std::string> mixedFiles()
+    {
+        const std::vector<std::string> slow = generatedLines(7, 2, 11);
+        const std::vector<std::string> quick = generatedLines(5, 40, 12);
+        std::string lines = field + "Tight\n" + field + " Open field\n" + slow[0] + "\n" + slow[1] + "\n";
+        for (std::size_t i = 0; i < quick.size(); ++i) {
+            lines += quick[i] + "\n";
+            if (i % 8 == 0)
+                lines += "3001122221100fbe5 Hopeless\n\n4001122202122fbe5 Four\n3001122001122fbe5 Won\n" +
+                         slow[i / 8 % 2].substr(0, 37) + " Again\n" + std::string(1500, 'x') + "\n";
+        }
+        lines += field + " Once more\n";
+        const std::string mixed = write(lines, "mixed.tevrin");
+        const std::string copy = write(lines, "copy.tevrin");
+        const std::string binary = write(quick[0] + "\n" + quick[1] + "\n" + std::string("\x7f" "ELF\0\0", 6),
+                                              "binary.tevrin");
+        const std::string empty = write("\n\n", "empty.tevrin");
+        const std::string noGame = write("junk\n4001122202122fbe5 Four\n", "junk.tevrin");
+        return {mixed, pathOf("missing.tevrin"), binary, pathOf("."), empty, copy, noGame};
+    }
+};
+
+TEST_P(AuthorToolsJobsTest, CheckPrintsWhatOneJobPrints)
+{
+    const std::vector<std::string> files = mixedFiles();
+    const ToolRun one = check(files, 1);
+    // The files give what they are meant to.
+    const std::string mixed = files[0] + ":";
+    for (const std::string& part : std::vector<std::string>{
+             mixed + "2: same key as line 1: they share best times (Open field)", mixed + "3: ok, shortest solution ",
+          ": same key as line 3: they share best times (Again)", ": same key as line 4: they share best times (Again)",
+          ": no solution (Hopeless)", ": already solved at the start (Won)", ": not a game: the size digit is '4'",
+          ": cannot be read: no such file", ": cannot be read: a folder", ": stops here: binary data",
+          ": no line in it", ": no game in it", "3 files not read"})
+        EXPECT_TRUE(contains(one.out, part)) << part << "\n" << one.out;
+    EXPECT_EQ(one.exitCode, toolRefused);
+
+    const ToolRun many = check(files, GetParam());
+    EXPECT_EQ(many.exitCode, one.exitCode);
+    EXPECT_EQ(many.err, one.err);
+    EXPECT_EQ(many.out, one.out);
+}
+
+TEST_P(AuthorToolsJobsTest, CheckOfGoodFilesEndsAsWithOneJob)
+{
+    const std::string good = write(field + " A\n" + generatedLines(5, 3, 5)[2] + "\n", "good.tevrin");
+    const std::string unsolvable = write("3001122221100fbe5 Hopeless\n", "unsolvable.tevrin");
+    for (const std::vector<std::string>& files :
+         {std::vector<std::string>{good}, std::vector<std::string>{good, unsolvable, good}}) {
+        const ToolRun one = check(files, 1);
+        const ToolRun many = check(files, GetParam());
+        EXPECT_EQ(many.exitCode, one.exitCode);
+        EXPECT_EQ(many.out, one.out);
+    }
+    EXPECT_EQ(check({good}, GetParam()).exitCode, toolSucceeded);
+    EXPECT_EQ(check({good, unsolvable}, GetParam()).exitCode, toolFoundFault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, AuthorToolsJobsTest, ::testing::Values(1u, 2u, 3u, 8u, 64u),
+                         [](const auto& row) { return "jobs" + std::to_string(row.param); });
+
+// The CPUs the program may run on bound the default, though the machine has more.
+TEST(DefaultJobsTest, AreTheCpusTheProgramMayRunOn)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    const unsigned jobs = defaultJobs();
+    EXPECT_GE(jobs, 1u);
+    EXPECT_LE(jobs, static_cast<unsigned>(CPU_COUNT(&allowed)));
+    if (CPU_COUNT(&allowed) < 3)
+        GTEST_SKIP() << "fewer than three CPUs: none to take away";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++cpu)
+        if (CPU_ISSET(cpu, &allowed))
+            CPU_SET(cpu, &two);
+    // The affinity of this thread alone, which is what the process asks about.
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const unsigned onTwo = defaultJobs();
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(onTwo, 2u);
+    EXPECT_EQ(defaultJobs(), jobs);
+}
+
 TEST_F(AuthorToolsTest, CheckRefusesToRunOnNoFile)
 {
     const ToolRun run = check({});
@@ -541,7 +649,11 @@ TEST_F(AuthorToolsTest, TheProgramEndsWithTheToolsExitCodes)
         {{"--solve", QString::fromStdString(field), "Open", "-3"}, toolSucceeded, "DD\n", ""},
         {{"--solve", "3001122221100fbe5"}, toolFoundFault, "no solution\n", ""},
         {{"--solve", "4001122202122fbe5"}, toolRefused, "", "not a game: "},
+        {{"--check", "-j", "1", QString::fromStdString(bad)}, toolFoundFault, "/", ""},
+        {{"--check", QString::fromStdString(good), QString::fromStdString(bad), "--jobs", "8"}, toolFoundFault, "/", ""},
+        {{"--check", QString::fromStdString(pathOf("missing.tevrin")), "-j8"}, toolRefused, "/", ""},
         {{"--generate", "3", "1", "--seed", "42"}, toolSucceeded, "3", ""},
+        {{"--generate", "3", "1", "--seed", "42", "-j", "3"}, toolSucceeded, "3", ""},
         {{"--generate", "4", "10"}, toolRefused, "", "tevrin: the size of --generate"},
         // Refused by the command line before any tool runs.
         {{"--check", "--solve", "x"}, toolRefused, "", "tevrin: --check, --solve and --generate go one at a time"},
@@ -552,6 +664,34 @@ TEST_F(AuthorToolsTest, TheProgramEndsWithTheToolsExitCodes)
         EXPECT_EQ(run.exitCode, row.exitCode) << what << "\n" << run.err;
         EXPECT_TRUE(run.out.starts_with(row.out) && run.out.empty() == (*row.out == 0)) << what << "\n" << run.out;
         EXPECT_TRUE(run.err.starts_with(row.err) && run.err.empty() == (*row.err == 0)) << what << "\n" << run.err;
+    }
+}
+
+// The lines of a seed are one sequence: -j does not change them. --check prints the same at
+// any -j as at one, with the default too.
+TEST_F(AuthorToolsTest, TheProgramPrintsTheSameForAnyJobs)
+{
+    const QStringList generate{"--generate", "5", "30", "--seed", "2026"};
+    const ToolRun made = runProgram(generate + QStringList{"-j", "1"});
+    ASSERT_EQ(made.exitCode, toolSucceeded) << made.err;
+    EXPECT_EQ(made.printed().size(), 30u);
+    for (const QStringList& jobs : {QStringList{"-j", "8"}, QStringList{"--jobs", "64"}, QStringList{}}) {
+        const ToolRun again = runProgram(generate + jobs);
+        EXPECT_EQ(again.exitCode, toolSucceeded) << jobs.join(u' ').toStdString();
+        EXPECT_EQ(again.out, made.out) << jobs.join(u' ').toStdString();
+    }
+
+    const std::string lines = write(made.out + "3001122221100fbe5 Hopeless\n" + made.printed()[3] + "\n", "made.tevrin");
+    const QStringList checkArguments{"--check", QString::fromStdString(lines),
+                                     QString::fromStdString(pathOf("missing.tevrin")), QString::fromStdString(lines)};
+    const ToolRun one = runProgram(checkArguments + QStringList{"-j", "1"});
+    EXPECT_EQ(one.exitCode, toolRefused) << one.err;
+    EXPECT_EQ(one.printed().size(), 2 * 32u + 2);
+    for (const QStringList& jobs : {QStringList{"-j", "8"}, QStringList{}}) {
+        const ToolRun many = runProgram(checkArguments + jobs);
+        EXPECT_EQ(many.exitCode, one.exitCode) << jobs.join(u' ').toStdString();
+        EXPECT_EQ(many.out, one.out) << jobs.join(u' ').toStdString();
+        EXPECT_EQ(many.err, one.err) << jobs.join(u' ').toStdString();
     }
 }
 

@@ -27,7 +27,7 @@ std::ostream& operator<<(std::ostream& out, const CommandLineExit& exit)
 
 std::ostream& operator<<(std::ostream& out, const StartOptions& options)
 {
-    out << "tool " << static_cast<int>(options.tool) << ", words";
+    out << "tool " << static_cast<int>(options.tool) << ", jobs " << options.jobs << ", words";
     for (const std::string& word : options.toolWords)
         out << " [" << word << "]";
     return out << ", line [" << options.gameLine << "], file [" << options.gameFile << "], screenshot "
@@ -177,7 +177,9 @@ TEST_F(CommandLineTest, HelpStatesTheToolsFiguresAndExitCodes)
               .arg(defaultMinimumMoves(3)).arg(defaultMinimumMoves(5)).arg(defaultMinimumMoves(7)),
           QStringLiteral("longest known: %1 (3 x 3), %2 (5 x 5), %3 (7 x 7)")
               .arg(longestShortestSolution(3)).arg(longestShortestSolution(5)).arg(longestShortestSolution(7)),
-          QStringLiteral("it gives up after 30 seconds without a new line"), QStringLiteral("Exit codes:")})
+          QStringLiteral("it gives up after 30 seconds without a new line"), QStringLiteral("Exit codes:"),
+          QStringLiteral("--check FILE... [-j N]"), QStringLiteral("[--seed S] [-j N]"),
+          QStringLiteral("-j, --jobs <N>"), QStringLiteral("N from 1 to 1024")})
         EXPECT_TRUE(help.contains(part)) << part.toStdString() << "\n" << help.toStdString();
 }
 
@@ -268,6 +270,12 @@ StartOptions tool(AuthorTool which, std::vector<std::string> words, std::optiona
     return options;
 }
 
+StartOptions withJobs(StartOptions options, unsigned jobs)
+{
+    options.jobs = jobs;
+    return options;
+}
+
 class CommandLineStartTest : public CommandLineTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(CommandLineStartTest, GivesItsOptions)
@@ -278,6 +286,7 @@ TEST_P(CommandLineStartTest, GivesItsOptions)
     EXPECT_EQ(options.toolWords, expected.toolWords);
     EXPECT_EQ(options.minMoves, expected.minMoves);
     EXPECT_EQ(options.seed, expected.seed);
+    EXPECT_EQ(options.jobs, expected.jobs);
     EXPECT_EQ(options.gameLine, expected.gameLine);
     EXPECT_EQ(options.gameFile, expected.gameFile);
     EXPECT_EQ(options.screenshotRequested, expected.screenshotRequested);
@@ -319,7 +328,22 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{{"--generate", "5", "ten"}, tool(AuthorTool::Generate, {"5", "ten"})},
         StartCase{{"--generate", "5", "10", "--min-moves", "30", "--seed", "7"},
                   tool(AuthorTool::Generate, {"5", "10"}, "30", "7")},
-        StartCase{{"--seed", "7", "--generate", "3", "1"}, tool(AuthorTool::Generate, {"3", "1"}, {}, "7")}),
+        StartCase{{"--seed", "7", "--generate", "3", "1"}, tool(AuthorTool::Generate, {"3", "1"}, {}, "7")},
+        // -j N, --jobs N: from 1 to 1024, wherever it stands among the tool's words; 0 when not given.
+        StartCase{{"--check", "-j", "4", "a.tevrin"}, withJobs(tool(AuthorTool::Check, {"a.tevrin"}), 4)},
+        StartCase{{"--check", "a.tevrin", "b.tevrin", "--jobs", "16"},
+                  withJobs(tool(AuthorTool::Check, {"a.tevrin", "b.tevrin"}), 16)},
+        StartCase{{"-j1", "--check", "a.tevrin"}, withJobs(tool(AuthorTool::Check, {"a.tevrin"}), 1)},
+        StartCase{{"--check", "a.tevrin", "--jobs=1024"}, withJobs(tool(AuthorTool::Check, {"a.tevrin"}), 1024)},
+        StartCase{{"--check", "a.tevrin", "-j", "007"}, withJobs(tool(AuthorTool::Check, {"a.tevrin"}), 7)},
+        StartCase{{"--check", "-j", "2", "-j", "3", "a.tevrin"}, withJobs(tool(AuthorTool::Check, {"a.tevrin"}), 3)},
+        StartCase{{"--check", "--", "-j", "2"}, tool(AuthorTool::Check, {"-j", "2"})},
+        StartCase{{"--generate", "5", "10", "-j", "8", "--seed", "7"},
+                  withJobs(tool(AuthorTool::Generate, {"5", "10"}, {}, "7"), 8)},
+        // After the first word of --solve's line, -j is a word of its name.
+        StartCase{{"--solve", "3001122202122fbe5", "Open", "-j", "2"},
+                  tool(AuthorTool::Solve, {"3001122202122fbe5 Open -j 2"})},
+        StartCase{{"3001122202122fbe5", "Level", "-j", "2"}, gameLine("3001122202122fbe5 Level -j 2")}),
     [](const auto& row) { return "line" + std::to_string(row.index); });
 
 TEST_F(CommandLineTest, OneWordNamingSomethingOnDiskIsAGameFile)

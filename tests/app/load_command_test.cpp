@@ -161,7 +161,7 @@ TEST_F(LoadCommandTest, BadFileGivesTheReasonThatCheckGives)
         ASSERT_FALSE(frontEnd.badFiles.empty()) << path;
         std::ostringstream out;
         std::ostringstream err;
-        std::ignore = runCheck({path}, out, err);
+        std::ignore = runCheck({path}, 1, out, err);
         // The file's own line, after those of its pieces.
         std::string fileLine;
         std::istringstream lines(out.str());

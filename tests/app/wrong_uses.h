@@ -19,6 +19,8 @@ inline const std::string notWithGenerate = "tevrin: --min-moves and --seed go wi
 inline const std::string oneTool = "tevrin: --check, --solve and --generate go one at a time";
 inline const std::string sizeAndCount = "tevrin: --generate takes SIZE and COUNT, e.g. --generate 5 10";
 inline const std::string scaleRange = "tevrin: --scale takes a number from 1 to 4, such as 2 or 1.5, not ";
+inline const std::string jobsRange = "tevrin: -j (--jobs) takes a whole number from 1 to 1024, not ";
+inline const std::string jobsNotHere = "tevrin: -j (--jobs) goes with --check and --generate only";
 
 }  // namespace wrong_use_lines
 
@@ -47,6 +49,8 @@ inline const std::vector<WrongUse>& wrongUses()
         {{"--seed"}, "tevrin: Missing value after '--seed'."},
         {{"--generate", "5", "2", "--min-moves"}, "tevrin: Missing value after '--min-moves'."},
         {{"--generate", "5", "2", "--seed"}, "tevrin: Missing value after '--seed'."},
+        {{"--check", "a.tevrin", "-j"}, "tevrin: Missing value after '-j'."},
+        {{"--generate", "5", "2", "--jobs"}, "tevrin: Missing value after '--jobs'."},
         // Too few or too many words.
         {{"--check"}, "tevrin: --check needs at least one game file", true},
         {{"--solve"}, "tevrin: --solve needs a game line", true},
@@ -67,6 +71,20 @@ inline const std::vector<WrongUse>& wrongUses()
          true},
         {{"--generate", "5", "1", "--seed", "x"},
          "tevrin: --seed must be a whole number from 0 to 18446744073709551615, not 'x'", true},
+        {{"--check", "-j", "0", "a.tevrin"}, jobsRange + "'0'"},
+        {{"--check", "a.tevrin", "-j", "1025"}, jobsRange + "'1025'"},
+        {{"--check", "a.tevrin", "-j", "-3"}, jobsRange + "'-3'"},
+        {{"--check", "a.tevrin", "-j", "+4"}, jobsRange + "'+4'"},
+        {{"--check", "a.tevrin", "-j", " 4"}, jobsRange + "' 4'"},
+        {{"--check", "a.tevrin", "-j", "4x"}, jobsRange + "'4x'"},
+        {{"--check", "a.tevrin", "-j", ""}, jobsRange + "''"},
+        {{"--check", "a.tevrin", "-j", "99999999999"}, jobsRange + "'99999999999'"},
+        {{"--check", "a.tevrin", "-j2.5"}, jobsRange + "'2.5'"},
+        {{"--check", "a.tevrin", "--jobs=all"}, jobsRange + "'all'"},
+        {{"--generate", "5", "1", "--jobs", "0"}, jobsRange + "'0'"},
+        {{"--check", "a.tevrin", "-j", "\x1b[2J"}, jobsRange + "'\\x1b[2J'"},
+        // The range is read before the tool looks at its words.
+        {{"--check", "-j", "0"}, jobsRange + "'0'"},
         // An option without the one it goes with, or beside one it does not go with.
         {{"--scale", "2"}, "tevrin: --scale goes with --screenshot only"},
         {{"--min-moves", "3"}, notWithGenerate},
@@ -77,6 +95,11 @@ inline const std::vector<WrongUse>& wrongUses()
         {{"--screenshot", "x.png", "--check", "a.tevrin"},
          "tevrin: --screenshot does not go with the tools for level authors"},
         {{"--check", "a.tevrin", "--scale", "2"}, "tevrin: --scale does not go with the tools for level authors"},
+        {{"-j", "2"}, jobsNotHere},
+        {{"--jobs", "2", "3001122202122fbe5"}, jobsNotHere},
+        {{"-j", "0"}, jobsNotHere},
+        {{"--screenshot", "x.png", "-j", "2"}, jobsNotHere},
+        {{"--solve", "-j", "2", "3001122202122fbe5"}, jobsNotHere},
         {{"--check", "--solve", "x"}, oneTool},
         {{"--solve", "--generate", "5", "1"}, oneTool},
         {{"--check", "--solve", "--generate"}, oneTool},
