@@ -233,9 +233,9 @@ TEST_P(OtherUserLockTest, IsTakenOrToldAsItIs)
     writeLock(QString::fromStdString(lock), c.process, host);
     makeOld(lock, c.ageSeconds);
     ASSERT_EQ(::chmod(folder.path().toLocal8Bit().constData(), 0755), 0);
-    if (asRoot) {
-        ASSERT_EQ(::chown(lockFolder.c_str(), 65534, 65534), 0);
-    }
+    // A container's superuser may not hand files to another user.
+    if (asRoot && ::chown(lockFolder.c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "no other user to hand the folder to: " << std::strerror(errno);
     ASSERT_EQ(::chmod(lockFolder.c_str(), c.folderWritable ? 0755 : 0555), 0);
     const ChildRun run = runBounded(milliseconds(3000), [&] {
         if (asRoot && (::setgid(65534) != 0 || ::setuid(65534) != 0))
@@ -246,6 +246,8 @@ TEST_P(OtherUserLockTest, IsTakenOrToldAsItIs)
     });
     ::chmod(lockFolder.c_str(), 0755);
     ASSERT_TRUE(run.returned) << run.text;
+    if (run.text == "no other user to look on as")
+        GTEST_SKIP() << run.text;
     if (c.taken) {
         EXPECT_EQ(run.text, "taken");
     } else {

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -333,6 +335,13 @@ TEST_P(HostileFileTest, TheGameStartsAndPlaysAtOnceAndEverySaveSaysWhy)
     if (needsRoot(c.planted) && ::geteuid() != 0)
         GTEST_SKIP() << "only the superuser makes device nodes";
     ASSERT_TRUE(QDir().mkpath(folderPath()));
+    if (needsRoot(c.planted)) {
+        // A container's superuser may lack the right to make nodes at all.
+        const std::string probe = folderPath().toStdString() + "/probe-node";
+        if (::mknod(probe.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+            GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
+        ::unlink(probe.c_str());
+    }
     const std::string path = placePath(c.place);
     if (c.place != Place::Profile)
         writeProfileBytes("[score]\n" + saverLines(1));
