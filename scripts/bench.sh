@@ -9,7 +9,8 @@
 #   6. long lists: Load with best times and the first Select game picture per game, Game > New
 #      on a million games, and the heap bytes of a loaded game;
 #   7. the solver against a plain breadth-first search of the same rule on the whole reachable
-#      space of a 7 x 7, a 5 x 5 and a 3 x 3 board.
+#      space of a 7 x 7, a 5 x 5 and a 3 x 3 board;
+#   8. --check of 1,000 7 x 7 lines at one job against one job per CPU.
 #   scripts/bench.sh [BUILD FOLDER]   (default build-bench, a Release build of its own)
 # Installs what it needs first (the test set of scripts/install-deps.sh). Every program runs on
 # a profile of its own in a temporary folder; none touches the player's.
@@ -20,7 +21,8 @@ build=${1:-$top/build-bench}
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEVRIN_TESTS=OFF > /dev/null
 cmake --build "$build" -j "$(nproc)" --target tevrin tevrin_paint_bench tevrin_frame_bench \
-  tevrin_startup_bench tevrin_bare_window tevrin_profile_bench tevrin_lists_bench tevrin_solver_bench
+  tevrin_startup_bench tevrin_bare_window tevrin_profile_bench tevrin_lists_bench tevrin_solver_bench \
+  tevrin_check_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -51,8 +53,12 @@ QT_QPA_PLATFORM=offscreen "$build/bench/tevrin_lists_bench" | tee "$work/lists"
 heading "7. The solver against a plain breadth-first search (goal at most 1.5 x on 7 x 7)"
 "$build/bench/tevrin_solver_bench" --benchmark_filter=SolverAgainstPlainSearch | tee "$work/solver"
 
+heading "8. --check at one job against one job per CPU"
+"$build/bench/tevrin_check_bench" | tee "$work/check"
+
 heading "In short"
 grep -h 'ratio' "$work/paint" "$work/startup" "$work/solver" || true
+grep -h 'times as fast' "$work/check" || true
 grep -h "game's choice\|Mesa default" "$work/frame" || true
 cat "$work/rest"
 grep -h 'x_write_once' "$work/profile" || true
