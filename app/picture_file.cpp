@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/regular_file.h"
+
 namespace {
 
 std::string systemError(int number) { return std::strerror(number); }
@@ -42,25 +44,6 @@ int createNewFile(const std::string& folder, std::string& name)
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    std::size_t left = static_cast<std::size_t>(bytes.size());
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = EIO;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 }  // namespace
 
 Outcome writePictureFile(const QImage& picture, const std::string& path)
@@ -85,7 +68,7 @@ Outcome writePictureFile(const QImage& picture, const std::string& path)
     if (fd < 0)
         return Outcome::failure("cannot write " + path + ": " + systemError(errno));
     int error = 0;
-    if (!writeAll(fd, png))
+    if (writeEveryByte(fd, std::string_view(png.constData(), static_cast<std::size_t>(png.size()))) != 0)
         error = errno;
     else if (exists && S_ISREG(target.st_mode) && ::fchmod(fd, target.st_mode & 07777) != 0)
         error = errno;

@@ -174,16 +174,7 @@ int writeWhole(const std::string& file, const QByteArray& bytes)
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return errno;
-    int error = 0;
-    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
-        const ssize_t wrote = ::write(descriptor, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (wrote > 0)
-            done += wrote;
-        else if (wrote == 0)
-            error = ENOSPC;
-        else if (errno != EINTR)
-            error = errno;
-    }
+    int error = writeEveryByte(descriptor, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
     if (error != 0)

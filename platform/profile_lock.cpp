@@ -157,16 +157,7 @@ Making makeLock(const std::string& path, dev_t& device, ino_t& inode, int& error
         return Making::Failed;
     }
     const QByteArray contents = lockContents();
-    error = 0;
-    for (qsizetype done = 0; error == 0 && done < contents.size();) {
-        const ssize_t wrote = ::write(descriptor, contents.constData() + done, static_cast<std::size_t>(contents.size() - done));
-        if (wrote > 0)
-            done += wrote;
-        else if (wrote == 0)
-            error = ENOSPC;
-        else if (errno != EINTR)
-            error = errno;
-    }
+    error = writeEveryByte(descriptor, std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
     struct stat info {};
     if (error == 0 && ::fstat(descriptor, &info) != 0)
         error = errno;

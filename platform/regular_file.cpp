@@ -138,19 +138,6 @@ void removeLeftoverCopies(const std::string& folder, const std::string& name)
     ::closedir(entries);
 }
 
-bool writeAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t wrote = ::write(descriptor, bytes.data(), bytes.size());
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return true;
-}
-
 bool writableByUs(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 // The new file of a save beside `target`, made exclusively; -1 with the reason otherwise.
@@ -309,7 +296,7 @@ Outcome replaceRegularFile(const std::string& path, std::string_view bytes, cons
     if (!missing)
         // A file system without modes (a memory card's) keeps its own; the content is what counts.
         std::ignore = ::fchmod(descriptor, old.st_mode & 07777);
-    if (!writeAll(descriptor, bytes) || ::fsync(descriptor) != 0)
+    if (writeEveryByte(descriptor, bytes) != 0 || ::fsync(descriptor) != 0)
         return fail(tr("writing %1 failed: %2").arg(subject, errnoText(errno)));
     struct stat info {};
     if (::fstat(descriptor, &info) != 0)
@@ -355,4 +342,20 @@ Outcome makeFolders(const std::string& path, bool privateFolder)
         if (end == std::string::npos)
             return {};
     }
+}
+
+int writeEveryByte(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::write(descriptor, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return errno;
+        // A write that takes nothing of a file means there is no room left for it.
+        if (wrote == 0)
+            return errno = ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return 0;
 }

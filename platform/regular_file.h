@@ -70,3 +70,7 @@ Outcome replaceRegularFile(const std::string& path, std::string_view bytes, cons
 // `privateFolder` is set (and 0777 less the umask otherwise). A failure names the cause: a file
 // standing where a folder should be, or errno's words.
 Outcome makeFolders(const std::string& path, bool privateFolder);
+
+// Writes every byte to `descriptor`, across short writes and interruptions: 0, or the errno of
+// the failure (ENOSPC for a write that took nothing), which errno also holds.
+int writeEveryByte(int descriptor, std::string_view bytes);
