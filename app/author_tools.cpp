@@ -23,6 +23,7 @@
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/level_check.h"
+#include "library/packed_key.h"
 
 namespace {
 
@@ -220,56 +221,6 @@ private:
     std::vector<std::thread> workers_;  // last: they start once the rest is built
 };
 
-// The game's key packed into 128 bits without loss, as the library's checker keeps it: the
-// size, twelve coordinates of three bits and the passage bits the key spells, the bits that no
-// passage off the board can set left out: 2 + 36 + 84 bits for 7 x 7.
-struct PackedKey {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    bool operator==(const PackedKey&) const = default;
-};
-
-struct PackedKeyHash {
-    std::size_t operator()(const PackedKey& key) const
-    {
-        return static_cast<std::size_t>(key.low * 0x9E3779B97F4A7C15ull ^ (key.high + (key.low >> 29)));
-    }
-};
-
-PackedKey packKey(const Game& game)
-{
-    PackedKey key;
-    auto push = [&key](unsigned bits, std::uint64_t value) {
-        key.high = key.high << bits | key.low >> (64 - bits);
-        key.low = key.low << bits | value;
-    };
-    const int n = game.size;
-    push(2, static_cast<std::uint64_t>(n / 2));
-    for (int c = 0; c < 3; ++c) {
-        push(3, static_cast<std::uint64_t>(game.startY[c]));
-        push(3, static_cast<std::uint64_t>(game.startX[c]));
-        push(3, static_cast<std::uint64_t>(game.goalY[c]));
-        push(3, static_cast<std::uint64_t>(game.goalX[c]));
-    }
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const std::uint8_t cell = game.board[static_cast<std::size_t>(x + y * n)];
-            if (x < n - 1)
-                push(1, (cell & PassRight) ? 1 : 0);
-            if (y < n - 1)
-                push(1, (cell & PassDown) ? 1 : 0);
-        }
-    return key;
-}
-
-// The first line of a key in a file, and what it was found to be once its first game was judged.
-struct KeySeen {
-    std::uint64_t line = 0;
-    std::int16_t moves = 0;
-    bool judged = false;
-    GameVerdict verdict = GameVerdict::NoSolution;
-};
-
 // The keys of one file. A key's verdict moves into `seen` when the line that handed its game
 // over is printed; until then the lines with the key share the judgement in `judging`, which so
 // holds no more than the lines in flight.
@@ -391,12 +342,6 @@ private:
     std::deque<PendingLine> lines_;
 };
 
-std::string longLineRest(std::uint64_t column)
-{
-    return "the rest of a line longer than " + std::to_string(maxGameLinePiece) + " characters, from its character " +
-           std::to_string(column);
-}
-
 // Reads a game file as checkGameFile (library/level_check.h) does and gives `lines` the check of
 // every piece and then the file's end; the verdict of each key's first game is handed to
 // `pool` instead of being made here.
@@ -413,34 +358,13 @@ void checkFile(const std::string& file, JudgingPool& pool, LinesInOrder& lines)
     GameFilePiece piece;
     piece.text.reserve(maxGameLinePiece);
     while (reader.next(piece)) {
-        if (piece.text.find('\0') != std::string::npos) {
-            end.reading = Outcome::failure("binary data: a NUL byte on line " + std::to_string(piece.line) +
-                                           "; the rest is not checked");
-            end.line = piece.line;
+        if (endsAsBinary(piece, end))
             return ended(std::move(end));
-        }
         ++end.pieces;
         PendingLine pending{&file, PieceCheck{}};
         PieceCheck& check = std::get<PieceCheck>(pending.what);
         check.line = piece.line;
-        std::optional<LineProblem> problem = findLineProblem(piece.text);
-        if (piece.restOfLine) {
-            // The game reads on behind the first 990 characters as if a line began there.
-            if (problem)
-                problem->reason = longLineRest(piece.column) + ": " + problem->reason;
-            else
-                problem = LineProblem{longLineRest(piece.column), true};
-        } else if (piece.lineGoesOn) {
-            const std::string longLine = "the line is longer than " + std::to_string(maxGameLinePiece) + " characters";
-            if (problem)
-                problem->reason += " (" + longLine + ": the game reads it in pieces of " +
-                                   std::to_string(maxGameLinePiece) + ")";
-            else
-                problem = LineProblem{longLine + ": the game reads its first " + std::to_string(maxGameLinePiece) +
-                                          " as this game and the rest as further lines",
-                                      true};
-        }
-
+        const std::optional<LineProblem> problem = findPieceProblem(piece);
         std::unique_ptr<Game> game = parseGameLine(piece.text);
         if (!game || problem) {
             // A line the game loads shares its key's best times even when the checker refuses it.

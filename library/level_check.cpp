@@ -7,6 +7,7 @@
 #include "core/record_search.h"
 #include "library/game_file.h"
 #include "library/game_line.h"
+#include "library/packed_key.h"
 
 namespace {
 
@@ -63,56 +64,6 @@ std::optional<std::string> sharedCell(const std::int8_t (&xs)[3], const std::int
 
 LineProblem refused(std::string reason) { return {std::move(reason), false}; }
 LineProblem doubtful(std::string reason) { return {std::move(reason), true}; }
-
-// The game's key packed into 128 bits without loss: the size, twelve coordinates of three bits
-// and the passage bits the key spells, the bits that no passage off the board can set left
-// out: 2 + 36 + 84 bits for 7 x 7.
-struct PackedKey {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    bool operator==(const PackedKey&) const = default;
-};
-
-struct PackedKeyHash {
-    std::size_t operator()(const PackedKey& key) const
-    {
-        return static_cast<std::size_t>(key.low * 0x9E3779B97F4A7C15ull ^ (key.high + (key.low >> 29)));
-    }
-};
-
-PackedKey packKey(const Game& game)
-{
-    PackedKey key;
-    auto push = [&key](unsigned bits, std::uint64_t value) {
-        key.high = key.high << bits | key.low >> (64 - bits);
-        key.low = key.low << bits | value;
-    };
-    const int n = game.size;
-    push(2, static_cast<std::uint64_t>(n / 2));
-    for (int c = 0; c < 3; ++c) {
-        push(3, static_cast<std::uint64_t>(game.startY[c]));
-        push(3, static_cast<std::uint64_t>(game.startX[c]));
-        push(3, static_cast<std::uint64_t>(game.goalY[c]));
-        push(3, static_cast<std::uint64_t>(game.goalX[c]));
-    }
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const std::uint8_t cell = game.board[static_cast<std::size_t>(x + y * n)];
-            if (x < n - 1)
-                push(1, (cell & PassRight) ? 1 : 0);
-            if (y < n - 1)
-                push(1, (cell & PassDown) ? 1 : 0);
-        }
-    return key;
-}
-
-// The first line with a key, and what it was found to be once a check solved it.
-struct KeySeen {
-    std::uint64_t line = 0;
-    std::int16_t moves = 0;
-    bool judged = false;
-    GameVerdict verdict = GameVerdict::NoSolution;
-};
 
 std::string longLineRest(std::uint64_t column)
 {
@@ -243,6 +194,37 @@ GameVerdict judgeGame(const Game& game, int* moves)
     return solution->moves.empty() ? GameVerdict::SolvedAtStart : GameVerdict::Solvable;
 }
 
+std::optional<LineProblem> findPieceProblem(const GameFilePiece& piece)
+{
+    std::optional<LineProblem> problem = findLineProblem(piece.text);
+    if (piece.restOfLine) {
+        // The game reads on behind the first 990 characters as if a line began there.
+        if (problem)
+            problem->reason = longLineRest(piece.column) + ": " + problem->reason;
+        else
+            problem = doubtful(longLineRest(piece.column));
+    } else if (piece.lineGoesOn) {
+        const std::string longLine = "the line is longer than " + std::to_string(maxGameLinePiece) + " characters";
+        if (problem)
+            problem->reason +=
+                " (" + longLine + ": the game reads it in pieces of " + std::to_string(maxGameLinePiece) + ")";
+        else
+            problem = doubtful(longLine + ": the game reads its first " + std::to_string(maxGameLinePiece) +
+                               " as this game and the rest as further lines");
+    }
+    return problem;
+}
+
+bool endsAsBinary(const GameFilePiece& piece, FileCheckEnd& end)
+{
+    if (piece.text.find('\0') == std::string::npos)
+        return false;
+    end.reading = Outcome::failure("binary data: a NUL byte on line " + std::to_string(piece.line) +
+                                   "; the rest is not checked");
+    end.line = piece.line;
+    return true;
+}
+
 FileCheckEnd checkGameFile(const std::string& path, const std::function<void(const PieceCheck&)>& report)
 {
     FileCheckEnd end;
@@ -255,31 +237,12 @@ FileCheckEnd checkGameFile(const std::string& path, const std::function<void(con
     GameFilePiece piece;
     piece.text.reserve(maxGameLinePiece);
     while (reader.next(piece)) {
-        if (piece.text.find('\0') != std::string::npos) {
-            end.reading = Outcome::failure("binary data: a NUL byte on line " + std::to_string(piece.line) +
-                                           "; the rest is not checked");
-            end.line = piece.line;
+        if (endsAsBinary(piece, end))
             return end;
-        }
         ++end.pieces;
         PieceCheck check;
         check.line = piece.line;
-        std::optional<LineProblem> problem = findLineProblem(piece.text);
-        if (piece.restOfLine) {
-            // The game reads on behind the first 990 characters as if a line began there.
-            if (problem)
-                problem->reason = longLineRest(piece.column) + ": " + problem->reason;
-            else
-                problem = doubtful(longLineRest(piece.column));
-        } else if (piece.lineGoesOn) {
-            const std::string longLine = "the line is longer than " + std::to_string(maxGameLinePiece) + " characters";
-            if (problem)
-                problem->reason += " (" + longLine + ": the game reads it in pieces of " +
-                                   std::to_string(maxGameLinePiece) + ")";
-            else
-                problem = doubtful(longLine + ": the game reads its first " + std::to_string(maxGameLinePiece) +
-                                   " as this game and the rest as further lines");
-        }
+        const std::optional<LineProblem> problem = findPieceProblem(piece);
 
         const std::unique_ptr<Game> game = parseGameLine(piece.text);
         if (!game || problem) {

@@ -70,3 +70,10 @@ struct FileCheckEnd {
 // and it counts as not read. Memory: one piece, and per distinct key of a game a small record
 // (the key packed into 16 bytes, the line it came from, its verdict), never the lines.
 FileCheckEnd checkGameFile(const std::string& path, const std::function<void(const PieceCheck&)>& report);
+
+// The two steps of that reading for a checker of its own (the authors' tool on many threads):
+// what is wrong with a piece as a line, its length included (none for a good line), and whether
+// a piece with a NUL byte ends the file as binary data, which `end` then says.
+struct GameFilePiece;
+std::optional<LineProblem> findPieceProblem(const GameFilePiece& piece);
+bool endsAsBinary(const GameFilePiece& piece, FileCheckEnd& end);
