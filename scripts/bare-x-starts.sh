@@ -14,6 +14,8 @@ program=${1:-$top/build/app/tevrin}
 starts=${2:-40}
 [[ -x $program ]] || { echo "bare-x-starts: no program at $program" >&2; exit 1; }
 
+# shellcheck source=scripts/xvfb.sh
+source "$top/scripts/xvfb.sh"
 work=$(mktemp -d)
 xvfb_pid=
 game_pid=
@@ -31,15 +33,8 @@ for start in $(seq "$starts"); do
   run=$work/$start
   mkdir -p "$run/home" "$run/config" "$run/runtime"
   chmod 700 "$run/runtime"
-  # Xvfb picks a free display itself and writes its number on descriptor 3 once it listens.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$run/display" 2> "$run/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -s $run/display ]] && break
-    sleep 0.1
-  done
-  [[ -s $run/display ]] || { echo "bare-x-starts: Xvfb did not start" >&2; cat "$run/xvfb.log" >&2; exit 1; }
-  display=:$(head -n 1 "$run/display")
+  start_xvfb "$run" bare-x-starts
+  display=$DISPLAY
 
   DISPLAY=$display HOME=$run/home XDG_CONFIG_HOME=$run/config XDG_RUNTIME_DIR=$run/runtime \
       "$program" 2> "$run/stderr" &
