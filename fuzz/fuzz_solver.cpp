@@ -23,13 +23,12 @@
 #include "core/state_code.h"
 #include "core/step_table.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzzed_passages.h"
 #include "tests/core/rule_search.h"
 
 namespace {
 
 constexpr int maxMovesToTheSearch = 8;
-
-std::size_t cellIndex(int x, int y, int n) { return static_cast<std::size_t>(x + y * n); }
 
 void placeAt(int cell, int n, std::int8_t& x, std::int8_t& y)
 {
@@ -50,18 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         placeAt(input.ConsumeIntegralInRange(0, n * n - 1), n, game.startX[c], game.startY[c]);
     for (int c = 0; c < 3; ++c)
         placeAt(input.ConsumeIntegralInRange(0, n * n - 1), n, game.goalX[c], game.goalY[c]);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const std::uint8_t bits = input.ConsumeIntegral<std::uint8_t>();
-            if (x < n - 1 && (bits & PassRight)) {
-                game.board[cellIndex(x, y, n)] |= PassRight;
-                game.board[cellIndex(x + 1, y, n)] |= PassLeft;
-            }
-            if (y < n - 1 && (bits & PassDown)) {
-                game.board[cellIndex(x, y, n)] |= PassDown;
-                game.board[cellIndex(x, y + 1, n)] |= PassUp;
-            }
-        }
+    openFuzzedPassages(input, game);
 
     const StepTable table(game.board, n);
     BallSet from = startBallsOf(game);

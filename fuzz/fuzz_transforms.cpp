@@ -26,6 +26,7 @@
 #include "core/state_code.h"
 #include "core/transforms.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzzed_passages.h"
 
 namespace {
 
@@ -192,18 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.goalX[c] = static_cast<std::int8_t>(cells[6 + c] % n);
         game.goalY[c] = static_cast<std::int8_t>(cells[6 + c] / n);
     }
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const std::uint8_t bits = input.ConsumeIntegral<std::uint8_t>();
-            if (x < n - 1 && (bits & PassRight)) {
-                game.board[cellIndex(x, y, n)] |= PassRight;
-                game.board[cellIndex(x + 1, y, n)] |= PassLeft;
-            }
-            if (y < n - 1 && (bits & PassDown)) {
-                game.board[cellIndex(x, y, n)] |= PassDown;
-                game.board[cellIndex(x, y + 1, n)] |= PassUp;
-            }
-        }
+    openFuzzedPassages(input, game);
     startGame(game);
     for (int c = 0; c < 3; ++c)
         playState.liveBalls[static_cast<std::size_t>(c)] = ballAt(cells[c], n, c);
