@@ -41,7 +41,9 @@ public:
         notSaved.push_back({message, firstInRun});
     }
     void showStatus(const std::string& message) override { statuses.push_back(message); }
-    void clearStatus() override { ++statusClears; }
+    // Every message shown stays in `statuses`; what the bar shows after a clear is the window's
+    // to test (frame_test.cpp).
+    void clearStatus() override {}
     void openWebAddress(const std::string& address) override { opened.push_back(address); }
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
@@ -70,7 +72,6 @@ public:
     };
     std::vector<NotSaved> notSaved;
     std::vector<std::string> statuses;      // status-bar messages, in order
-    int statusClears = 0;                   // the status bar's message taken away
     std::vector<std::string> opened;        // web addresses
     std::string clipboard;
     std::int64_t clock = 1'700'000'000;     // UTC seconds
