@@ -7,6 +7,7 @@
 
 #include "app/display_options.h"
 #include "app/play_front_end.h"
+#include "app/work_runner.h"
 
 class DesktopFrontEnd : public PlayFrontEnd {
 public:
@@ -35,8 +36,17 @@ public:
     std::int64_t now() override;
     // ~/.config/Marloq/Tevrin.conf.
     std::string profileFile() override;
+    // On threads of the work runner, the progress in the status bar.
+    void startWork(WorkKind kind, Work work) override { runner_.start(kind, std::move(work)); }
+    void cancelWork() override { runner_.cancel(); }
+    bool working() const override { return runner_.working(); }
+    void discard(GameList games) override
+    {
+        runner_.discard([doomed = std::make_shared<GameList>(std::move(games))] {});
+    }
 
 protected:
     PlayScreen& screen_;
     const DisplayOptions& options_;
+    WorkRunner runner_{screen_};
 };

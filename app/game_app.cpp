@@ -60,6 +60,8 @@ public:
     {
         std::fprintf(stderr, "tevrin: Bad file! %s\n", terminalText(file + ": " + why).c_str());
     }
+    // The picture is taken at once: its game file must be read by then.
+    void startWork(WorkKind, Work work) override { runWorkHere(work); }
 
 private:
     std::int64_t now_;

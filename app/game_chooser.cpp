@@ -1,6 +1,8 @@
 #include "app/game_chooser.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/first_game.h"
 #include "app/play_controller.h"
@@ -12,16 +14,60 @@
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/solvability.h"
+#include "app/scan_shim.h"
+
+// A game file read for the play off the window's thread: its games with their best times and,
+// when its first game is to start at once, the verdicts found on the way to that game.
+struct FileReading {
+    GameFileResult file;
+    BestTimesReading times;
+    std::vector<Solvability> judged;  // of the first games, Unknown where not judged
+    std::size_t first = 0;            // the game to start with
+};
 
 namespace {
 
-// The offering rule's game, its verdicts judged now rather than left to the scan, which may not
-// have reached them: the rule asks only of the few games up to the first that can be won. The
-// rule's first choice by the scan's verdicts when there is none.
-std::size_t firstPlayableGame()
+// The shares of a file's reading in its progress, per mille: the file, the best times, the
+// search for the first game to play.
+constexpr int fileReadPermille = 700;
+constexpr int bestTimesPermille = 900;
+
+// The offering rule's game of a list that is not the game list yet, its verdicts judged in list
+// order up to it (the scan would reach them only later): the first game without a best time
+// that can be won. When there is none, the first game without a time, or the first game.
+std::size_t firstPlayableGame(const GameList& games, std::vector<Solvability>& judged, WorkProgress& progress)
 {
-    const int first = firstUnsolvedSolvableGame(gameList, [](std::size_t i) { return judgeSolvability(*gameList[i]); });
-    return static_cast<std::size_t>(first >= 0 ? first : firstOfferedChoice());
+    std::optional<std::size_t> firstUnsolved;
+    for (std::size_t i = 0; i < games.size() && !progress.cancelled(); ++i) {
+        if (games[i]->bestTime != 0) {
+            judged.push_back(Solvability::Unknown);
+            continue;
+        }
+        if (!firstUnsolved)
+            firstUnsolved = i;
+        const Solvability verdict = judgeSolvabilityRemembered(*games[i]);
+        judged.push_back(verdict);
+        if (verdict != Solvability::Unsolvable)
+            return i;
+        progress.report(i + 1, games.size());
+    }
+    return firstUnsolved.value_or(0);
+}
+
+FileReading readFileForPlay(const std::string& path, bool thenChoose, WorkProgress& progress)
+{
+    FileReading reading;
+    progress.stage(0, fileReadPermille);
+    reading.file = readGameFile(path, &progress);
+    if (reading.file.status != GameFileStatus::Loaded || progress.cancelled())
+        return reading;
+    progress.stage(fileReadPermille, bestTimesPermille);
+    reading.times = readBestTimesOf(reading.file.games, &progress);
+    if (!thenChoose && !progress.cancelled()) {
+        progress.stage(bestTimesPermille, 1000);
+        reading.first = firstPlayableGame(reading.file.games, reading.judged, progress);
+    }
+    return reading;
 }
 
 // The game as the board shows it: a built-in level in the variant being played, any game after
@@ -53,17 +99,19 @@ GameChooser::~GameChooser()
     freeGameList();
 }
 
-void GameChooser::replaceList(GameList games)
+void GameChooser::replaceList(GameList games, std::span<const Solvability> judged)
 {
     // The scan reads the records of the list, which are about to go.
     stopSolvabilityScan();
+    GameList old = std::move(gameList);
     freeGameList();
     if (games.empty())
         buildLevelList();
     else
         gameList = std::move(games);
     listIndex_ = -1;
-    startSolvabilityScan();
+    startSolvabilityScan(0, judged);
+    frontEnd_.discard(std::move(old));
 }
 
 void GameChooser::startFirstGame(std::string_view commandLine)
@@ -91,7 +139,8 @@ void GameChooser::newGame()
     // The list's best times are read once per list and kept current by the wins of this run;
     // they are read again only when another copy of the game saved meanwhile, so that the
     // dialog shows the stored times and offers the games they open.
-    refreshBestTimes();
+    if (refreshBestTimes())
+        solvabilityTimesChanged();
     const std::optional<std::size_t> chosen = frontEnd_.chooseGame(gameList, scanVerdicts());
     if (chosen && *chosen < gameList.size())
         startListGame(*chosen);
@@ -111,7 +160,19 @@ void GameChooser::loadFile(const std::string& path, bool thenChoose) { takeFile(
 
 void GameChooser::takeFile(const std::string& path, bool thenChoose, bool tellUnreadable)
 {
-    GameFileResult file = readGameFile(path);
+    wonWhileReading_.clear();
+    frontEnd_.startWork(WorkKind::ReadingGames, [this, path, thenChoose, tellUnreadable](WorkProgress& progress) -> WorkDone {
+        auto reading = std::make_shared<FileReading>(readFileForPlay(path, thenChoose, progress));
+        if (progress.cancelled())
+            return {};
+        // The reading keeps the list it replaced, and goes with it off the window's thread.
+        return [this, path, thenChoose, tellUnreadable, reading] { takeReading(path, *reading, thenChoose, tellUnreadable); };
+    });
+}
+
+void GameChooser::takeReading(const std::string& path, FileReading& reading, bool thenChoose, bool tellUnreadable)
+{
+    GameFileResult& file = reading.file;
     switch (file.status) {
     case GameFileStatus::NotRead:
         if (tellUnreadable)
@@ -126,13 +187,16 @@ void GameChooser::takeFile(const std::string& path, bool thenChoose, bool tellUn
         frontEnd_.tellBadFile(path, file.why);
         break;
     case GameFileStatus::Loaded:
-        replaceList(std::move(file.games));
-        if (thenChoose) {
+        replaceList(std::move(file.games), reading.judged);
+        adoptBestTimesReading(reading.times);
+        // A time stored while the file was read (Solve plays on meanwhile) is not in what the
+        // reading found.
+        for (const std::string& key : std::exchange(wonWhileReading_, {}))
+            keepStoredTable(key, readBestTable(key));
+        if (thenChoose)
             newGame();
-        } else {
-            readBestTimes();
-            startListGame(firstPlayableGame());
-        }
+        else
+            startListGame(reading.first);
         break;
     }
 }
@@ -157,6 +221,10 @@ void GameChooser::nextGame()
 
 void GameChooser::playWon()
 {
+    if (frontEnd_.working())
+        wonWhileReading_.push_back(playState.gameKey);
+    // The stored time may move the game the offering rule stops at, and the scan with it.
+    solvabilityTimesChanged();
     if (nextGameEnabled())
         frontEnd_.showStatus("Next game: " + gameList[static_cast<std::size_t>(listIndex_ + 1)]->name);
 }
@@ -166,12 +234,17 @@ void GameChooser::newRandomGame()
     const std::optional<RandomGameRequest> request = frontEnd_.chooseRandomGame();
     if (!request)
         return;
-    std::unique_ptr<Game> game = generateRandomGame(request->size, request->difficulty, request->seed);
-    if (!game) {
-        frontEnd_.showStatus("No game could be made this time: please try again.");
-        return;
-    }
-    startOwnGame(std::move(game));
+    frontEnd_.startWork(WorkKind::MakingGame, [this, request = *request](WorkProgress&) -> WorkDone {
+        // The generator's tries cannot be cut short: a cancelled one runs out here, unseen.
+        auto made = std::make_shared<std::unique_ptr<Game>>(generateRandomGame(request.size, request.difficulty, request.seed));
+        return [this, made] {
+            if (!*made) {
+                frontEnd_.showStatus("No game could be made this time: please try again.");
+                return;
+            }
+            startOwnGame(std::move(*made));
+        };
+    });
 }
 
 std::string GameChooser::gameLine() const { return buildGameKey(gameAsPlayed()) + " " + playState.gameName; }

@@ -7,14 +7,18 @@
 // controller, which plays it; the controller never calls back.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/board.h"
 #include "core/levels.h"
+#include "library/solvability.h"
 
 class PlayController;
 class PlayFrontEnd;
+struct FileReading;
 
 class GameChooser {
 public:
@@ -76,12 +80,17 @@ public:
 
 private:
     // The one place the list is replaced: by `games`, or by the 20 built-in levels when it is
-    // empty. The game in play is no game of the new list.
-    void replaceList(GameList games);
-    // Load and loadFile: the file's games as the list, then Select game or the first game to
-    // play; "Bad file!" for a file without games or too large, and with tellUnreadable for one
-    // not read.
+    // empty, `judged` the verdicts already found for its first games. The game in play is no
+    // game of the new list. The old list is freed off the window's thread.
+    void replaceList(GameList games, std::span<const Solvability> judged = {});
+    // Load and loadFile: the file is read off the window's thread, its best times and, unless
+    // the player chooses, the first game to play found with it (the front end's work, which
+    // Esc or another command cancels, leaving everything as it was); then on the window's
+    // thread takeReading makes its games the list, then Select game or the first game to play;
+    // "Bad file!" for a file without games or too large, and with tellUnreadable for one not
+    // read.
     void takeFile(const std::string& path, bool thenChoose, bool tellUnreadable);
+    void takeReading(const std::string& path, FileReading& reading, bool thenChoose, bool tellUnreadable);
     // A game of the list started afresh, or one of the chooser's own (lineGame_).
     void startListGame(std::size_t index);
     void startOwnGame(std::unique_ptr<Game> game);
@@ -90,4 +99,5 @@ private:
     PlayFrontEnd& frontEnd_;
     std::unique_ptr<Game> lineGame_;  // a game from a line or the generator; not in the list
     int listIndex_ = -1;              // the played game's place in the list; -1 when not there
+    std::vector<std::string> wonWhileReading_;  // keys of the games won while a file was read
 };

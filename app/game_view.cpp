@@ -107,6 +107,8 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
 // The chooser frees the list after this.
 CGameView::~CGameView()
 {
+    // Whatever a work would leave is about a play that ends here.
+    frontEnd_->cancelWork();
     freeBoard();
     if (lightsReady_)
         deleteBallQuadric();
@@ -263,6 +265,11 @@ bool CGameView::onCommand(int id)
 {
     for (const CommandHandler& entry : commandHandlers)
         if (entry.id == id) {
+            switch (workAnswer(id, frontEnd_->working())) {
+            case WorkAnswer::CancelOnly: frontEnd_->cancelWork(); return true;
+            case WorkAnswer::CancelThenRun: frontEnd_->cancelWork(); break;
+            case WorkAnswer::Run: break;
+            }
             (this->*entry.handler)();
             return true;
         }

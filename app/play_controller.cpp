@@ -1,7 +1,9 @@
 #include "app/play_controller.h"
 
 #include <cassert>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/levels.h"
 #include "core/play_state.h"
@@ -26,6 +28,7 @@ PlayController::PlayController(PlayFrontEnd& frontEnd) : frontEnd_(frontEnd)
 
 void PlayController::playGame(const Game& game)
 {
+    ++plays_;
     startGame(game);
     playState.gameName = game.name;
     playState.gameKey = buildGameKey(game);
@@ -140,7 +143,29 @@ void PlayController::showHint()
 {
     if (!hintEnabled())
         return;
-    if (!help_.showHint(playState.liveBalls)) {
+    // The search gets its own copy of the board: the play goes on while it runs.
+    struct Asked {
+        Board cells;
+        int size;
+        BallSet goal;
+        BallSet position;
+        std::uint64_t play;
+    };
+    auto asked = std::make_shared<const Asked>(
+        Asked{playState.board, playState.boardSize, playState.goalBalls, playState.liveBalls, plays_});
+    frontEnd_.startWork(WorkKind::SearchingHint, [this, asked](WorkProgress&) -> WorkDone {
+        std::optional<Solution> solution = solveOn({asked->cells, asked->size, asked->goal}, asked->position);
+        auto moves = std::make_shared<const std::vector<MoveDirection>>(solution ? std::move(solution->moves)
+                                                                             : std::vector<MoveDirection>{});
+        return [this, asked, moves] { takeHint(asked->play, asked->position, *moves); };
+    });
+}
+
+void PlayController::takeHint(std::uint64_t play, const BallSet& position, const std::vector<MoveDirection>& solution)
+{
+    if (play != plays_ || codeOf(position) != codeOf(playState.liveBalls) || !hintEnabled())
+        return;
+    if (!help_.showHintOf(solution)) {
         frontEnd_.showStatus("No way to the goal from here: undo or restart");
         return;
     }

@@ -59,7 +59,8 @@ public:
     // for hintTicks ticks or until the next move; where the goal cannot be reached any more, a
     // message says so. A play helped so is won without its time being stored. A game without
     // solution offers no help: Hint and Solve are disabled from its start, which says "This
-    // game has no solution".
+    // game has no solution". The search runs off the window's thread (the front end's work);
+    // its hint shows only when the play is still at the position it was asked for.
     void showHint();
     bool hintEnabled() const;
     MoveDirection hint() const { return help_.hint(); }
@@ -113,11 +114,15 @@ private:
     // While playing: the clock would show another second than the last paint showed.
     bool clockSecondTurned();
     void finishWin();
+    // The search of a hint came back: shown when the play is still the one it was asked in and
+    // at the position it was asked at, and a hint can still be shown.
+    void takeHint(std::uint64_t play, const BallSet& position, const std::vector<MoveDirection>& solution);
 
     PlayFrontEnd& frontEnd_;
     PlayHistory history_;
     PlayHelp help_;
     int shortest_ = -1;                // moves of a shortest solution from the start
+    std::uint64_t plays_ = 0;          // plays begun in the run: which one a hint was asked in
     bool paused_ = false;
     std::int64_t pausedAt_ = 0;        // UTC seconds
     bool toldRecordNotSaved_ = false;  // the player has seen why a time was not stored

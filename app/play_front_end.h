@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/background_work.h"
 #include "core/generator.h"
 #include "core/levels.h"
 #include "library/solvability.h"
@@ -74,4 +75,16 @@ public:
     virtual std::int64_t now() = 0;
     // The profile file that keeps the best times and the colour mode.
     virtual std::string profileFile() = 0;
+
+    // Runs `work` off the window's thread (background_work.h), cancelling any work that runs;
+    // what it leaves is run on the window's thread when it ends. The status bar shows its
+    // progress once it ran workShownAfterMilliseconds.
+    virtual void startWork(WorkKind kind, Work work) = 0;
+    // The work that runs, if any, is cancelled: what it would have left is never run.
+    virtual void cancelWork() = 0;
+    // A work runs and was not cancelled.
+    virtual bool working() const = 0;
+    // Frees a list that is no longer wanted where the window does not wait for it: a million
+    // games take tens of milliseconds to free.
+    virtual void discard(GameList games) = 0;
 };

@@ -22,9 +22,10 @@ bool PlayHelp::begin()
     return stop();
 }
 
-bool PlayHelp::showHint(const BallSet& position)
+bool PlayHelp::showHint(const BallSet& position) { return showHintOf(shortestMovesFrom(position)); }
+
+bool PlayHelp::showHintOf(const std::vector<MoveDirection>& moves)
 {
-    const std::vector<MoveDirection> moves = shortestMovesFrom(position);
     if (moves.empty())
         return false;
     helped_ = true;

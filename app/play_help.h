@@ -22,6 +22,9 @@ public:
     // Shows the first move of a shortest solution from `position` on the board being played,
     // for hintTicks ticks. False, and nothing shown, when no move leads to the goal from there.
     bool showHint(const BallSet& position);
+    // The same with the shortest solution from the position already searched (off the window's
+    // thread): its first move is the hint. False, and nothing shown, for an empty one.
+    bool showHintOf(const std::vector<MoveDirection>& solution);
     // The direction of the hint being shown, MoveNone when none is.
     MoveDirection hint() const { return hint_; }
     // Takes the hint away. Returns whether one was shown, so that the picture is out of date.

@@ -41,9 +41,9 @@ struct ListReading {
 };
 ListReading lastReading;
 
-ListReading readingNow()
+ListReading readingNow(std::uint64_t profileReads)
 {
-    return {true, gameListVersion(), gameList.size(), gameList.data(), profileReadCount()};
+    return {true, gameListVersion(), gameList.size(), gameList.data(), profileReads};
 }
 
 // The games of the list by key: an open-addressing table of list indices with 32 bits of each
@@ -52,13 +52,13 @@ ListReading readingNow()
 // a million games cost no million small blocks.
 class KeyIndex {
 public:
-    KeyIndex()
+    explicit KeyIndex(GameList& games)
     {
-        const std::size_t n = gameList.size();
+        const std::size_t n = games.size();
         offsets_.reserve(n + 1);
         keys_.reserve(n * 37);
         // Each record is visited once here: its key taken, its best time cleared for the read.
-        for (auto& game : gameList) {
+        for (auto& game : games) {
             offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
             keys_ += buildGameKey(*game);
             game->bestTime = 0;
@@ -118,15 +118,27 @@ private:
 
 }  // namespace
 
-void readBestTimes()
+BestTimesReading readBestTimesOf(GameList& games, WorkProgress* progress)
 {
-    const KeyIndex index;
+    const KeyIndex index(games);
+    std::uint64_t values = 0;
     // The names come in order, so a key's "n0" and "s0" follow each other: the second reuses
     // the first one's look-up.
     std::string lastKey;
     std::uint32_t lastFound = KeyIndex::none;
     // Only place 0 is read: the value names of place 0 end in "s0" and "n0" after the key.
+    BestTimesReading reading{profileReadCount()};
     profileReadSection(scoreSection, [&](std::string_view name, std::string_view value) {
+        // The section cannot be left early; a cancelled reading skips the rest cheaply.
+        if (progress && ++values % 4096 == 0) {
+            if (progress->cancelled())
+                return;
+            // A guess of the section's length: a profile holds two values a game at most
+            // for the games of a list, and mostly far fewer.
+            progress->report(values, 2 * games.size() + 1);
+        }
+        if (progress && progress->cancelled())
+            return;
         if (name.size() < 3 || name[name.size() - 1] != '0')
             return;
         const char kind = name[name.size() - 2];
@@ -142,20 +154,24 @@ void readBestTimes()
             return;
         const int seconds = kind == 's' ? std::max(0, profileNumberOf(value, 0)) : 0;
         for (; i != KeyIndex::none; i = index.next(i)) {
-            Game& game = *gameList[i];
+            Game& game = *games[i];
             if (kind == 's')
                 game.bestTime = seconds;
             else
                 game.bestName = value;
         }
     });
-    lastReading = readingNow();
+    return reading;
 }
+
+void adoptBestTimesReading(const BestTimesReading& reading) { lastReading = readingNow(reading.profileReads); }
+
+void readBestTimes() { adoptBestTimesReading(readBestTimesOf(gameList)); }
 
 bool refreshBestTimes()
 {
     profileRefresh();
-    if (lastReading == readingNow())
+    if (lastReading == readingNow(profileReadCount()))
         return false;
     readBestTimes();
     return true;

@@ -5,8 +5,11 @@
 // first.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
+#include "core/levels.h"
+#include "core/work_progress.h"
 #include "platform/outcome.h"
 
 // The three places of one game while a win is handled; index = place.
@@ -20,6 +23,18 @@ struct BestTable {
 // "..."). One pass over the section joined with the list by key: a list of 1,000,000 games
 // costs a fraction of a second, not a look-up per game.
 void readBestTimes();
+
+// The same for a list that is not the game list yet: a file's games read off the window's
+// thread, before they replace the list. Safe on any thread (the profile is read under its lock).
+// With `progress`, the share of the section read is reported there, and a cancellation ends the
+// reading early, its list's times then half read.
+struct BestTimesReading {
+    std::uint64_t profileReads = 0;  // profileReadCount() when the times were read
+};
+BestTimesReading readBestTimesOf(GameList& games, WorkProgress* progress = nullptr);
+// The list that readBestTimesOf read has just become the game list: refreshBestTimes knows its
+// times are read, and reads them again only after the profile was read afresh since then.
+void adoptBestTimesReading(const BestTimesReading& reading);
 
 // Before the best times of the list are shown: reads them again (readBestTimes) when they were
 // never read for this list, or when the profile file was read afresh since (another copy of

@@ -73,7 +73,23 @@ GameFileReader::GameFileReader(const std::string& path)
         opening_ = Outcome::failure(errnoText(errno));
         return;
     }
+    // The size and time of the file that was opened, not of the name looked at before.
+    if (::fstat(fileno(file_.get()), &info) == 0) {
+        size_ = static_cast<std::uint64_t>(info.st_size);
+        modified_ = info.st_mtim;
+    }
     skipByteOrderMark();
+}
+
+bool GameFileReader::changedSinceOpened() const
+{
+    struct stat info {};
+    if (!file_ || (size_ == 0 && modified_.tv_sec == 0 && modified_.tv_nsec == 0))
+        return false;
+    if (::fstat(fileno(file_.get()), &info) != 0)
+        return true;
+    return static_cast<std::uint64_t>(info.st_size) != size_ || info.st_mtim.tv_sec != modified_.tv_sec ||
+           info.st_mtim.tv_nsec != modified_.tv_nsec;
 }
 
 void GameFileReader::skipByteOrderMark()
@@ -107,10 +123,14 @@ GameFileReader::GameFileReader(InMemory, std::string_view text)
 int GameFileReader::readTranslated()
 {
     int c = getc_unlocked(file_.get());
+    if (c != EOF)
+        ++bytesRead_;
     if (c == '\r') {
         const int after = getc_unlocked(file_.get());
-        if (after == '\n')
+        if (after == '\n') {
+            ++bytesRead_;
             return '\n';
+        }
         if (after != EOF)
             std::ungetc(after, file_.get());
     }
@@ -176,7 +196,14 @@ Outcome GameFileReader::reading() const
     return {};
 }
 
-GameFileResult readGameFile(const std::string& path)
+namespace {
+
+// Pieces between two looks at the progress: a look costs an atomic or two, a piece far more.
+constexpr std::uint64_t piecesPerReport = 4096;
+
+}  // namespace
+
+GameFileResult readGameFile(const std::string& path, WorkProgress* progress)
 {
     GameFileResult result;
     GameFileReader reader(path);
@@ -188,14 +215,28 @@ GameFileResult readGameFile(const std::string& path)
     GameFilePiece piece;
     piece.text.reserve(maxGameLinePiece);
     bool anyLine = false;
+    std::uint64_t pieces = 0;
     while (reader.next(piece)) {
         anyLine = true;
         if (auto game = parseGameLine(piece.text))
             result.games.push_back(std::move(game));
+        if (progress && ++pieces % piecesPerReport == 0) {
+            if (progress->cancelled()) {
+                result.games.clear();
+                result.why = "cancelled";
+                return result;
+            }
+            progress->report(reader.bytesRead(), reader.size());
+        }
     }
     if (const Outcome reading = reader.reading(); !reading.ok()) {
         result.games.clear();
         result.why = unreadFileReason(reading);
+        return result;
+    }
+    if (reader.changedSinceOpened()) {
+        result.games.clear();
+        result.why = unreadFileReason(Outcome::failure("it changed while it was read"));
         return result;
     }
     if (result.games.empty()) {

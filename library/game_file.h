@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <ctime>
 
 #include "core/levels.h"
+#include "core/work_progress.h"
 #include "platform/outcome.h"
 
 // Longest piece of a line that is handed to the parser, in characters.
@@ -56,6 +58,15 @@ public:
     // Fails once a read error ended the pieces early, saying which ("read error: ...").
     Outcome reading() const;
 
+    // The bytes taken from the file so far and its size when it was opened, for a progress
+    // report; both 0 for a text in memory.
+    std::uint64_t bytesRead() const { return bytesRead_; }
+    std::uint64_t size() const { return size_; }
+    // The open file was written to, or cut, since it was opened: what was read may mix the old
+    // text with the new. A file replaced by another under its name (as editors save) is not
+    // changed: the reader keeps reading the one it opened.
+    bool changedSinceOpened() const;
+
 private:
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
@@ -74,6 +85,9 @@ private:
     bool hasNext_ = false;
     int readErrno_ = 0;
     bool lastWasCut_ = false;
+    std::uint64_t bytesRead_ = 0;
+    std::uint64_t size_ = 0;
+    struct timespec modified_ {};  // when its bytes last changed, as opened
     std::uint64_t line_ = 1;    // of the character peek() gives
     std::uint64_t column_ = 1;
 };
@@ -94,7 +108,11 @@ struct GameFileResult {
     std::string why;
 };
 
-GameFileResult readGameFile(const std::string& path);
+// A file read to its end, its games parsed. With `progress`, the share of its bytes read is
+// reported there and a cancellation ends the reading early (NotRead, "cancelled"). A file that
+// changed while it was read is not read at all (NotRead: "cannot be read: it changed while it
+// was read"): its lines could be half old and half new.
+GameFileResult readGameFile(const std::string& path, WorkProgress* progress = nullptr);
 
 // The words of those reasons, the one source for "Bad file!" and for --check. A file the
 // reader could not open, or not read to its end, with the reader's reason:

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -149,6 +150,11 @@ WorkingFolder& workingFolder()
 }
 
 std::uint64_t readCount = 0;
+
+// The run reads the profile from the window's thread and from a file's reading off it (the best
+// times of a list about to be shown): every entry point holds this lock, which a save's own
+// reads and writes take again.
+std::recursive_mutex profileMutex;
 
 QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -357,31 +363,47 @@ bool findPlainSection(std::string_view bytes, std::string_view section, std::str
 void profileReadSection(std::string_view section,
                         const std::function<void(std::string_view name, std::string_view value)>& each)
 {
-    // [General] holds the values outside any section, so it never names one.
-    QSettings& s = settings();
-    std::string_view lines;
-    if (isPlainName(section) && section != "General" && findPlainSection(profile().bytes, section, lines)) {
-        std::size_t start = 0;
-        while (start < lines.size()) {
-            std::size_t end = lines.find('\n', start);
-            if (end == std::string_view::npos)
-                end = lines.size();
-            const std::string_view line = lines.substr(start, end - start);
-            if (!line.empty()) {
-                const std::size_t equals = line.find('=');
-                each(line.substr(0, equals), line.substr(equals + 1));
+    // The values are taken under the lock and handed on after it: a long section read for a
+    // list off the window's thread keeps the window's own reads waiting only for the copy.
+    std::string plainLines;
+    std::vector<std::pair<std::string, std::string>> values;
+    bool plain = false;
+    {
+        const std::scoped_lock guard(profileMutex);
+        QSettings& s = settings();
+        std::string_view lines;
+        // [General] holds the values outside any section, so it never names one.
+        if (isPlainName(section) && section != "General" && findPlainSection(profile().bytes, section, lines)) {
+            plain = true;
+            plainLines = lines;
+        } else {
+            s.beginGroup(qtText(section));
+            const QStringList names = s.childKeys();
+            s.endGroup();
+            for (const QString& name : names) {
+                std::string text = name.toStdString();
+                if (std::optional<std::string> value = textOf(section, text))
+                    values.emplace_back(std::move(text), std::move(*value));
             }
-            start = end + 1;
         }
+    }
+    if (!plain) {
+        for (const auto& [name, value] : values)
+            each(name, value);
         return;
     }
-    s.beginGroup(qtText(section));
-    const QStringList names = s.childKeys();
-    s.endGroup();
-    for (const QString& name : names) {
-        const std::string text = name.toStdString();
-        if (const std::optional<std::string> value = textOf(section, text))
-            each(text, *value);
+    const std::string_view lines = plainLines;
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        std::size_t end = lines.find('\n', start);
+        if (end == std::string_view::npos)
+            end = lines.size();
+        const std::string_view line = lines.substr(start, end - start);
+        if (!line.empty()) {
+            const std::size_t equals = line.find('=');
+            each(line.substr(0, equals), line.substr(equals + 1));
+        }
+        start = end + 1;
     }
 }
 
@@ -407,10 +429,15 @@ int profileNumberOf(std::string_view text, int defaultValue)
     return ok ? number : defaultValue;
 }
 
-std::uint64_t profileReadCount() { return readCount; }
+std::uint64_t profileReadCount()
+{
+    const std::scoped_lock guard(profileMutex);
+    return readCount;
+}
 
 int profileReadInt(std::string_view section, std::string_view name, int defaultValue)
 {
+    const std::scoped_lock guard(profileMutex);
     const QVariant value = settings().value(keyOf(section, name));
     if (!value.isValid())
         return defaultValue;
@@ -422,12 +449,14 @@ int profileReadInt(std::string_view section, std::string_view name, int defaultV
 std::string profileReadString(std::string_view section, std::string_view name,
                               std::string_view defaultValue)
 {
+    const std::scoped_lock guard(profileMutex);
     std::optional<std::string> text = textOf(section, name);
     return text ? std::move(*text) : std::string(defaultValue);
 }
 
 bool profileRefresh()
 {
+    const std::scoped_lock guard(profileMutex);
     Profile& p = profile();
     settings();
     if (currentStamp(p.path) == p.stamp)
@@ -438,6 +467,7 @@ bool profileRefresh()
 
 Outcome profileWrite(const std::function<void()>& changes)
 {
+    const std::scoped_lock guard(profileMutex);
     Profile& p = profile();
     settings();
     if (p.saving) {
@@ -506,12 +536,14 @@ Outcome profileWrite(const std::function<void()>& changes)
 
 void profileSetInt(std::string_view section, std::string_view name, int value)
 {
+    const std::scoped_lock guard(profileMutex);
     assert(profile().saving);
     profile().pending.emplace_back(keyOf(section, name), value);
 }
 
 void profileSetString(std::string_view section, std::string_view name, std::string_view value)
 {
+    const std::scoped_lock guard(profileMutex);
     assert(profile().saving);
     profile().pending.emplace_back(keyOf(section, name), qtText(value));
 }
@@ -536,10 +568,15 @@ std::string standardProfileFile()
         .toStdString();
 }
 
-bool profileSaveUnderWay() { return profile().saving; }
+bool profileSaveUnderWay()
+{
+    const std::scoped_lock guard(profileMutex);
+    return profile().saving;
+}
 
 void useProfileFile(const std::string& path)
 {
+    const std::scoped_lock guard(profileMutex);
     Profile& p = profile();
     p.path = path;
     openProfile(p);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/play_front_end.h"
@@ -49,6 +50,30 @@ public:
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::int64_t now() override { return clock; }
     std::string profileFile() override { return profileFolder.path().toStdString() + "/Tevrin.conf"; }
+    // A work runs to its end at once, unless the test holds it to cancel it or run it later.
+    void startWork(WorkKind kind, Work work) override
+    {
+        cancelWork();
+        works.push_back(kind);
+        if (holdWork)
+            heldWork = std::move(work);
+        else
+            runWorkHere(work);
+    }
+    void cancelWork() override
+    {
+        if (heldWork)
+            ++cancelledWorks;
+        heldWork = nullptr;
+    }
+    bool working() const override { return static_cast<bool>(heldWork); }
+    void discard(GameList games) override { discarded += games.size(); }
+    // The held work, run now as if it had just ended.
+    void finishHeldWork()
+    {
+        if (Work work = std::exchange(heldWork, nullptr))
+            runWorkHere(work);
+    }
 
     int repaints = 0;
     int clockRepaints = 0;                 // repaints of the clock's strip alone
@@ -76,4 +101,9 @@ public:
     std::string clipboard;
     std::int64_t clock = 1'700'000'000;     // UTC seconds
     QTemporaryDir profileFolder;
+    std::vector<WorkKind> works;            // works started, in order
+    bool holdWork = false;                  // works wait for finishHeldWork or a cancel
+    Work heldWork;
+    int cancelledWorks = 0;
+    std::size_t discarded = 0;              // games of the lists handed over to be freed
 };

@@ -71,7 +71,10 @@ TEST_F(FrameCacheTest, EveryPaintOfAPlayIsTheFreshPicture)
         steps.push_back({"a frame of the move", tick, true});
     steps.push_back({"the move applied", tick, true});
     steps.push_back({"the first idle tick", tick, false});
-    steps.push_back({"a hint over the picture", [this] { command(ID_GAME_HINT); }, false});
+    steps.push_back({"a hint over the picture", [this] {
+                         command(ID_GAME_HINT);
+                         waitForWork();
+                     }, false});
     steps.push_back({"the hint taken away by undo", [this] { command(ID_GAME_UNDO); }, true});
     steps.push_back({"a turn of the view", [this] { command(ID_VIEW_TURN); }, true});
     steps.push_back({"a flip", [this] { command(ID_OPTIONS_XFLIP); }, true});

@@ -254,6 +254,7 @@ TEST_P(DroppedFileTest, IsLoadedAsLoadLoadsIt)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&view(), &drop);
+    waitForWork();
 
     ASSERT_EQ(gameList.size(), 2u);
     EXPECT_EQ(gameList[1]->name, "Dropped two");

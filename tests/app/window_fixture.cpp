@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "core/play_state.h"
 #include "platform/scene_context.h"
+#include "tests/app/window_test_access.h"
 
 namespace {
 
@@ -75,6 +76,12 @@ void WindowTest::ticks(int count)
 {
     for (int i = 0; i < count; ++i)
         view().OnAnimationTick();
+}
+
+void WindowTest::waitForWork()
+{
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !GameViewTestAccess::working(view()); }, 10'000))
+        << "the work did not end";
 }
 
 void WindowTest::showActive()

@@ -31,6 +31,9 @@ protected:
     FrontEndMaker testFrontEnd();
 
     void ticks(int count);
+    // Runs the event loop until the play's work off the window's thread (a file read, a hint)
+    // has ended and what it left was done; fails the test after ten seconds.
+    void waitForWork();
     // Shows the frame and waits until it is the active window, as the shortcuts need.
     void showActive();
 

@@ -17,6 +17,8 @@ struct GameViewTestAccess {
     static long sceneRenders(const CGameView& view) { return view.sceneCache_.renders(); }
     // The next paint renders the scene afresh: a picture to compare the cached one with.
     static void forgetCachedScene(CGameView& view) { view.sceneCache_.forget(); }
+    // A work of the play (a file read, a hint searched) runs off the window's thread.
+    static bool working(const CGameView& view) { return view.frontEnd_->working(); }
 };
 
 struct MainFrameTestAccess {
