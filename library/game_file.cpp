@@ -229,6 +229,8 @@ GameFileResult readGameFile(const std::string& path, WorkProgress* progress)
             progress->report(reader.bytesRead(), reader.size());
         }
     }
+    if (progress)
+        progress->report(reader.bytesRead(), reader.size());
     if (const Outcome reading = reader.reading(); !reading.ok()) {
         result.games.clear();
         result.why = unreadFileReason(reading);

@@ -50,29 +50,35 @@ public:
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::int64_t now() override { return clock; }
     std::string profileFile() override { return profileFolder.path().toStdString() + "/Tevrin.conf"; }
-    // A work runs to its end at once, unless the test holds it to cancel it or run it later.
+    // A work runs to its end at once, and what it leaves too, unless the test holds that back:
+    // then the play goes on as if the work still ran, until the test cancels it or lets it end.
     void startWork(WorkKind kind, Work work) override
     {
         cancelWork();
         works.push_back(kind);
-        if (holdWork)
-            heldWork = std::move(work);
-        else
+        if (!holdWork) {
             runWorkHere(work);
+            return;
+        }
+        WorkProgress progress;
+        heldDone = work(progress);
+        held = true;
     }
     void cancelWork() override
     {
-        if (heldWork)
+        if (held)
             ++cancelledWorks;
-        heldWork = nullptr;
+        held = false;
+        heldDone = nullptr;
     }
-    bool working() const override { return static_cast<bool>(heldWork); }
+    bool working() const override { return held; }
     void discard(GameList games) override { discarded += games.size(); }
-    // The held work, run now as if it had just ended.
+    // The held work ends now: what it left runs.
     void finishHeldWork()
     {
-        if (Work work = std::exchange(heldWork, nullptr))
-            runWorkHere(work);
+        held = false;
+        if (WorkDone done = std::exchange(heldDone, nullptr))
+            done();
     }
 
     int repaints = 0;
@@ -103,7 +109,8 @@ public:
     QTemporaryDir profileFolder;
     std::vector<WorkKind> works;            // works started, in order
     bool holdWork = false;                  // works wait for finishHeldWork or a cancel
-    Work heldWork;
+    bool held = false;                      // a held work runs
+    WorkDone heldDone;                      // what it left
     int cancelledWorks = 0;
     std::size_t discarded = 0;              // games of the lists handed over to be freed
 };

@@ -252,3 +252,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A read off the window's thread that the player cancels (Esc, another command) before it ends:
+// whatever it found is dropped, the list and the game in play stay as they were.
+struct CancelCase {
+    const char* name;
+    bool thenChoose;
+};
+
+class CancelledReadTest : public LoadCommandTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelledReadTest, LeavesTheListAndThePlayAsTheyWere)
+{
+    play(*parseGameLine(a));
+    frontEnd.holdWork = true;
+    chooser.loadFile(write(b + "\n" + won + "\n"), GetParam().thenChoose);
+    ASSERT_TRUE(frontEnd.working()) << "the file was read on the window's thread";
+    EXPECT_EQ(names(), builtIn) << "the list changed before the reading ended";
+    frontEnd.cancelWork();
+    frontEnd.finishHeldWork();
+    EXPECT_EQ(names(), builtIn);
+    EXPECT_EQ(playState.gameName, "A");
+    EXPECT_EQ(frontEnd.gameChoices, 0);
+    EXPECT_TRUE(frontEnd.badFiles.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, CancelledReadTest,
+                         ::testing::Values(CancelCase{"Dropped", true}, CancelCase{"Named", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(LoadCommandTest, AReadThatEndsReplacesTheListAndTheOldOneIsFreedElsewhere)
+{
+    frontEnd.holdWork = true;
+    frontEnd.chosenGame = 1;
+    load(write(b + "\n" + a + "\n"));
+    EXPECT_EQ(names(), builtIn);
+    frontEnd.finishHeldWork();
+    EXPECT_EQ(names(), "B|A");
+    EXPECT_EQ(playState.gameName, "A");
+    EXPECT_EQ(frontEnd.discarded, 20u) << "the built-in levels were not handed over to be freed";
+}
+
+TEST_F(LoadCommandTest, ATimeStoredWhileAFileIsReadIsInTheNewList)
+{
+    // The game being won is also the file's first game: the reading read its times before the
+    // win stored one.
+    frontEnd.holdWork = true;
+    frontEnd.chosenGame = std::nullopt;
+    controller.startNewGame(*parseGameLine(won));
+    load(write(won + "\n" + a + "\n"));
+    // The time of the win is the one the picture showed last.
+    frontEnd.clock += 30;
+    controller.readClock();
+    playToTheGoal();
+    tickUntilQuiet();
+    ASSERT_EQ(frontEnd.reports.size(), 1u);
+    ASSERT_NE(frontEnd.reports[0].seconds, 0);
+    frontEnd.finishHeldWork();
+
+    ASSERT_EQ(names(), "Won|A");
+    EXPECT_NE(gameList[0]->bestTime, 0) << "the new list lost the time won while it was read";
+}
+
+}  // namespace

@@ -294,3 +294,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Hint searches off the window's thread; what it finds shows only on the position it was
+// asked for, in the play it was asked in.
+enum class Meanwhile { Nothing, AMove, ANewPlayOfTheSameGame };
+
+struct LateHintCase {
+    const char* name;
+    Meanwhile meanwhile;  // what happens while the search runs
+    bool shown;
+};
+
+class LateHintTest : public PlayTest, public ::testing::WithParamInterface<LateHintCase> {};
+
+TEST_P(LateHintTest, ShowsOnlyOnThePositionItWasAskedFor)
+{
+    controller.startNewGame(storedLevel(0));
+    const MoveDirection expected = solveFrom(playState.liveBalls)->moves.front();
+    frontEnd.holdWork = true;
+    controller.showHint();
+    ASSERT_TRUE(frontEnd.working()) << "the hint was searched on the window's thread";
+    EXPECT_EQ(controller.hint(), MoveNone);
+    switch (GetParam().meanwhile) {
+    case Meanwhile::Nothing: break;
+    case Meanwhile::AMove: move(expected); break;
+    case Meanwhile::ANewPlayOfTheSameGame: controller.startNewGame(storedLevel(0)); break;
+    }
+    frontEnd.finishHeldWork();
+    EXPECT_EQ(controller.hint(), GetParam().shown ? expected : MoveDirection{MoveNone});
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, LateHintTest,
+                         ::testing::Values(LateHintCase{"Nothing", Meanwhile::Nothing, true},
+                                           LateHintCase{"AMove", Meanwhile::AMove, false},
+                                           LateHintCase{"ANewPlayOfTheSameGame", Meanwhile::ANewPlayOfTheSameGame, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <thread>
 
 #include "core/levels.h"
 #include "library/best_times.h"
@@ -309,5 +310,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ListValueCase{"NoName", "30", nullptr, 30, "..."},
                       ListValueCase{"Nothing", nullptr, nullptr, 0, "..."}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+}  // namespace
+
+namespace {
+
+// A file's list has its times read off the window's thread before it becomes the game list.
+TEST_F(BestTimesTest, AListNotYetTheGameListIsReadWithoutTouchingTheGameList)
+{
+    store(0, 42, "Ada");
+    freeGameList();
+    buildLevelList();
+    readBestTimes();
+    GameList file;
+    file.push_back(parseGameLine(key + " From a file"));
+    const BestTimesReading reading = readBestTimesOf(file);
+    EXPECT_EQ(file[0]->bestTime, 42);
+    EXPECT_EQ(file[0]->bestName, "Ada");
+    EXPECT_FALSE(refreshBestTimes()) << "reading another list made the game list's reading stale";
+
+    freeGameList();
+    gameList = std::move(file);
+    adoptBestTimesReading(reading);
+    EXPECT_FALSE(refreshBestTimes()) << "the adopted reading was read again";
+    EXPECT_EQ(gameList[0]->bestTime, 42);
+    freeGameList();
+}
+
+// The reading holds the profile's lock only while it copies the section: a save on the window's
+// thread meanwhile neither waits for the whole reading nor tears what it reads.
+TEST_F(BestTimesTest, AReadingOnAnotherThreadAndSavesMeanwhileAgree)
+{
+    store(0, 42, "Ada");
+    GameList file;
+    for (int i = 0; i < 2000; ++i)
+        file.push_back(parseGameLine(key + " Copy " + std::to_string(i)));
+    std::thread reader([&file] {
+        for (int round = 0; round < 20; ++round)
+            readBestTimesOf(file);
+    });
+    for (int i = 0; i < 20; ++i)
+        store(1, 50 + i, "Bo");
+    reader.join();
+    for (const auto& game : file) {
+        ASSERT_EQ(game->bestTime, 42);
+        ASSERT_EQ(game->bestName, "Ada");
+    }
+    EXPECT_EQ(readBestTable(key).times, (std::array{42, 69, 0}));
+}
 
 }  // namespace

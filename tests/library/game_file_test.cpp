@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
 #include <unistd.h>
 
@@ -202,5 +203,75 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstPieceCase{"ALongLineIsCutAt990", std::string(2000, 'a'), std::string(990, 'a')},
                       FirstPieceCase{"ANulByteIsKept", std::string("30\0" "01\n", 6), std::string("30\0" "01", 5)}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A file that changes while it is read is read as it was or not at all: written to in place it
+// could give half old and half new lines; replaced under its name (as editors save) the reader
+// goes on with the file it opened.
+enum class Change { None, Appended, CutShort, RewrittenSameSize, ReplacedUnderItsName };
+
+struct ChangeCase {
+    const char* name;
+    Change change;
+    bool changed;
+};
+
+class FileChangeTest : public GameFileTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(FileChangeTest, TheReaderSeesAChangeOfTheFileItOpened)
+{
+    const std::string line = "300112222110037e5 One\n";
+    const std::string path = write(line + line);
+    GameFileReader reader(path);
+    ASSERT_TRUE(reader.opening().ok());
+    GameFilePiece piece;
+    ASSERT_TRUE(reader.next(piece));
+    // Far enough in the past that a rewrite's own time differs from the first one's.
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+    GameFileReader opened(path);
+    switch (GetParam().change) {
+    case Change::None: break;
+    case Change::Appended: std::ofstream(path, std::ios::binary | std::ios::app) << line; break;
+    case Change::CutShort: std::filesystem::resize_file(path, line.size()); break;
+    case Change::RewrittenSameSize: std::ofstream(path, std::ios::binary | std::ios::in) << "5"; break;
+    case Change::ReplacedUnderItsName: {
+        const std::string other = path + ".new";
+        std::ofstream(other, std::ios::binary) << line << line << line;
+        std::filesystem::rename(other, path);
+        break;
+    }
+    }
+    EXPECT_EQ(opened.changedSinceOpened(), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FileChangeTest,
+                         ::testing::Values(ChangeCase{"None", Change::None, false},
+                                           ChangeCase{"Appended", Change::Appended, true},
+                                           ChangeCase{"CutShort", Change::CutShort, true},
+                                           ChangeCase{"RewrittenSameSize", Change::RewrittenSameSize, true},
+                                           ChangeCase{"ReplacedUnderItsName", Change::ReplacedUnderItsName, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GameFileTest, AReadingReportsItsProgressAndStopsWhenCancelled)
+{
+    std::string bytes;
+    for (int i = 0; i < 20'000; ++i)
+        bytes += "300112222110037e5 Game " + std::to_string(i) + "\n";
+    const std::string path = write(bytes);
+
+    WorkProgress progress;
+    const GameFileResult whole = readGameFile(path, &progress);
+    EXPECT_EQ(whole.games.size(), 20'000u);
+    EXPECT_GE(progress.percent(), 90) << "the reading reported too little of the file";
+
+    WorkProgress cancelled;
+    cancelled.cancel();
+    const GameFileResult stopped = readGameFile(path, &cancelled);
+    EXPECT_EQ(stopped.status, GameFileStatus::NotRead);
+    EXPECT_TRUE(stopped.games.empty());
+}
 
 }  // namespace
