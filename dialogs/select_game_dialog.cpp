@@ -108,6 +108,7 @@ bool CSelectGameDlg::OnInitDialog()
         m_solvabilityTimer->start();
     }
     m_navigation.start(gameCount(), firstUnsolvedSolvableGame(m_games, m_verdicts.of));
+    wantVerdictsOfShownGames();
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBar);
     setFixedSize(clientWidth + barWidth, clientHeight);
     m_scrollBar->setGeometry(clientWidth, 0, barWidth, clientHeight);
@@ -203,6 +204,23 @@ void CSelectGameDlg::apply(const NavigationChange& change)
         updateScrollBar();
     if (change.repaint)
         update(0, 0, clientWidth, clientHeight);
+    wantVerdictsOfShownGames();
+}
+
+void CSelectGameDlg::wantVerdictsOfShownGames()
+{
+    if (!m_verdicts.want)
+        return;
+    // The rows shown and a page below them, so that a page key or the wheel finds its verdicts.
+    const auto end = static_cast<std::size_t>((m_navigation.topRow() + selectGameRowsShown) * selectGameColumns +
+                                              selectGamePage);
+    if (end <= m_verdictsWanted)
+        return;
+    m_verdictsWanted = end;
+    m_verdicts.want(end);
+    // Verdicts may come again where the last look found them complete.
+    if (m_verdicts.generation && !m_solvabilityTimer->isActive())
+        m_solvabilityTimer->start();
 }
 
 void CSelectGameDlg::keyPressEvent(QKeyEvent* event)

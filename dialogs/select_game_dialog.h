@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -34,7 +35,8 @@ public:
     // Offers the games up to the first unsolved one that is not known to have no solution,
     // selects that one, sizes the window around the client area and the bar, centres it on its
     // owner and sets the bar. While new verdicts come, they reach the open dialog: the offered
-    // games and the "No solution" lines follow them. Returns true.
+    // games and the "No solution" lines follow them, and the verdicts of the games shown and a
+    // page more are asked for, as the grid moves too. Returns true.
     bool OnInitDialog();
     // OnInitDialog, then the modal run; the main frame's timer keeps ticking meanwhile.
     int DoModal();
@@ -66,6 +68,9 @@ private:
     // complete and nothing new came.
     void OnSolvabilityTimer();
     void apply(const NavigationChange& change);
+    // Asks for the verdicts of the games shown and a page more, when that reaches further than
+    // asked before, and looks for them again.
+    void wantVerdictsOfShownGames();
     void updateScrollBar();
     int gameCount() const { return static_cast<int>(m_games.size()); }
 
@@ -77,6 +82,7 @@ private:
     QScrollBar* m_scrollBar = nullptr;
     QTimer* m_solvabilityTimer = nullptr;
     std::uint64_t m_solvabilityGeneration = 0;  // the verdicts' generation the picture shows
+    std::size_t m_verdictsWanted = 0;           // the end last asked of m_verdicts.want
     bool m_blackAndWhite;
     bool m_marks;
 };

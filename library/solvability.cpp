@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <stop_token>
 #include <sys/resource.h>
 #include <system_error>
 #include <thread>
@@ -11,6 +14,8 @@
 
 #include "core/levels.h"
 #include "core/record_search.h"
+#include "library/game_key.h"
+#include "library/verdict_cache.h"
 
 namespace {
 
@@ -21,13 +26,31 @@ void lowerPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10
 
 unsigned defaultWorkers() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
 
+std::atomic<std::uint64_t> searches{0};
+
+// Which games of gameList have a best time now, one byte a game: what the scan's rule reads
+// instead of the records, which a win writes.
+std::vector<std::uint8_t> timesOfGameList()
+{
+    std::vector<std::uint8_t> timed(gameList.size());
+    for (std::size_t i = 0; i < timed.size(); ++i)
+        timed[i] = gameList[i]->bestTime != 0;
+    return timed;
+}
+
 // One scan of one list. Its verdicts and counters are made before its threads start and freed
 // only after they are joined, so a worker never writes into another scan's results.
 struct Scan {
-    explicit Scan(std::size_t games) : count(games), results(new std::atomic<Solvability>[games]()) {}
+    Scan(std::size_t games, std::span<const Solvability> judgedFirst)
+        : count(games), results(new std::atomic<Solvability>[games]()), timed(timesOfGameList())
+    {
+        for (std::size_t i = 0; i < std::min(count, judgedFirst.size()); ++i)
+            results[i].store(judgedFirst[i], std::memory_order_relaxed);
+        advanceRuleGame();
+    }
     ~Scan()
     {
-        cancelled.store(true, std::memory_order_relaxed);
+        stop.request_stop();
         for (std::thread& worker : workers)
             if (worker.joinable())
                 worker.join();
@@ -35,29 +58,73 @@ struct Scan {
     Scan(const Scan&) = delete;
     Scan& operator=(const Scan&) = delete;
 
+    // The first game no worker is to take yet.
+    std::size_t limit() const
+    {
+        return std::min(count, std::max(ruleGame + 1 + scanLookAhead, wanted));
+    }
+    bool atRest() const { return next >= limit() && busy == 0; }
+    // Past the games with a time and those without solution, to the first that the rule offers
+    // last; the count when there is none.
+    void advanceRuleGame()
+    {
+        while (ruleGame < count &&
+               (timed[ruleGame] || results[ruleGame].load(std::memory_order_relaxed) == Solvability::Unsolvable))
+            ++ruleGame;
+    }
+
     const std::size_t count;  // the length of the list when the scan started
     const std::unique_ptr<std::atomic<Solvability>[]> results;  // by list index
-    std::atomic<std::size_t> next{0};    // the first game no worker has taken yet
-    std::atomic<std::size_t> judged{0};  // verdicts written, in any order
-    std::atomic<bool> cancelled{false};  // read between games, never inside a search
+    std::stop_source stop;  // asked between games and while a worker waits, never inside a search
+
+    // The members below are guarded by `mutex`, and `moved` tells the workers that the limit
+    // moved (or that the scan stops).
+    std::mutex mutex;
+    std::condition_variable_any moved;
+    std::vector<std::uint8_t> timed;  // by list index: the game had a best time at the last copy
+    std::size_t ruleGame = 0;         // by `timed` and the verdicts so far
+    std::size_t wanted = 0;           // the largest end asked by wantSolvabilityUpTo
+    std::size_t next = 0;             // the first game no worker has taken yet
+    std::size_t busy = 0;             // workers judging a game they took
     std::vector<std::thread> workers;
 };
 
 std::unique_ptr<Scan> scan;
 std::atomic<std::uint64_t> generation{0};
 
-void work(Scan& s)
+void work(Scan& s, std::stop_token stop)
 {
     lowerPriority();
     // The workers take the games in list order, so the first games, where the rule looks first,
     // are judged first whatever their number.
-    while (!s.cancelled.load(std::memory_order_relaxed)) {
-        const std::size_t index = s.next.fetch_add(1, std::memory_order_relaxed);
-        if (index >= s.count)
+    std::unique_lock lock(s.mutex);
+    bool tableRead = false;
+    for (;;) {
+        if (!s.moved.wait(lock, stop, [&s] { return s.next < s.limit(); }))
             return;
-        s.results[index].store(judgeSolvability(*gameList[index]), std::memory_order_release);
-        s.judged.fetch_add(1, std::memory_order_release);
+        const std::size_t index = s.next++;
+        // A verdict handed over at the start needs no search.
+        if (s.results[index].load(std::memory_order_relaxed) != Solvability::Unknown)
+            continue;
+        ++s.busy;
+        lock.unlock();
+        // A scan stopped while the remembered verdicts are still being read goes without them.
+        tableRead = tableRead || waitForVerdictCache(stop);
+        const Solvability verdict =
+            tableRead && !stop.stop_requested() ? judgeSolvabilityRemembered(*gameList[index]) : Solvability::Unknown;
+        lock.lock();
+        --s.busy;
+        if (verdict == Solvability::Unknown)
+            return;
+        const std::size_t before = s.limit();
+        s.results[index].store(verdict, std::memory_order_release);
         generation.fetch_add(1, std::memory_order_release);
+        s.advanceRuleGame();
+        if (s.limit() > before)
+            s.moved.notify_all();
+        // At rest the verdicts found are written for the next run, by the cache's own thread.
+        if (s.atRest())
+            saveVerdictCacheSoon();
     }
 }
 
@@ -67,21 +134,36 @@ Solvability judgeSolvability(const Game& game)
 {
     if (game.mask != 0)
         return Solvability::Solvable;
+    searches.fetch_add(1, std::memory_order_relaxed);
     return solveRecord(game) ? Solvability::Solvable : Solvability::Unsolvable;
 }
 
-void startSolvabilityScan(unsigned workers)
+Solvability judgeSolvabilityRemembered(const Game& game)
+{
+    if (game.mask != 0)
+        return Solvability::Solvable;
+    const std::string key = buildGameKey(game);
+    if (const std::optional<Solvability> known = rememberedVerdict(key))
+        return *known;
+    const Solvability verdict = judgeSolvability(game);
+    rememberVerdict(key, verdict);
+    return verdict;
+}
+
+std::uint64_t solvabilitySearches() { return searches.load(std::memory_order_relaxed); }
+
+void startSolvabilityScan(unsigned workers, std::span<const Solvability> judgedFirst)
 {
     stopSolvabilityScan();
-    scan = std::make_unique<Scan>(gameList.size());
+    scan = std::make_unique<Scan>(gameList.size(), judgedFirst);
     generation.fetch_add(1, std::memory_order_release);
     const std::size_t threads = std::min<std::size_t>(workers ? workers : defaultWorkers(), scan->count);
     try {
         for (std::size_t k = 0; k < threads; ++k)
-            scan->workers.emplace_back(work, std::ref(*scan));
+            scan->workers.emplace_back(work, std::ref(*scan), scan->stop.get_token());
     } catch (const std::system_error&) {
-        // Out of threads: those that started do the whole list; with none, every game stays
-        // Unknown and the rule is the one without the scan.
+        // Out of threads: those that started do the work; with none, every game stays Unknown
+        // and the rule is the one without the scan.
     }
 }
 
@@ -93,6 +175,30 @@ void stopSolvabilityScan()
     generation.fetch_add(1, std::memory_order_release);
 }
 
+void solvabilityTimesChanged()
+{
+    if (!scan)
+        return;
+    std::vector<std::uint8_t> timed = timesOfGameList();
+    std::lock_guard lock(scan->mutex);
+    scan->timed.swap(timed);
+    // A time may also have gone (another copy of the game rewrote the profile): from the start.
+    scan->ruleGame = 0;
+    scan->advanceRuleGame();
+    scan->moved.notify_all();
+}
+
+void wantSolvabilityUpTo(std::size_t end)
+{
+    if (!scan)
+        return;
+    std::lock_guard lock(scan->mutex);
+    if (end <= scan->wanted)
+        return;
+    scan->wanted = end;
+    scan->moved.notify_all();
+}
+
 Solvability solvabilityOf(std::size_t index)
 {
     if (!scan || index >= scan->count)
@@ -100,7 +206,13 @@ Solvability solvabilityOf(std::size_t index)
     return scan->results[index].load(std::memory_order_acquire);
 }
 
-bool solvabilityScanDone() { return scan && scan->judged.load(std::memory_order_acquire) == scan->count; }
+bool solvabilityScanDone()
+{
+    if (!scan)
+        return false;
+    std::lock_guard lock(scan->mutex);
+    return scan->atRest();
+}
 
 std::uint64_t solvabilityGeneration() { return generation.load(std::memory_order_acquire); }
 
@@ -129,4 +241,4 @@ int offeredGameCount() { return offeredGameCount(gameList, solvabilityOf); }
 
 int firstOfferedChoice() { return firstOfferedChoice(gameList, solvabilityOf); }
 
-GameVerdicts scanVerdicts() { return {solvabilityOf, solvabilityGeneration, solvabilityScanDone}; }
+GameVerdicts scanVerdicts() { return {solvabilityOf, solvabilityGeneration, solvabilityScanDone, wantSolvabilityUpTo}; }

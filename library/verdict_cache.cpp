@@ -1,0 +1,448 @@
+#include "library/verdict_cache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/regular_file.h"
+#include "platform/shader_cache.h"
+
+namespace {
+
+// Hashed before the key and the verdict of every line: a line of another format or version,
+// or of another program's file, does not check out here.
+constexpr std::string_view checkSalt = "Tevrin solvability verdicts 1: key, verdict";
+constexpr std::size_t checkDigits = 16;
+
+std::uint64_t lineCheck(std::string_view key, char verdict)
+{
+    // FNV-1a over the salt, the key and the verdict, then SplitMix64's finaliser, so that a
+    // change of one character changes every digit of the check.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    const auto take = [&hash](std::string_view bytes) {
+        for (const char c : bytes) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 0x100000001b3ULL;
+        }
+    };
+    take(checkSalt);
+    take(std::string_view("\0", 1));
+    take(key);
+    take(std::string_view(&verdict, 1));
+    hash ^= hash >> 30;
+    hash *= 0xbf58476d1ce4e5b9ULL;
+    hash ^= hash >> 27;
+    hash *= 0x94d049bb133111ebULL;
+    hash ^= hash >> 31;
+    return hash;
+}
+
+std::string hexOf(std::uint64_t value)
+{
+    std::string digits(checkDigits, '0');
+    for (std::size_t i = checkDigits; i-- > 0; value >>= 4)
+        digits[i] = "0123456789abcdef"[value & 15];
+    return digits;
+}
+
+char verdictLetter(Solvability verdict) { return verdict == Solvability::Solvable ? 's' : 'u'; }
+
+// What a file's bytes give: the lines that check out, in file order, and whether every byte
+// was such a line (else the file is written anew at the next save).
+struct FileVerdicts {
+    std::vector<std::pair<std::string, Solvability>> lines;
+    bool whole = true;
+};
+
+// The verdict of one line without its newline, or Unknown when it does not check out.
+Solvability verdictOfLine(std::string_view line, std::string& key)
+{
+    const std::size_t space = line.find(' ');
+    if (space == 0 || space == std::string_view::npos || line.size() != space + 3 + checkDigits ||
+        line[space + 2] != ' ')
+        return Solvability::Unknown;
+    const char letter = line[space + 1];
+    if (letter != 's' && letter != 'u')
+        return Solvability::Unknown;
+    key.assign(line.substr(0, space));
+    if (line.substr(space + 3) != hexOf(lineCheck(key, letter)))
+        return Solvability::Unknown;
+    return letter == 's' ? Solvability::Solvable : Solvability::Unsolvable;
+}
+
+FileVerdicts verdictsOfFile(std::string_view bytes, const std::atomic<bool>& closing)
+{
+    FileVerdicts file;
+    const std::string_view header = verdictFileHeader;
+    if (!bytes.starts_with(header)) {
+        file.whole = false;
+        return file;
+    }
+    bytes.remove_prefix(header.size());
+    std::string key;
+    while (!bytes.empty() && !closing.load(std::memory_order_relaxed)) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) {
+            // A line without its newline is one cut short, whatever it looks like.
+            file.whole = false;
+            break;
+        }
+        const Solvability verdict = verdictOfLine(bytes.substr(0, end), key);
+        if (verdict == Solvability::Unknown)
+            file.whole = false;
+        else
+            file.lines.emplace_back(key, verdict);
+        bytes.remove_prefix(end + 1);
+    }
+    return file;
+}
+
+bool isLink(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// The bytes of the file at `path`; none when nothing is there. `whole` is cleared when
+// something stands there that is not read: a link, anything but a regular file, one too large.
+std::string readVerdictFile(const std::string& path, bool& whole)
+{
+    if (isLink(path)) {
+        whole = false;
+        return {};
+    }
+    struct stat info {};
+    bool missing = false;
+    Outcome why;
+    const int descriptor = openRegularFile(path, QString::fromStdString(path), info, missing, why);
+    if (descriptor < 0) {
+        whole = missing;
+        return {};
+    }
+    std::string bytes;
+    if (static_cast<std::size_t>(info.st_size) <= maxVerdictFileBytes) {
+        // One byte more than the limit tells a file that grew while it was read.
+        bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+    }
+    ::close(descriptor);
+    if (bytes.empty() || bytes.size() > maxVerdictFileBytes) {
+        whole = false;
+        return {};
+    }
+    return bytes;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+Outcome writeVerdictFile(const std::string& path, const std::string& text)
+{
+    // replaceRegularFile follows a link to the file it names; the cache's name is the game's
+    // own, so a link there is refused, as anything else but a regular file is.
+    if (isLink(path))
+        return Outcome::failure(path + " is a link");
+    if (const Outcome made = makeFolders(folderOf(path), true); !made.ok())
+        return made;
+    FileStamp written;
+    return replaceRegularFile(path, text, QString::fromStdString(path), written);
+}
+
+struct Remembered {
+    Solvability verdict;
+    std::uint64_t used;  // the table's clock at the verdict's last finding or reading: newest kept
+};
+
+// The one table of the process and the thread that reads and writes its file.
+class VerdictStore {
+public:
+    void use(const std::string& path)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !ioBusy_; });
+        path_ = path;
+        pathChosen_ = true;
+        table_.clear();
+        // A read still asked for is of the new file.
+        loaded_ = saveWanted_ = dirty_ = false;
+    }
+
+    bool waitUntilLoaded(std::stop_token stop)
+    {
+        std::unique_lock lock(mutex_);
+        return loadedLocked(lock, std::move(stop));
+    }
+
+    std::optional<Solvability> find(const std::string& key)
+    {
+        std::unique_lock lock(mutex_);
+        loadedLocked(lock, {});
+        const auto found = table_.find(key);
+        if (found == table_.end())
+            return std::nullopt;
+        found->second.used = ++clock_;
+        return found->second.verdict;
+    }
+
+    void remember(const std::string& key, Solvability verdict)
+    {
+        if (verdict == Solvability::Unknown)
+            return;
+        std::unique_lock lock(mutex_);
+        loadedLocked(lock, {});
+        Remembered& entry = table_[key];
+        dirty_ = dirty_ || entry.verdict != verdict;
+        entry = {verdict, ++clock_};
+        // Trimmed in steps of a quarter, so that a long scan does not sort the table per verdict.
+        if (table_.size() > maxKeptVerdicts + maxKeptVerdicts / 4)
+            trimLocked();
+    }
+
+    std::size_t size()
+    {
+        std::lock_guard lock(mutex_);
+        return table_.size();
+    }
+
+    void saveSoon()
+    {
+        std::lock_guard lock(mutex_);
+        if (!loaded_ || !dirty_ || path_.empty())
+            return;
+        saveWanted_ = true;
+        startThreadLocked();
+        changed_.notify_all();
+    }
+
+    Outcome save()
+    {
+        std::unique_lock lock(mutex_);
+        loadedLocked(lock, {});
+        return writeLocked(lock);
+    }
+
+    void settle()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !ioBusy_ && !saveWanted_ && !(loadWanted_ && !loaded_); });
+    }
+
+    // At the end of the process: a read under way gives up, a write under way is finished, one
+    // asked for is not. The table stays usable, in memory only.
+    void close()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            closing_.store(true, std::memory_order_relaxed);
+            changed_.notify_all();
+        }
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    // Whether the table is read, after waiting for it unless `stop` is asked for first. The
+    // file's path is chosen at the first read, so a process that never judges a game never
+    // looks for its cache folder.
+    bool loadedLocked(std::unique_lock<std::mutex>& lock, std::stop_token stop)
+    {
+        if (loaded_)
+            return true;
+        if (!pathChosen_) {
+            path_ = defaultVerdictCacheFile();
+            pathChosen_ = true;
+        }
+        if (path_.empty() || closing_.load(std::memory_order_relaxed)) {
+            loaded_ = true;
+            return true;
+        }
+        loadWanted_ = true;
+        startThreadLocked();
+        changed_.notify_all();
+        return changed_.wait(lock, std::move(stop), [this] { return loaded_; });
+    }
+
+    void startThreadLocked()
+    {
+        if (!thread_.joinable() && !closing_.load(std::memory_order_relaxed))
+            thread_ = std::thread([this] { serve(); });
+    }
+
+    void serve()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] {
+                return closing_.load(std::memory_order_relaxed) || (loadWanted_ && !loaded_) ||
+                       (saveWanted_ && !ioBusy_);
+            });
+            if (closing_.load(std::memory_order_relaxed)) {
+                // Whoever still waits for the table gets it as it stands, and it is never written.
+                loaded_ = true;
+                path_.clear();
+                saveWanted_ = false;
+                changed_.notify_all();
+                return;
+            }
+            if (loadWanted_ && !loaded_) {
+                loadLocked(lock);
+            } else {
+                saveWanted_ = false;
+                std::ignore = writeLocked(lock);
+            }
+        }
+    }
+
+    void loadLocked(std::unique_lock<std::mutex>& lock)
+    {
+        changed_.wait(lock, [this] { return !ioBusy_; });
+        ioBusy_ = true;
+        const std::string path = path_;
+        lock.unlock();
+        bool whole = true;
+        const std::string bytes = readVerdictFile(path, whole);
+        FileVerdicts file = verdictsOfFile(bytes, closing_);
+        lock.lock();
+        // The file's lines are older than anything found in this run, and the later of two lines
+        // of one key is its newer.
+        for (auto& [key, verdict] : file.lines)
+            table_.insert_or_assign(std::move(key), Remembered{verdict, ++clock_});
+        if (table_.size() > maxKeptVerdicts)
+            trimLocked();
+        dirty_ = dirty_ || !whole || !file.whole;
+        loaded_ = true;
+        ioBusy_ = false;
+        changed_.notify_all();
+    }
+
+    // Keeps the maxKeptVerdicts newest.
+    void trimLocked()
+    {
+        if (table_.size() <= maxKeptVerdicts)
+            return;
+        std::vector<std::uint64_t> uses;
+        uses.reserve(table_.size());
+        for (const auto& entry : table_)
+            uses.push_back(entry.second.used);
+        const auto oldestKept = uses.end() - static_cast<std::ptrdiff_t>(maxKeptVerdicts);
+        std::nth_element(uses.begin(), oldestKept, uses.end());
+        const std::uint64_t threshold = *oldestKept;
+        std::erase_if(table_, [threshold](const auto& entry) { return entry.second.used < threshold; });
+        dirty_ = true;
+    }
+
+    Outcome writeLocked(std::unique_lock<std::mutex>& lock)
+    {
+        changed_.wait(lock, [this] { return !ioBusy_; });
+        if (!loaded_ || !dirty_ || path_.empty())
+            return {};
+        ioBusy_ = true;
+        trimLocked();
+        std::vector<std::pair<std::uint64_t, std::pair<std::string, Solvability>>> lines;
+        lines.reserve(table_.size());
+        for (const auto& [key, entry] : table_)
+            lines.push_back({entry.used, {key, entry.verdict}});
+        dirty_ = false;
+        const std::string path = path_;
+        lock.unlock();
+
+        std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string text = verdictFileHeader;
+        text.reserve(text.size() + lines.size() * 57);
+        for (const auto& line : lines)
+            text += verdictFileLine(line.second.first, line.second.second);
+        Outcome written = writeVerdictFile(path, text);
+
+        lock.lock();
+        ioBusy_ = false;
+        changed_.notify_all();
+        return written;
+    }
+
+    std::mutex mutex_;
+    // Every change of the flags below, the table's reading among them.
+    std::condition_variable_any changed_;
+    std::string path_;
+    bool pathChosen_ = false;
+    bool loaded_ = false;      // the file has been read into the table (or there is none)
+    bool loadWanted_ = false;  // somebody waits for the read
+    bool saveWanted_ = false;  // the thread is to write the table
+    bool ioBusy_ = false;      // a read or a write of the file is under way, outside the lock
+    bool dirty_ = false;       // the table holds what the file does not
+    std::atomic<bool> closing_{false};  // the process ends: a read in progress gives up
+    std::uint64_t clock_ = 0;
+    std::unordered_map<std::string, Remembered> table_;
+    std::thread thread_;
+};
+
+std::atomic<VerdictStore*> madeStore{nullptr};
+
+// Made at the first use and never freed: a scan's worker that outlives the end of main (a scan
+// nobody stopped) still finds it.
+VerdictStore& store()
+{
+    static VerdictStore* const verdicts = [] {
+        auto* made = new VerdictStore;
+        madeStore.store(made, std::memory_order_release);
+        return made;
+    }();
+    return *verdicts;
+}
+
+// Ends the cache's thread with the process, so that no write is cut off halfway by the exit.
+struct StoreCloser {
+    ~StoreCloser()
+    {
+        if (VerdictStore* made = madeStore.load(std::memory_order_acquire))
+            made->close();
+    }
+} storeCloser;
+
+}  // namespace
+
+std::string verdictFileLine(const std::string& key, Solvability verdict)
+{
+    if (verdict == Solvability::Unknown)
+        return {};
+    const char letter = verdictLetter(verdict);
+    return key + ' ' + letter + ' ' + hexOf(lineCheck(key, letter)) + '\n';
+}
+
+std::string defaultVerdictCacheFile() { return gameCacheFolder() + "/verdicts"; }
+
+void useVerdictCacheFile(const std::string& path) { store().use(path); }
+
+bool waitForVerdictCache(std::stop_token stop) { return store().waitUntilLoaded(std::move(stop)); }
+
+std::optional<Solvability> rememberedVerdict(const std::string& key) { return store().find(key); }
+
+void rememberVerdict(const std::string& key, Solvability verdict) { store().remember(key, verdict); }
+
+std::size_t rememberedVerdictCount() { return store().size(); }
+
+void saveVerdictCacheSoon() { store().saveSoon(); }
+
+Outcome saveVerdictCache() { return store().save(); }
+
+void settleVerdictCache() { store().settle(); }
