@@ -14,7 +14,6 @@
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/solvability.h"
-#include "app/scan_shim.h"
 
 // A game file read for the play off the window's thread: its games with their best times and,
 // when its first game is to start at once, the verdicts found on the way to that game.
