@@ -1,9 +1,11 @@
 #pragma once
 // Game files and profiles of a given length for the benchmarks of long lists, written once per
-// run into a folder of the benchmark's own. Game i is a 7 x 7 game whose passages spell out i,
-// so that every line has a key of its own (up to 2^20 games). Every other game, from the first,
-// has a best time and a name in the profile: two values, so n games come with n values, as
-// QSettings writes them.
+// run into a folder of the benchmark's own. Game i is a solvable 7 x 7 game with a key of its own
+// (up to 2^20 games): on the open field the balls reach their slots in the last column along
+// the upper rows in 10 moves, and the passages of cells below their way spell out i (each of
+// the 2^20 is solvable, as --solve of a few hundred of them showed). Every other game, from the first, has a
+// best time and a name in the profile: two values, so n games come with n values, as QSettings
+// writes them.
 
 #include <QSettings>
 #include <QString>
@@ -19,13 +21,14 @@
 
 inline std::string sampleGameLine(int i)
 {
-    std::string passages = "fa5fa5fa5fa5fa5fa5fa5fa5";
-    // The digits of i go where no cell of the last column or row is described, whose outward
-    // bits the parser drops.
-    static const int inner[5] = {0, 1, 2, 4, 5};
+    std::string passages(24, 'f');
+    // Each digit holds the right and down passages of two cells in reading order; these five
+    // hold cells of rows 3 and 4, columns 0 to 5: away from the balls' way, and no cell of the
+    // last column or row, whose outward bits the parser drops.
+    static const int offTheWay[5] = {11, 12, 14, 15, 16};
     for (int d = 0; d < 5; ++d)
-        passages[static_cast<std::size_t>(inner[d])] = "0123456789abcdef"[(i >> (4 * d)) & 15];
-    return "7001122334455" + passages + " Game " + std::to_string(i);
+        passages[static_cast<std::size_t>(offTheWay[d])] = "0123456789abcdef"[(i >> (4 * d)) & 15];
+    return "7001122465666" + passages + " Game " + std::to_string(i);
 }
 
 struct ListSample {

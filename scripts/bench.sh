@@ -10,7 +10,11 @@
 #      on a million games, and the heap bytes of a loaded game;
 #   7. the solver against a plain breadth-first search of the same rule on the whole reachable
 #      space of a 7 x 7, a 5 x 5 and a 3 x 3 board;
-#   8. --check of 1,000 7 x 7 lines at one job against one job per CPU.
+#   8. --check of 1,000 7 x 7 lines at one job against one job per CPU;
+#   9. the longest stall of the window's thread over Load of a million lines, a file of 100
+#      unsolvable games first, New random game 7 x 7 hard and the longest 7 x 7 hint, the work
+#      on the window's thread (as before) against the work off it;
+#  10. the window at rest after the start on a 1,000,000-line 7 x 7 file, against step 4.
 #   scripts/bench.sh [BUILD FOLDER]   (default build-bench, a Release build of its own)
 # Installs what it needs first (the test set of scripts/install-deps.sh). Every program runs on
 # a profile of its own in a temporary folder; none touches the player's.
@@ -22,7 +26,7 @@ build=${1:-$top/build-bench}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEVRIN_TESTS=OFF > /dev/null
 cmake --build "$build" -j "$(nproc)" --target tevrin tevrin_paint_bench tevrin_frame_bench \
   tevrin_startup_bench tevrin_bare_window tevrin_profile_bench tevrin_lists_bench tevrin_solver_bench \
-  tevrin_check_bench
+  tevrin_check_bench tevrin_stall_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -56,10 +60,18 @@ heading "7. The solver against a plain breadth-first search (goal at most 1.5 x 
 heading "8. --check at one job against one job per CPU"
 "$build/bench/tevrin_check_bench" | tee "$work/check"
 
+heading "9. The longest stall of the window's thread (goal at most 50 ms)"
+QT_QPA_PLATFORM=offscreen "$build/bench/tevrin_stall_bench" | tee "$work/stall" || true
+
+heading "10. At rest after the start on a 1,000,000-line 7 x 7 file (goal at most 0.5 % of a core)"
+"$build/bench/tevrin_stall_bench" --write-sample "$work/million.tevrin"
+"$top/scripts/rest-cpu.sh" "$build/app/tevrin" 30 "$work/million.tevrin" | tee "$work/rest-million" || true
+
 heading "In short"
 grep -h 'ratio' "$work/paint" "$work/startup" "$work/solver" || true
 grep -h 'times as fast' "$work/check" || true
 grep -h "game's choice\|Mesa default" "$work/frame" || true
-cat "$work/rest"
+cat "$work/rest" "$work/rest-million"
+grep -h "stall\|goal" "$work/stall" || true
 grep -h 'x_write_once' "$work/profile" || true
 grep -hE 'load_best_times_first_picture/|new_game_after_the_first|bytes_per_game' "$work/lists" || true

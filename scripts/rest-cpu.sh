@@ -2,8 +2,10 @@
 # How much the game's window costs while nobody plays: the program is started on a virtual X
 # display (Xvfb) of its own with a fresh profile, left alone for a few seconds to settle, and
 # then its CPU time (every thread of the process) is read from /proc over a measured span
-# while the clock runs.
-#   scripts/rest-cpu.sh [PATH TO tevrin] [SECONDS]   (default build/app/tevrin, 30 s)
+# while the clock runs. With a game file the program is started on it, as a file manager starts
+# it, and the measure begins 5 s after the file's reading ended (the process's CPU fell below
+# 5 % of a core over half a second): the cost of the game left at rest with a long list.
+#   scripts/rest-cpu.sh [PATH TO tevrin] [SECONDS] [GAME FILE]   (default build/app/tevrin, 30 s)
 # Prints the CPU in percent of one core, the threads and the resident memory, and exits 1 when
 # the CPU is above 0.5 % of a core. It needs Xvfb and xdotool (the test set of
 # scripts/install-deps.sh) and a built program; it touches no real profile.
@@ -11,6 +13,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$top/build/app/tevrin}
 seconds=${2:-30}
+game_file=${3:-}
 goal_percent=0.5
 [[ -x $program ]] || { echo "rest-cpu: no program at $program (build it first: ./scripts/play.sh builds it)" >&2; exit 1; }
 
@@ -19,14 +22,13 @@ source "$top/scripts/private-display.sh"
 
 start_private_display rest-cpu
 
-"$program" 2> "$work/stderr" &
+"$program" ${game_file:+"$game_file"} 2> "$work/stderr" &
 game_pid=$!
 if ! timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" > /dev/null; then
   echo "rest-cpu: the game's window did not appear" >&2
   cat "$work/stderr" >&2
   exit 1
 fi
-sleep 3
 
 # Nanoseconds on a CPU, summed over every thread of the process: the first field of each
 # thread's schedstat, finer than the clock ticks of /proc/PID/stat.
@@ -38,6 +40,18 @@ cpu_ns() {
   done
   echo "$total"
 }
+if [[ -n $game_file ]]; then
+  read_at=$(date +%s%N)
+  for _ in $(seq 240); do
+    before=$(cpu_ns)
+    sleep 0.5
+    (( ($(cpu_ns) - before) < 25000000 )) && break
+  done
+  echo "rest-cpu: the file was read $(( ($(date +%s%N) - read_at) / 1000000 )) ms after the window appeared"
+  sleep 5
+else
+  sleep 3
+fi
 start_cpu=$(cpu_ns)
 start_ns=$(date +%s%N)
 sleep "$seconds"
@@ -50,5 +64,5 @@ rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$game_pid/status")
 read -r percent cpu_ms verdict < <(awk -v cpu=$((end_cpu - start_cpu)) -v ns=$((end_ns - start_ns)) \
   -v goal="$goal_percent" \
   'BEGIN { p = 100 * cpu / ns; printf "%.3f %.1f %s\n", p, cpu / 1e6, (p <= goal ? "met" : "MISSED") }')
-echo "rest-cpu: the window at rest over $seconds s: $percent % of a core ($cpu_ms ms of CPU; goal at most $goal_percent %: $verdict), $threads threads, RSS $((rss_kb / 1024)) MB"
+echo "rest-cpu: the window at rest${game_file:+ after the file $(basename "$game_file")} over $seconds s: $percent % of a core ($cpu_ms ms of CPU; goal at most $goal_percent %: $verdict), $threads threads, RSS $((rss_kb / 1024)) MB"
 [[ $verdict == met ]]
