@@ -164,7 +164,6 @@ void GameChooser::takeFile(const std::string& path, bool thenChoose, bool tellUn
         auto reading = std::make_shared<FileReading>(readFileForPlay(path, thenChoose, progress));
         if (progress.cancelled())
             return {};
-        // The reading keeps the list it replaced, and goes with it off the window's thread.
         return [this, path, thenChoose, tellUnreadable, reading] { takeReading(path, *reading, thenChoose, tellUnreadable); };
     });
 }
@@ -190,8 +189,11 @@ void GameChooser::takeReading(const std::string& path, FileReading& reading, boo
         adoptBestTimesReading(reading.times);
         // A time stored while the file was read (Solve plays on meanwhile) is not in what the
         // reading found.
-        for (const std::string& key : std::exchange(wonWhileReading_, {}))
-            keepStoredTable(key, readBestTable(key));
+        if (!wonWhileReading_.empty()) {
+            for (const std::string& key : std::exchange(wonWhileReading_, {}))
+                keepStoredTable(key, readBestTable(key));
+            solvabilityTimesChanged();
+        }
         if (thenChoose)
             newGame();
         else

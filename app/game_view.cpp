@@ -281,6 +281,10 @@ bool CGameView::onUpdateCommand(CommandState& state)
     for (const UpdateHandler& entry : updateHandlers)
         if (entry.id == state.id()) {
             (this->*entry.handler)(state);
+            // Esc reaches the view only through an enabled command: while a work runs, the
+            // command that cancels it is there even when it has nothing else to do.
+            if (workAnswer(state.id(), frontEnd_->working()) == WorkAnswer::CancelOnly)
+                state.Enable();
             return true;
         }
     return false;

@@ -387,3 +387,45 @@ TEST_F(WindowTest, EachPaintDrawsOnAFreshPicture)
 }
 
 }  // namespace
+
+namespace {
+
+// A file long enough that its reading still runs when the next command comes.
+std::string writeLongFile(const QTemporaryDir& folder)
+{
+    const std::string path = folder.path().toStdString() + "/long.tevrin";
+    std::ofstream file(path, std::ios::binary);
+    for (int i = 0; i < 400'000; ++i)
+        file << "300112222110037e5 Long " << i << '\n';
+    return path;
+}
+
+TEST_F(WindowTest, EscCancelsAReadingAndLeavesTheListAndTheBoard)
+{
+    makeFrame(openFieldLine);
+    QTemporaryDir folder;
+    view().chooser().loadFile(writeLongFile(folder), false);
+    ASSERT_TRUE(GameViewTestAccess::working(view())) << "the file was read on the window's thread";
+    EXPECT_TRUE(frame->commandState(ID_GAME_UNDO).enabled()) << "Esc cannot reach the view before the first move";
+    frame->sendCommand(ID_GAME_UNDO);
+    EXPECT_FALSE(GameViewTestAccess::working(view()));
+    QTest::qWait(300);
+    EXPECT_EQ(gameList.size(), 20u) << "the cancelled reading still replaced the list";
+    EXPECT_EQ(playState.gameName, "Open field");
+    EXPECT_FALSE(frame->commandState(ID_GAME_UNDO).enabled());
+}
+
+TEST_F(WindowTest, AnotherCommandCancelsAReadingAndThenDoesItsOwnWork)
+{
+    makeFrame(openFieldLine);
+    QTemporaryDir folder;
+    view().chooser().loadFile(writeLongFile(folder), false);
+    ASSERT_TRUE(GameViewTestAccess::working(view()));
+    frame->sendCommand(ID_MOVE_RIGHT);
+    EXPECT_FALSE(GameViewTestAccess::working(view()));
+    EXPECT_EQ(playState.moveDirection, MoveRight) << "the move was taken for the cancellation alone";
+    QTest::qWait(300);
+    EXPECT_EQ(gameList.size(), 20u);
+}
+
+}  // namespace
