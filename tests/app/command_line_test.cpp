@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -373,6 +374,12 @@ TEST_F(CommandLineTest, WordsThatAreNotUtf8KeepTheirBytes)
     QTemporaryDir folder;
     const std::string file = folder.path().toStdString() + "/caf\xe9 \xff\xc3.tevrin";
     std::ofstream(file) << "";
+    // The folder's own removal goes by Qt's names, which cannot name this file: it would stay
+    // behind in the temporary folder, and the folder with it.
+    struct RemovedByItsBytes {
+        const std::string& path;
+        ~RemovedByItsBytes() { std::remove(path.c_str()); }
+    } removed{file};
     // Qt's own decoding of the name loses the byte: the name it gives is another file's.
     ASSERT_FALSE(QFile::exists(QFile::decodeName(file.c_str())));
 
