@@ -2,6 +2,7 @@
 // there is replaced and never followed, and nothing is left behind.
 #include <QImage>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -34,6 +35,9 @@ struct PictureCase {
 
 class PictureFileTest : public ::testing::TestWithParam<PictureCase> {
 protected:
+    // Qt removes a folder by the names it can decode: a name that is not UTF-8 would stay behind
+    // in /tmp with its folder. The folder goes by its bytes.
+    void TearDown() override { std::filesystem::remove_all(folder()); }
     std::string folder() const { return folder_.path().toStdString(); }
     // How many names the folder holds, hidden ones and those that are not UTF-8 (which Qt's
     // listing leaves out) included.
