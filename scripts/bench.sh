@@ -72,6 +72,6 @@ grep -h 'ratio' "$work/paint" "$work/startup" "$work/solver" || true
 grep -h 'times as fast' "$work/check" || true
 grep -h "game's choice\|Mesa default" "$work/frame" || true
 cat "$work/rest" "$work/rest-million"
-grep -h "stall\|goal" "$work/stall" || true
+grep -hv QStandardPaths "$work/stall" || true
 grep -h 'x_write_once' "$work/profile" || true
 grep -hE 'load_best_times_first_picture/|new_game_after_the_first|bytes_per_game' "$work/lists" || true
