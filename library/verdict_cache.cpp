@@ -184,8 +184,9 @@ public:
         path_ = path;
         pathChosen_ = true;
         table_.clear();
-        // A read still asked for is of the new file.
-        loaded_ = saveWanted_ = dirty_ = false;
+        // Whoever still waits for a read asks again, for the new file.
+        loaded_ = loadWanted_ = saveWanted_ = dirty_ = false;
+        changed_.notify_all();
     }
 
     bool waitUntilLoaded(std::stop_token stop)
@@ -221,7 +222,8 @@ public:
 
     std::size_t size()
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        loadedLocked(lock, {});
         return table_.size();
     }
 
@@ -245,7 +247,7 @@ public:
     void settle()
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !ioBusy_ && !saveWanted_ && !(loadWanted_ && !loaded_); });
+        changed_.wait(lock, [this] { return !ioBusy_ && !saveWanted_ && !loadWanted_; });
     }
 
     // At the end of the process: a read under way gives up, a write under way is finished, one
@@ -265,22 +267,26 @@ private:
     // Whether the table is read, after waiting for it unless `stop` is asked for first. The
     // file's path is chosen at the first read, so a process that never judges a game never
     // looks for its cache folder.
-    bool loadedLocked(std::unique_lock<std::mutex>& lock, std::stop_token stop)
+    bool loadedLocked(std::unique_lock<std::mutex>& lock, const std::stop_token& stop)
     {
-        if (loaded_)
-            return true;
-        if (!pathChosen_) {
-            path_ = defaultVerdictCacheFile();
-            pathChosen_ = true;
+        while (!loaded_) {
+            if (!pathChosen_) {
+                path_ = defaultVerdictCacheFile();
+                pathChosen_ = true;
+            }
+            if (path_.empty() || closing_.load(std::memory_order_relaxed)) {
+                loaded_ = true;
+                break;
+            }
+            if (!loadWanted_) {
+                loadWanted_ = true;
+                startThreadLocked();
+                changed_.notify_all();
+            }
+            if (!changed_.wait(lock, stop, [this] { return loaded_ || !loadWanted_; }))
+                return false;
         }
-        if (path_.empty() || closing_.load(std::memory_order_relaxed)) {
-            loaded_ = true;
-            return true;
-        }
-        loadWanted_ = true;
-        startThreadLocked();
-        changed_.notify_all();
-        return changed_.wait(lock, std::move(stop), [this] { return loaded_; });
+        return true;
     }
 
     void startThreadLocked()
@@ -301,7 +307,7 @@ private:
                 // Whoever still waits for the table gets it as it stands, and it is never written.
                 loaded_ = true;
                 path_.clear();
-                saveWanted_ = false;
+                loadWanted_ = saveWanted_ = false;
                 changed_.notify_all();
                 return;
             }
@@ -332,7 +338,7 @@ private:
             trimLocked();
         dirty_ = dirty_ || !whole || !file.whole;
         loaded_ = true;
-        ioBusy_ = false;
+        loadWanted_ = ioBusy_ = false;
         changed_.notify_all();
     }
 

@@ -1,6 +1,11 @@
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <span>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -8,8 +13,10 @@
 #include "core/levels.h"
 #include "core/moves.h"
 #include "core/solver.h"
+#include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/solvability.h"
+#include "library/verdict_cache.h"
 
 namespace {
 
@@ -179,18 +186,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the scan and the rule -----------------------------------------------------------------
 
+// Each test with a cache file of its own, empty at the start.
 class SolvabilityScanTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         stopSolvabilityScan();
         freeGameList();
+        ASSERT_TRUE(folder_.isValid());
+        useVerdictCacheFile(cacheFile());
     }
     void TearDown() override
     {
         stopSolvabilityScan();
         freeGameList();
+        settleVerdictCache();
+        useVerdictCacheFile("");
     }
+    std::string cacheFile() const { return folder_.path().toStdString() + "/cache/verdicts"; }
     static void useLines(const std::vector<std::string>& lines)
     {
         freeGameList();
@@ -222,6 +235,9 @@ protected:
         }
         return text;
     }
+
+private:
+    QTemporaryDir folder_;
 };
 
 struct RuleCase {
@@ -373,6 +389,197 @@ TEST_F(SolvabilityScanTest, AStartWhileAScanRunsStartsAfresh)
     startSolvabilityScan(3);
     waitForTheScan();
     EXPECT_EQ(verdicts(16), std::string(16, 'u'));
+}
+
+// --- how far the scan judges -----------------------------------------------------------------
+
+constexpr std::size_t longList = 200;
+
+// The verdicts a scan of `games` shows when it has judged the first `judged`: 's' and 'u' as the
+// games are, '?' after.
+std::string judgedUpTo(const std::string& games, std::size_t judged)
+{
+    std::string text = games;
+    for (std::size_t i = judged; i < text.size(); ++i)
+        text[i] = '?';
+    return text;
+}
+
+// One character per game: 's' a game one tilt solves, 'u' the same with a ball walled in.
+std::vector<std::string> linesOf(const std::string& games)
+{
+    std::vector<std::string> lines;
+    for (const char kind : games)
+        lines.push_back(kind == 'u' ? walled3 : tilt3);
+    return lines;
+}
+
+struct LimitCase {
+    const char* what;
+    std::string games;   // the first games of a list of longList, solvable after them
+    std::string times;   // the first games' best times, none after them
+    std::size_t judged;  // the scan rests when the games [0, judged) have their verdicts
+};
+
+class ScanLimitTest : public SolvabilityScanTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ScanLimitTest, RestsALookAheadPastTheRulesGame)
+{
+    const LimitCase& c = GetParam();
+    std::string games = c.games + std::string(longList - c.games.size(), 's');
+    useLines(linesOf(games));
+    useTimes(c.times + std::string(longList - c.times.size(), '.'));
+    startSolvabilityScan(3);
+    waitForTheScan();
+    EXPECT_EQ(verdicts(longList), judgedUpTo(games, c.judged));
+    // At rest: the workers wait, and nothing more comes.
+    const std::uint64_t resting = solvabilityGeneration();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(solvabilityGeneration(), resting);
+    EXPECT_TRUE(solvabilityScanDone());
+    EXPECT_EQ(verdicts(longList), judgedUpTo(games, c.judged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ScanLimitTest,
+    ::testing::Values(LimitCase{"aFreshList", "", "", 1 + scanLookAhead},
+                      LimitCase{"gamesWithoutSolutionFirst", std::string(10, 'u'), "", 10 + 1 + scanLookAhead},
+                      LimitCase{"timedGamesFirst", "", std::string(20, 't'), 20 + 1 + scanLookAhead},
+                      LimitCase{"timesAndGamesWithoutSolution", "suus", "t...", 3 + 1 + scanLookAhead},
+                      LimitCase{"noSolutionBeyondTheRulesGame", "sssu", "", 1 + scanLookAhead},
+                      LimitCase{"theLookAheadPastTheEnd", std::string(190, 'u'), "", longList},
+                      LimitCase{"noGameHasASolution", std::string(longList, 'u'), "", longList}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+TEST_F(SolvabilityScanTest, AWinMovesTheLimitOnceTheScanCopiesTheTimes)
+{
+    const std::string games(longList, 's');
+    useLines(linesOf(games));
+    startSolvabilityScan(2);
+    waitForTheScan();
+    ASSERT_EQ(verdicts(longList), judgedUpTo(games, 1 + scanLookAhead));
+
+    // The workers read no times: a time the scan is not told of moves nothing.
+    for (std::size_t i = 0; i < 10; ++i)
+        gameList[i]->bestTime = 60;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(solvabilityScanDone());
+    EXPECT_EQ(verdicts(longList), judgedUpTo(games, 1 + scanLookAhead));
+
+    solvabilityTimesChanged();
+    waitForTheScan();
+    EXPECT_EQ(verdicts(longList), judgedUpTo(games, 10 + 1 + scanLookAhead));
+}
+
+TEST_F(SolvabilityScanTest, WhatSelectGameAsksForIsJudgedToo)
+{
+    const std::string games = std::string(30, 's') + std::string(longList - 30, 'u');
+    useLines(linesOf(games));
+    startSolvabilityScan(2);
+    waitForTheScan();
+    ASSERT_EQ(verdicts(longList), judgedUpTo(games, 1 + scanLookAhead));
+
+    scanVerdicts().want(120);
+    waitForTheScan();
+    EXPECT_EQ(verdicts(longList), judgedUpTo(games, 120));
+    // The largest end counts.
+    wantSolvabilityUpTo(50);
+    waitForTheScan();
+    EXPECT_EQ(verdicts(longList), judgedUpTo(games, 120));
+    wantSolvabilityUpTo(10 * longList);
+    waitForTheScan();
+    EXPECT_EQ(verdicts(longList), games);
+
+    // A new start forgets what was asked.
+    startSolvabilityScan(2);
+    waitForTheScan();
+    EXPECT_EQ(verdicts(longList), judgedUpTo(games, 1 + scanLookAhead));
+}
+
+TEST_F(SolvabilityScanTest, AVerdictHandedOverIsTakenWithoutASearch)
+{
+    // Verdicts that the search would not give show that none was made: the walled game counts
+    // as solvable, the open one as without solution.
+    const std::string games = "us" + std::string(38, 's');
+    useLines(linesOf(games));
+    std::vector<Solvability> judgedFirst(games.size(), Solvability::Unknown);
+    judgedFirst[0] = Solvability::Solvable;
+    judgedFirst[1] = Solvability::Unsolvable;
+    judgedFirst[39] = Solvability::Unsolvable;
+    startSolvabilityScan(2, judgedFirst);
+    EXPECT_EQ(solvabilityOf(39), Solvability::Unsolvable) << "shown from the start, beyond the limit too";
+    waitForTheScan();
+    std::string expected = judgedUpTo("su" + games.substr(2), 1 + scanLookAhead);
+    expected.back() = 'u';
+    EXPECT_EQ(verdicts(games.size()), expected);
+    EXPECT_EQ(firstUnsolvedSolvableGame(), 0);
+
+    // A shorter span hands over what it holds, and a start without one searches.
+    startSolvabilityScan(2, std::span(judgedFirst).first(1));
+    waitForTheScan();
+    EXPECT_EQ(verdicts(2), "ss");
+    startSolvabilityScan(2);
+    waitForTheScan();
+    EXPECT_EQ(verdicts(2), "us");
+}
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(SolvabilityScanTest, ASecondRunJudgesTheListFromTheCacheWithoutASearch)
+{
+    // Nine games of nine keys: each is searched once.
+    const std::vector<std::string> lines = {tilt3,   walled3, sealed3,    tilt5,     walled5,
+                                            stack7,  sealed7, wonAtStart, level1Line};
+    useLines(lines);
+    const std::uint64_t first = solvabilitySearches();
+    startSolvabilityScan(2);
+    waitForTheScan();
+    ASSERT_EQ(verdicts(9), "suusususs");
+    EXPECT_EQ(solvabilitySearches() - first, 9u);
+
+    // At rest the cache wrote them, one line each after the header.
+    settleVerdictCache();
+    std::string expected = verdictFileHeader;
+    const std::string written = contentsOf(cacheFile());
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 10);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = verdictFileLine(buildGameKey(*gameList[i]), solvabilityOf(i));
+        EXPECT_NE(written.find(line), std::string::npos) << line;
+    }
+
+    // The next run reads the file and searches nothing.
+    stopSolvabilityScan();
+    useVerdictCacheFile(cacheFile());
+    const std::uint64_t second = solvabilitySearches();
+    startSolvabilityScan(2);
+    waitForTheScan();
+    EXPECT_EQ(verdicts(9), "suusususs");
+    EXPECT_EQ(solvabilitySearches(), second);
+    EXPECT_EQ(judgeSolvabilityRemembered(*gameList[6]), Solvability::Unsolvable);
+    EXPECT_EQ(solvabilitySearches(), second);
+}
+
+TEST_F(SolvabilityScanTest, ARememberedVerdictIsOnlyAsGoodAsItsKey)
+{
+    // A built-in level is neither searched nor remembered; two games with one key share a verdict
+    // that is searched once; a game one passage apart has a key and a search of its own.
+    buildLevelList();
+    const std::uint64_t before = solvabilitySearches();
+    EXPECT_EQ(judgeSolvabilityRemembered(*gameList[0]), Solvability::Solvable);
+    EXPECT_EQ(solvabilitySearches(), before);
+    EXPECT_EQ(rememberedVerdict(buildGameKey(*gameList[0])), std::nullopt);
+
+    EXPECT_EQ(judgeSolvabilityRemembered(*gameOf(tilt3)), Solvability::Solvable);
+    EXPECT_EQ(judgeSolvabilityRemembered(*gameOf("3001122021222fbe5 Another name")), Solvability::Solvable);
+    EXPECT_EQ(solvabilitySearches(), before + 1);
+    EXPECT_EQ(judgeSolvabilityRemembered(*gameOf(walled3)), Solvability::Unsolvable);
+    EXPECT_EQ(solvabilitySearches(), before + 2);
 }
 
 }  // namespace
