@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <vector>
 
 #include "core/levels.h"
 #include "dialogs/ball_drawing.h"
@@ -16,6 +18,7 @@
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/solvability.h"
+#include "library/verdict_cache.h"
 #include "platform/profile.h"
 #include "tests/dialogs/dialog_test_access.h"
 #include "tests/dialogs/modal.h"
@@ -266,11 +269,15 @@ protected:
     {
         SelectGameDialogTest::SetUp();
         stopSolvabilityScan();
+        ASSERT_TRUE(cacheFolder_.isValid());
+        useVerdictCacheFile(cacheFolder_.path().toStdString() + "/verdicts");
     }
     // The scan reads the list: it stops before the list goes.
     void TearDown() override
     {
         stopSolvabilityScan();
+        settleVerdictCache();
+        useVerdictCacheFile("");
         SelectGameDialogTest::TearDown();
     }
     static void useLines(std::initializer_list<const char*> lines)
@@ -299,6 +306,9 @@ protected:
         return alone.copy(x, 1, 135, 135);
     }
     static QImage cell(const QImage& picture, int index) { return picture.copy(index % 4 * 135 + 1, 1, 135, 135); }
+
+private:
+    QTemporaryDir cacheFolder_;
 };
 
 TEST_F(SelectGameSolvabilityTest, OpensOnTheFirstUnsolvedGameThatCanBeSolved)
@@ -394,6 +404,37 @@ TEST_F(SelectGameSolvabilityTest, TheOpenDialogLooksForVerdictsUntilTheyAreCompl
     const int last = looks;
     QTest::qWait(400);
     EXPECT_EQ(looks, last) << "the dialog kept looking after the last verdict";
+}
+
+TEST_F(SelectGameSolvabilityTest, AsksForTheVerdictsOfTheRowsShownAndAPageMoreAndLooksAgain)
+{
+    // Every level has a time: all twenty are offered, the first selected in the top row.
+    solveFirst(20);
+    std::vector<std::size_t> wanted;
+    int looks = 0;
+    auto dialog = opened(GameVerdicts{[](std::size_t) { return Solvability::Solvable; },
+                                      [&looks] {
+                                          ++looks;
+                                          return std::uint64_t{0};
+                                      },
+                                      [] { return true; }, [&wanted](std::size_t end) { wanted.push_back(end); }});
+    ASSERT_EQ(grid(*dialog).topRow(), 0);
+    // Rows 0 to 2 shown, a page of three rows more: the games [0, 24).
+    EXPECT_EQ(wanted, std::vector<std::size_t>{24});
+    // Nothing came and nothing will: the dialog stops looking.
+    ASSERT_TRUE(QTest::qWaitFor([&looks] { return looks > 0; }, 10000));
+    QTest::qWait(400);
+    const int resting = looks;
+    QTest::qWait(400);
+    ASSERT_EQ(looks, resting);
+
+    QTest::keyClick(dialog.get(), Qt::Key_End);
+    ASSERT_EQ(grid(*dialog).topRow(), 2);
+    EXPECT_EQ(wanted, (std::vector<std::size_t>{24, 32}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return looks > resting; }, 10000)) << "asked, and not looking again";
+    // Back at the top nothing more is asked: those games were asked for already.
+    QTest::keyClick(dialog.get(), Qt::Key_Home);
+    EXPECT_EQ(wanted, (std::vector<std::size_t>{24, 32}));
 }
 
 // --- the modal run and New -----------------------------------------------------------------
