@@ -11,6 +11,7 @@
 #include "core/levels.h"
 #include "dialogs/ball_sprites.h"
 #include "library/solvability.h"
+#include "library/verdict_cache.h"
 #include "platform/profile.h"
 
 inline int runListBenchmarks(int argc, char** argv, QTemporaryDir*& scratch)
@@ -21,6 +22,8 @@ inline int runListBenchmarks(int argc, char** argv, QTemporaryDir*& scratch)
     QTemporaryDir folder;
     scratch = &folder;
     useProfileFile(folder.path().toStdString() + "/no-profile/Tevrin.conf");
+    // A Load starts the scan, whose verdicts would go to the player's own cache.
+    useVerdictCacheFile(folder.path().toStdString() + "/cache/verdicts");
     loadBallSprites();
 
     benchmark::Initialize(&argc, argv);
@@ -31,5 +34,7 @@ inline int runListBenchmarks(int argc, char** argv, QTemporaryDir*& scratch)
     // The scan of the list must not read the records while they go.
     stopSolvabilityScan();
     freeGameList();
+    settleVerdictCache();
+    useVerdictCacheFile("");
     return 0;
 }

@@ -1,13 +1,24 @@
-// The scan that finds the games without solution of a level file, on lists of game lines as a
-// file of 100,000 games gives them: a mixed list of 3 x 3, 5 x 5 and 7 x 7 games of which one in
-// fifty has no solution, and the worst list, every game a 7 x 7 maze without solution whose
-// search walks nearly every position. Each list is judged whole, from the start of the scan to
-// its last verdict, by one worker and by the default number; the time is reported for the list
-// and per game.
+// The scan that finds the games without solution of a level file.
+//
+// The whole list: lists of game lines as a file of 100,000 games gives them, a mixed list of
+// 3 x 3, 5 x 5 and 7 x 7 games of which one in fifty has no solution, and the worst list, every
+// game a 7 x 7 maze without solution whose search walks nearly every position. The scan is asked
+// for every game (as Select game would by scrolling to the end), with an empty cache of verdicts
+// in memory, and runs from its start to its last verdict, by one worker and by the default
+// number; the time is reported for the list and per game, with the searches made (a line whose
+// key came before is not searched again).
 //
 // A list that takes longer than a frame must not be judged on the window's thread: these
 // figures are why the scan runs on threads of its own and why a game not judged yet counts as
 // solvable.
+//
+// After a Load: a file of a million 7 x 7 lines as bench/list_sample.h writes it, every other
+// game with a best time. The scan judges as far as the rule needs and rests; its time to rest
+// and the processor time the whole process spent meanwhile, with the cache cold (an empty file)
+// and warm (the file the cold run wrote, read afresh as the next run of the game reads it), and
+// the share of a core the process takes at rest. Against it the scan as it was, which judged the
+// whole list: the same scan asked for every game runs for a few seconds, and its verdicts in that
+// time give the whole list's time and processor time.
 //
 // Making the mixed list takes minutes of its own (each solvable game's goal comes from a whole
 // breadth-first search), and a run of the worst list of 100,000 lines some ten minutes on four
@@ -16,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -24,12 +36,17 @@
 #include <utility>
 #include <vector>
 
+#include <QTemporaryDir>
+#include <time.h>
+
 #include "bench/breadth_first_order.h"
+#include "bench/list_sample.h"
 #include "core/levels.h"
 #include "core/moves.h"
 #include "core/solver.h"
 #include "library/game_line.h"
 #include "library/solvability.h"
+#include "library/verdict_cache.h"
 
 namespace {
 
@@ -185,10 +202,11 @@ std::string worstLine(std::mt19937& random, int i)
     return lineOf(game, "Worst " + std::to_string(i));
 }
 
-enum ListKind { Mixed, Worst };
+enum ListKind { Mixed, Worst, Sample };
 
 // Makes the game list of a kind from its lines, parsed as Load parses a file's; the same list
-// twice in a row is made once.
+// twice in a row is made once. The sample list has a best time on every other game from the
+// first, as its profile holds them.
 void useList(ListKind kind, int length)
 {
     static std::pair<int, int> current{-1, 0};
@@ -197,9 +215,43 @@ void useList(ListKind kind, int length)
     stopSolvabilityScan();
     freeGameList();
     std::mt19937 random(20260u + static_cast<unsigned>(kind));
-    for (int i = 0; i < length; ++i)
-        gameList.push_back(parseGameLine(kind == Mixed ? mixedLine(random, i) : worstLine(random, i)));
+    for (int i = 0; i < length; ++i) {
+        if (kind == Sample) {
+            gameList.push_back(parseGameLine(sampleGameLine(i)));
+            gameList.back()->bestTime = i % 2 == 0 ? 60 + i % 3600 : 0;
+        } else {
+            gameList.push_back(parseGameLine(kind == Mixed ? mixedLine(random, i) : worstLine(random, i)));
+        }
+    }
     current = {kind, length};
+}
+
+// Seconds of processor time the whole process has spent, every thread counted.
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double wallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::size_t verdictsKnown()
+{
+    std::size_t known = 0;
+    for (std::size_t i = 0; i < gameList.size(); ++i)
+        known += solvabilityOf(i) != Solvability::Unknown;
+    return known;
+}
+
+// The main thread only looks every millisecond whether the scan is done.
+void waitForRest()
+{
+    while (!solvabilityScanDone())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 // Positions the search of a game of the list walks on average, over a sample of every 97th game
@@ -218,19 +270,24 @@ double statesPerGame()
     return sample ? states / static_cast<double>(sample) : 0;
 }
 
-// From the start of the scan to its last verdict, as the player would wait for it. The main
-// thread only looks every millisecond whether the scan is done.
+// From the start of the scan to its last verdict, as the player would wait for it.
 void scanBenchmark(benchmark::State& state, ListKind kind)
 {
     const int length = static_cast<int>(state.range(0));
     const unsigned workers = static_cast<unsigned>(state.range(1));
     useList(kind, length);
     std::size_t unsolvable = 0;
+    std::uint64_t searched = 0;
     for (auto _ : state) {
-        startSolvabilityScan(workers);
-        while (!solvabilityScanDone())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         state.PauseTiming();
+        useVerdictCacheFile("");
+        const std::uint64_t searchesBefore = solvabilitySearches();
+        state.ResumeTiming();
+        startSolvabilityScan(workers);
+        wantSolvabilityUpTo(gameList.size());
+        waitForRest();
+        state.PauseTiming();
+        searched = solvabilitySearches() - searchesBefore;
         unsolvable = 0;
         for (std::size_t i = 0; i < gameList.size(); ++i)
             unsolvable += solvabilityOf(i) == Solvability::Unsolvable;
@@ -238,6 +295,7 @@ void scanBenchmark(benchmark::State& state, ListKind kind)
         state.ResumeTiming();
     }
     state.counters["unsolvable"] = static_cast<double>(unsolvable);
+    state.counters["searches"] = static_cast<double>(searched);
     state.counters["states/game"] = statesPerGame();
     state.counters["per_game"] =
         benchmark::Counter(length, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -245,6 +303,89 @@ void scanBenchmark(benchmark::State& state, ListKind kind)
 
 void mixedScan(benchmark::State& state) { scanBenchmark(state, Mixed); }
 void worstScan(benchmark::State& state) { scanBenchmark(state, Worst); }
+
+constexpr int loadedLength = 1000000;
+
+// The cache file of the runs after a Load, in a folder of the benchmark's own: the cold run
+// starts without one and leaves the file the warm run reads.
+const std::string& loadCacheFile()
+{
+    static QTemporaryDir folder;
+    static const std::string file = folder.path().toStdString() + "/cache/verdicts";
+    return file;
+}
+
+// The share of one core the process takes over a second at rest, in percent.
+double restingCorePercent()
+{
+    const double before = processorSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return (processorSeconds() - before) * 100;
+}
+
+// From the start of the scan after a Load to its rest. The cold run forgets the cache file first,
+// the warm one reads the file the cold one wrote, with nothing of it in memory.
+void restAfterLoad(benchmark::State& state, bool warm)
+{
+    useList(Sample, loadedLength);
+    settleVerdictCache();
+    if (!warm)
+        std::remove(loadCacheFile().c_str());
+    double processor = 0;
+    double wall = 0;
+    std::uint64_t searched = 0;
+    for (auto _ : state) {
+        useVerdictCacheFile(loadCacheFile());
+        const std::uint64_t searchesBefore = solvabilitySearches();
+        const double processorBefore = processorSeconds();
+        const double wallBefore = wallSeconds();
+        startSolvabilityScan();
+        waitForRest();
+        wall = wallSeconds() - wallBefore;
+        processor = processorSeconds() - processorBefore;
+        searched = solvabilitySearches() - searchesBefore;
+        state.SetIterationTime(wall);
+    }
+    state.counters["judged"] = static_cast<double>(verdictsKnown());
+    state.counters["searches"] = static_cast<double>(searched);
+    state.counters["cpu_ms"] = processor * 1000;
+    state.counters["rest_core_%"] = restingCorePercent();
+    // The cache is written at rest, on its own thread: the warm run reads that file.
+    settleVerdictCache();
+    stopSolvabilityScan();
+}
+
+void coldRest(benchmark::State& state) { restAfterLoad(state, false); }
+void warmRest(benchmark::State& state) { restAfterLoad(state, true); }
+
+// The scan as it was: the same list judged whole, by the default workers, for a few seconds of
+// the same code asked for every game, with no cache file. Its pace gives the whole list.
+void eagerAfterLoad(benchmark::State& state)
+{
+    constexpr double runSeconds = 5;
+    useList(Sample, loadedLength);
+    std::size_t judged = 0;
+    double processor = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        useVerdictCacheFile("");
+        const double processorBefore = processorSeconds();
+        const double wallBefore = wallSeconds();
+        startSolvabilityScan();
+        wantSolvabilityUpTo(gameList.size());
+        std::this_thread::sleep_for(std::chrono::duration<double>(runSeconds));
+        judged = verdictsKnown();
+        wall = wallSeconds() - wallBefore;
+        processor = processorSeconds() - processorBefore;
+        state.SetIterationTime(wall);
+        stopSolvabilityScan();
+    }
+    const double games = static_cast<double>(gameList.size());
+    state.counters["judged"] = static_cast<double>(judged);
+    state.counters["cpu_ms"] = processor * 1000;
+    state.counters["whole_list_s"] = wall * games / static_cast<double>(judged);
+    state.counters["whole_list_cpu_s"] = processor * games / static_cast<double>(judged);
+}
 
 // workers 0 is the scan's default: half the processors, 1 to 4. One run each: a run of the
 // worst list of 100,000 lines takes minutes.
@@ -255,6 +396,16 @@ void lines(benchmark::internal::Benchmark* b)
 
 }  // namespace
 
+// One run each, timed by hand: the rest is a matter of milliseconds, the list of a million lines is
+// made once for the three.
+void afterLoad(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+}
+
+BENCHMARK(coldRest)->Name("scan/rest_after_load_1M_7x7/cold")->Apply(afterLoad);
+BENCHMARK(warmRest)->Name("scan/rest_after_load_1M_7x7/warm")->Apply(afterLoad);
+BENCHMARK(eagerAfterLoad)->Name("scan/whole_list_after_load_1M_7x7/eager")->Apply(afterLoad);
 BENCHMARK(mixedScan)->Name("scan/mixed")->Apply(lines)->Args({listLength, 1})->Args({listLength, 0});
 BENCHMARK(worstScan)->Name("scan/worst_7x7")->Apply(lines)->Args({1000, 1})->Args({1000, 0})->Args({listLength, 0});
 

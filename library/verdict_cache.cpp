@@ -9,10 +9,10 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "library/verdict_table.h"
 #include "platform/regular_file.h"
 #include "platform/shader_cache.h"
 
@@ -56,27 +56,45 @@ std::string hexOf(std::uint64_t value)
 
 char verdictLetter(Solvability verdict) { return verdict == Solvability::Solvable ? 's' : 'u'; }
 
+// The number that `checkDigits` lower-case hex digits spell; none for anything else.
+std::optional<std::uint64_t> valueOfHex(std::string_view digits)
+{
+    if (digits.size() != checkDigits)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : digits) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value << 4 | static_cast<std::uint64_t>(digit);
+    }
+    return value;
+}
+
+struct FileLine {
+    PackedKey key;
+    Solvability verdict;
+};
+
 // What a file's bytes give: the lines that check out, in file order, and whether every byte
 // was such a line (else the file is written anew at the next save).
 struct FileVerdicts {
-    std::vector<std::pair<std::string, Solvability>> lines;
+    std::vector<FileLine> lines;
     bool whole = true;
 };
 
-// The verdict of one line without its newline, or Unknown when it does not check out.
-Solvability verdictOfLine(std::string_view line, std::string& key)
+// The line without its newline, or none when it does not check out or holds no game key.
+std::optional<FileLine> verdictOfLine(std::string_view line)
 {
     const std::size_t space = line.find(' ');
-    if (space == 0 || space == std::string_view::npos || line.size() != space + 3 + checkDigits ||
-        line[space + 2] != ' ')
-        return Solvability::Unknown;
+    if (space == std::string_view::npos || line.size() != space + 3 + checkDigits || line[space + 2] != ' ')
+        return std::nullopt;
     const char letter = line[space + 1];
-    if (letter != 's' && letter != 'u')
-        return Solvability::Unknown;
-    key.assign(line.substr(0, space));
-    if (line.substr(space + 3) != hexOf(lineCheck(key, letter)))
-        return Solvability::Unknown;
-    return letter == 's' ? Solvability::Solvable : Solvability::Unsolvable;
+    const std::string_view key = line.substr(0, space);
+    const std::optional<PackedKey> packed = packKey(key);
+    if ((letter != 's' && letter != 'u') || !packed || valueOfHex(line.substr(space + 3)) != lineCheck(key, letter))
+        return std::nullopt;
+    return FileLine{*packed, letter == 's' ? Solvability::Solvable : Solvability::Unsolvable};
 }
 
 FileVerdicts verdictsOfFile(std::string_view bytes, const std::atomic<bool>& closing)
@@ -88,7 +106,6 @@ FileVerdicts verdictsOfFile(std::string_view bytes, const std::atomic<bool>& clo
         return file;
     }
     bytes.remove_prefix(header.size());
-    std::string key;
     while (!bytes.empty() && !closing.load(std::memory_order_relaxed)) {
         const std::size_t end = bytes.find('\n');
         if (end == std::string_view::npos) {
@@ -96,11 +113,10 @@ FileVerdicts verdictsOfFile(std::string_view bytes, const std::atomic<bool>& clo
             file.whole = false;
             break;
         }
-        const Solvability verdict = verdictOfLine(bytes.substr(0, end), key);
-        if (verdict == Solvability::Unknown)
-            file.whole = false;
+        if (const std::optional<FileLine> line = verdictOfLine(bytes.substr(0, end)))
+            file.lines.push_back(*line);
         else
-            file.lines.emplace_back(key, verdict);
+            file.whole = false;
         bytes.remove_prefix(end + 1);
     }
     return file;
@@ -169,11 +185,6 @@ Outcome writeVerdictFile(const std::string& path, const std::string& text)
     return replaceRegularFile(path, text, QString::fromStdString(path), written);
 }
 
-struct Remembered {
-    Solvability verdict;
-    std::uint64_t used;  // the table's clock at the verdict's last finding or reading: newest kept
-};
-
 // The one table of the process and the thread that reads and writes its file.
 class VerdictStore {
 public:
@@ -197,24 +208,25 @@ public:
 
     std::optional<Solvability> find(const std::string& key)
     {
+        const std::optional<PackedKey> packed = packKey(key);
         std::unique_lock lock(mutex_);
         loadedLocked(lock, {});
-        const auto found = table_.find(key);
-        if (found == table_.end())
+        VerdictTable::Entry* entry = packed ? table_.find(*packed) : nullptr;
+        if (!entry)
             return std::nullopt;
-        found->second.used = ++clock_;
-        return found->second.verdict;
+        entry->used = ++clock_;
+        return entry->verdict;
     }
 
     void remember(const std::string& key, Solvability verdict)
     {
-        if (verdict == Solvability::Unknown)
+        const std::optional<PackedKey> packed = packKey(key);
+        if (verdict == Solvability::Unknown || !packed)
             return;
         std::unique_lock lock(mutex_);
         loadedLocked(lock, {});
-        Remembered& entry = table_[key];
-        dirty_ = dirty_ || entry.verdict != verdict;
-        entry = {verdict, ++clock_};
+        if (table_.put(*packed, verdict, ++clock_))
+            dirty_ = true;
         // Trimmed in steps of a quarter, so that a long scan does not sort the table per verdict.
         if (table_.size() > maxKeptVerdicts + maxKeptVerdicts / 4)
             trimLocked();
@@ -332,10 +344,9 @@ private:
         lock.lock();
         // The file's lines are older than anything found in this run, and the later of two lines
         // of one key is its newer.
-        for (auto& [key, verdict] : file.lines)
-            table_.insert_or_assign(std::move(key), Remembered{verdict, ++clock_});
-        if (table_.size() > maxKeptVerdicts)
-            trimLocked();
+        for (const FileLine& line : file.lines)
+            table_.put(line.key, line.verdict, ++clock_);
+        trimLocked();
         dirty_ = dirty_ || !whole || !file.whole;
         loaded_ = true;
         loadWanted_ = ioBusy_ = false;
@@ -347,14 +358,7 @@ private:
     {
         if (table_.size() <= maxKeptVerdicts)
             return;
-        std::vector<std::uint64_t> uses;
-        uses.reserve(table_.size());
-        for (const auto& entry : table_)
-            uses.push_back(entry.second.used);
-        const auto oldestKept = uses.end() - static_cast<std::ptrdiff_t>(maxKeptVerdicts);
-        std::nth_element(uses.begin(), oldestKept, uses.end());
-        const std::uint64_t threshold = *oldestKept;
-        std::erase_if(table_, [threshold](const auto& entry) { return entry.second.used < threshold; });
+        table_.keepNewest(maxKeptVerdicts);
         dirty_ = true;
     }
 
@@ -365,19 +369,16 @@ private:
             return {};
         ioBusy_ = true;
         trimLocked();
-        std::vector<std::pair<std::uint64_t, std::pair<std::string, Solvability>>> lines;
-        lines.reserve(table_.size());
-        for (const auto& [key, entry] : table_)
-            lines.push_back({entry.used, {key, entry.verdict}});
+        std::vector<VerdictTable::Entry> lines = table_.entries();
         dirty_ = false;
         const std::string path = path_;
         lock.unlock();
 
-        std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.used < b.used; });
         std::string text = verdictFileHeader;
-        text.reserve(text.size() + lines.size() * 57);
-        for (const auto& line : lines)
-            text += verdictFileLine(line.second.first, line.second.second);
+        text.reserve(text.size() + lines.size() * (maxPackedDigits + 4 + checkDigits));
+        for (const VerdictTable::Entry& line : lines)
+            text += verdictFileLine(unpackKey(line.key), line.verdict);
         Outcome written = writeVerdictFile(path, text);
 
         lock.lock();
@@ -398,7 +399,7 @@ private:
     bool dirty_ = false;       // the table holds what the file does not
     std::atomic<bool> closing_{false};  // the process ends: a read in progress gives up
     std::uint64_t clock_ = 0;
-    std::unordered_map<std::string, Remembered> table_;
+    VerdictTable table_;
     std::thread thread_;
 };
 

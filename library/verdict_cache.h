@@ -11,7 +11,7 @@
 //     KEY VERDICT CHECK
 // with the game's key (library/game_key.h), 's' (solvable) or 'u' (no solution), and 16
 // lower-case hex digits of a hash over the format, the key and the verdict. A line that does not
-// check out is dropped, whatever else the file holds; a file of another header, or larger than
+// check out, or whose key is no game key, is dropped, whatever else the file holds; a file of another header, or larger than
 // maxVerdictFileBytes, or anything but a regular file (a link too) is not read at all. Such a
 // file is never trusted and is replaced by a whole new one at the next write; what stands at the
 // name that is not a regular file is left as it is, and the verdicts then live for the run only.
@@ -28,12 +28,12 @@
 // The first line of the file: its format and version. A change of the line's layout, of the
 // check or of what a verdict means takes a new version, and every older file is then dropped.
 inline constexpr const char* verdictFileHeader = "Tevrin solvability verdicts 1\n";
-// A file larger than this is not read: a table at its cap takes well under a tenth of it.
+// A file larger than this is not read: a table at its cap fills some nine tenths of it.
 inline constexpr std::size_t maxVerdictFileBytes = 64 * 1024 * 1024;
-// The verdicts kept, newest by their last use: at 57 bytes a line, some 14 MB of file and twice
-// that in memory. A scan judges the games up to the one the player is at and a little past it, so
-// this many are the front of a great many files.
-inline constexpr std::size_t maxKeptVerdicts = 250'000;
+// The verdicts kept, newest by their last use: every game of a file of a million, whose rule may
+// need them all (when no game without a time has a solution). At 57 bytes a line of 7 x 7 some
+// 60 MB of file, and 40 MB of memory (library/verdict_table.h).
+inline constexpr std::size_t maxKeptVerdicts = std::size_t{1} << 20;
 
 // The line of one verdict, its newline included: what the file holds for it. Unknown has no line.
 std::string verdictFileLine(const std::string& key, Solvability verdict);
@@ -51,7 +51,8 @@ bool waitForVerdictCache(std::stop_token stop);
 // The verdict remembered for a game's key; none when the key is not in the table. The first use
 // waits for the table to be read.
 std::optional<Solvability> rememberedVerdict(const std::string& key);
-// Remembers a verdict found (Unknown is ignored). It is written at the next save.
+// Remembers a verdict found (Unknown, and a key that is no game key, are ignored). It is
+// written at the next save.
 void rememberVerdict(const std::string& key, Solvability verdict);
 // How many verdicts the table holds, at most about maxKeptVerdicts and a quarter more between
 // writes.

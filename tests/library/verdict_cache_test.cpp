@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "library/verdict_cache.h"
+#include "library/verdict_table.h"
 
 namespace {
 
@@ -118,7 +119,13 @@ TEST_F(VerdictCacheTest, TheScanAsksForAWriteThatTheCachesThreadMakes)
 
 TEST_F(VerdictCacheTest, TheNewestVerdictsByTheirLastUseAreKept)
 {
-    const auto key = [](std::size_t i) { return "key" + std::to_string(i); };
+    // 7 x 7 keys, the number in their last digits.
+    const auto key = [](std::size_t i) {
+        std::string text(37, '0');
+        for (std::size_t at = text.size(); i > 0; i /= 16)
+            text[--at] = "0123456789abcdef"[i % 16];
+        return text;
+    };
     for (std::size_t i = 0; i < maxKeptVerdicts; ++i)
         rememberVerdict(key(i), i % 2 ? Solvability::Solvable : Solvability::Unsolvable);
     // Used again: newer than every other of the first ones.
@@ -259,6 +266,51 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"ALinkToAGoodFile", Stands::LinkToAGoodFile, nullptr, ""},
         BadFileCase{"AFolderThatCannotBeMade", Stands::FileWhereTheFolderGoes, nullptr, ""}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// --- the table in memory ---------------------------------------------------------------------
+
+TEST(PackedKey, HoldsEveryGameKeyAndNothingElse)
+{
+    for (const std::string& key : {keyA, keyC, std::string("7001122465666ffffffffffffffffffffcffc"),
+                                  std::string("0123456789abcdef0123456789abcdef012345"), std::string("7")}) {
+        const std::optional<PackedKey> packed = packKey(key);
+        ASSERT_TRUE(packed) << key;
+        EXPECT_EQ(unpackKey(*packed), key);
+    }
+    // Keys one digit apart, or one digit longer, are other keys.
+    EXPECT_NE(packKey("3001122021222fbe5"), packKey("3001122021222fbe6"));
+    EXPECT_NE(packKey("300"), packKey("3000"));
+    for (const char* notAKey : {"", "3001122021222FBE5", "3001122021222fbe5 Tilt", "300112202122g",
+                                "0123456789abcdef0123456789abcdef0123456"})
+        EXPECT_EQ(packKey(notAKey), std::nullopt) << notAKey;
+}
+
+TEST(VerdictTableTest, FindsWhatItWasGivenAndKeepsTheNewest)
+{
+    VerdictTable table;
+    constexpr std::uint64_t keys = 1000;  // enough to grow the index several times
+    const auto key = [](std::uint64_t i) { return *packKey("5" + std::to_string(1000000 + i)); };
+    for (std::uint64_t i = 0; i < keys; ++i)
+        EXPECT_TRUE(table.put(key(i), i % 3 ? Solvability::Solvable : Solvability::Unsolvable, i));
+    EXPECT_FALSE(table.put(key(7), Solvability::Solvable, keys)) << "the same verdict again";
+    EXPECT_TRUE(table.put(key(8), Solvability::Unsolvable, keys + 1)) << "another verdict";
+    ASSERT_EQ(table.size(), keys);
+    for (std::uint64_t i = 0; i < keys; ++i) {
+        const VerdictTable::Entry* entry = table.find(key(i));
+        ASSERT_TRUE(entry) << i;
+        EXPECT_EQ(entry->verdict, i % 3 && i != 8 ? Solvability::Solvable : Solvability::Unsolvable) << i;
+    }
+    EXPECT_EQ(table.find(key(keys)), nullptr);
+
+    // The uses: 0 to 999 in order, then 7 and 8 again.
+    table.keepNewest(100);
+    ASSERT_EQ(table.size(), 100u);
+    for (std::uint64_t i = 0; i < keys; ++i)
+        EXPECT_EQ(table.find(key(i)) != nullptr, i >= 902 || i == 7 || i == 8) << i;
+    table.clear();
+    EXPECT_EQ(table.size(), 0u);
+    EXPECT_EQ(table.find(key(999)), nullptr);
+}
 
 TEST(VerdictFileLine, ChecksTheKeyAndTheVerdictTogether)
 {

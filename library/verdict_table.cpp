@@ -1,0 +1,112 @@
+#include "library/verdict_table.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr std::size_t lengthByte = std::tuple_size_v<decltype(PackedKey::bytes)> - 1;
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::size_t hashOf(const PackedKey& key)
+{
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()));
+}
+
+}  // namespace
+
+std::optional<PackedKey> packKey(std::string_view key)
+{
+    if (key.empty() || key.size() > maxPackedDigits)
+        return std::nullopt;
+    PackedKey packed;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const int value = hexValue(key[i]);
+        if (value < 0)
+            return std::nullopt;
+        packed.bytes[i / 2] |= static_cast<std::uint8_t>(i % 2 ? value : value << 4);
+    }
+    packed.bytes[lengthByte] = static_cast<std::uint8_t>(key.size());
+    return packed;
+}
+
+std::string unpackKey(const PackedKey& key)
+{
+    std::string text(key.bytes[lengthByte], '0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = "0123456789abcdef"[i % 2 ? key.bytes[i / 2] & 15 : key.bytes[i / 2] >> 4];
+    return text;
+}
+
+VerdictTable::Entry* VerdictTable::find(const PackedKey& key)
+{
+    if (index_.empty())
+        return nullptr;
+    const std::uint32_t at = index_[slotOf(key)];
+    return at ? &entries_[at - 1] : nullptr;
+}
+
+bool VerdictTable::put(const PackedKey& key, Solvability verdict, std::uint64_t used)
+{
+    if (Entry* entry = find(key)) {
+        const bool changed = entry->verdict != verdict;
+        entry->verdict = verdict;
+        entry->used = used;
+        return changed;
+    }
+    if (2 * (entries_.size() + 1) > index_.size())
+        reindex(std::max<std::size_t>(64, 2 * index_.size()));
+    entries_.push_back({key, verdict, used});
+    index_[slotOf(key)] = static_cast<std::uint32_t>(entries_.size());
+    return true;
+}
+
+void VerdictTable::keepNewest(std::size_t count)
+{
+    if (entries_.size() <= count)
+        return;
+    std::vector<std::uint64_t> uses;
+    uses.reserve(entries_.size());
+    for (const Entry& entry : entries_)
+        uses.push_back(entry.used);
+    const auto oldestKept = uses.end() - static_cast<std::ptrdiff_t>(count);
+    std::nth_element(uses.begin(), oldestKept, uses.end());
+    const std::uint64_t threshold = *oldestKept;
+    std::erase_if(entries_, [threshold](const Entry& entry) { return entry.used < threshold; });
+    entries_.shrink_to_fit();
+    std::size_t slots = 64;
+    while (slots < 2 * entries_.size())
+        slots *= 2;
+    reindex(slots);
+}
+
+void VerdictTable::clear()
+{
+    entries_ = {};
+    index_ = {};
+}
+
+std::size_t VerdictTable::slotOf(const PackedKey& key) const
+{
+    const std::size_t mask = index_.size() - 1;
+    std::size_t slot = hashOf(key) & mask;
+    while (index_[slot] != 0 && !(entries_[index_[slot] - 1].key == key))
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void VerdictTable::reindex(std::size_t slots)
+{
+    index_.assign(slots, 0);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        index_[slotOf(entries_[i].key)] = static_cast<std::uint32_t>(i + 1);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The remembered verdicts in memory, by game key, kept small: a million of them, every game of a
+// long file, take some 40 MB, a third of what a map of strings takes.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library/solvability.h"
+
+// A game key (library/game_key.h: lower-case hex digits, 17, 25 or 37 of them) two digits to a
+// byte, with its number of digits in the last byte.
+struct PackedKey {
+    std::array<std::uint8_t, 20> bytes{};
+    bool operator==(const PackedKey&) const = default;
+};
+inline constexpr std::size_t maxPackedDigits = 2 * (std::tuple_size_v<decltype(PackedKey::bytes)> - 1);
+
+// None for a text that is no key: empty, longer than maxPackedDigits, or with anything but
+// '0'-'9' and 'a'-'f'.
+std::optional<PackedKey> packKey(std::string_view key);
+std::string unpackKey(const PackedKey& key);
+
+class VerdictTable {
+public:
+    struct Entry {
+        PackedKey key;
+        Solvability verdict = Solvability::Unknown;
+        std::uint64_t used = 0;  // when the verdict was last found or read: the newest are kept
+    };
+
+    // The entry of a key; null when there is none.
+    Entry* find(const PackedKey& key);
+    // Gives a key its verdict and its use, adding the key when it is new. Whether the table
+    // changed: a new key or another verdict.
+    bool put(const PackedKey& key, Solvability verdict, std::uint64_t used);
+    // Keeps the `count` entries of the latest uses (their uses all differ), drops the others.
+    void keepNewest(std::size_t count);
+    void clear();
+
+    std::size_t size() const { return entries_.size(); }
+    // In no particular order.
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    // The slot of `key` in index_, or the empty slot where it would go.
+    std::size_t slotOf(const PackedKey& key) const;
+    void reindex(std::size_t slots);
+
+    std::vector<Entry> entries_;
+    // Open addressing over a power of two of slots, at most half of them taken: 0 is an empty
+    // slot, n the entry n - 1.
+    std::vector<std::uint32_t> index_;
+};
