@@ -23,21 +23,24 @@ namespace {
 constexpr std::string_view checkSalt = "Tevrin solvability verdicts 1: key, verdict";
 constexpr std::size_t checkDigits = 16;
 
+// FNV-1a, one byte after the other.
+constexpr std::uint64_t fnvTake(std::uint64_t hash, std::string_view bytes)
+{
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+// The hash once the salt and a zero byte after it are taken, the same for every line.
+constexpr std::uint64_t saltedHash = fnvTake(fnvTake(0xcbf29ce484222325ULL, checkSalt), std::string_view("\0", 1));
+
 std::uint64_t lineCheck(std::string_view key, char verdict)
 {
     // FNV-1a over the salt, the key and the verdict, then SplitMix64's finaliser, so that a
     // change of one character changes every digit of the check.
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    const auto take = [&hash](std::string_view bytes) {
-        for (const char c : bytes) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 0x100000001b3ULL;
-        }
-    };
-    take(checkSalt);
-    take(std::string_view("\0", 1));
-    take(key);
-    take(std::string_view(&verdict, 1));
+    std::uint64_t hash = fnvTake(fnvTake(saltedHash, key), std::string_view(&verdict, 1));
     hash ^= hash >> 30;
     hash *= 0xbf58476d1ce4e5b9ULL;
     hash ^= hash >> 27;
@@ -218,6 +221,22 @@ public:
         return entry->verdict;
     }
 
+    void findEach(std::span<const std::string> keys, std::span<Solvability> verdicts)
+    {
+        std::vector<std::optional<PackedKey>> packed;
+        packed.reserve(keys.size());
+        for (const std::string& key : keys)
+            packed.push_back(packKey(key));
+        std::unique_lock lock(mutex_);
+        loadedLocked(lock, {});
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            VerdictTable::Entry* entry = packed[i] ? table_.find(*packed[i]) : nullptr;
+            if (entry)
+                entry->used = ++clock_;
+            verdicts[i] = entry ? entry->verdict : Solvability::Unknown;
+        }
+    }
+
     void remember(const std::string& key, Solvability verdict)
     {
         const std::optional<PackedKey> packed = packKey(key);
@@ -344,6 +363,7 @@ private:
         lock.lock();
         // The file's lines are older than anything found in this run, and the later of two lines
         // of one key is its newer.
+        table_.reserve(table_.size() + file.lines.size());
         for (const FileLine& line : file.lines)
             table_.put(line.key, line.verdict, ++clock_);
         trimLocked();
@@ -443,6 +463,11 @@ void useVerdictCacheFile(const std::string& path) { store().use(path); }
 bool waitForVerdictCache(std::stop_token stop) { return store().waitUntilLoaded(std::move(stop)); }
 
 std::optional<Solvability> rememberedVerdict(const std::string& key) { return store().find(key); }
+
+void rememberedVerdicts(std::span<const std::string> keys, std::span<Solvability> verdicts)
+{
+    store().findEach(keys, verdicts);
+}
 
 void rememberVerdict(const std::string& key, Solvability verdict) { store().remember(key, verdict); }
 
