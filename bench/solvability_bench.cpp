@@ -356,12 +356,15 @@ void restAfterLoad(benchmark::State& state, ListKind kind, bool warm)
         processor = processorSeconds() - processorBefore;
         searched = solvabilitySearches() - searchesBefore;
     }
+    // The cache is written at rest, on its own thread (the warm run reads that file); the rest
+    // is measured after it.
+    const double writeBefore = wallSeconds();
+    settleVerdictCache();
+    state.counters["cache_write_ms"] = (wallSeconds() - writeBefore) * 1000;
     state.counters["judged"] = static_cast<double>(verdictsKnown());
     state.counters["searches"] = static_cast<double>(searched);
     state.counters["cpu_ms"] = processor * 1000;
     state.counters["rest_core_%"] = restingCorePercent();
-    // The cache is written at rest, on its own thread: the warm run reads that file.
-    settleVerdictCache();
     stopSolvabilityScan();
 }
 

@@ -176,14 +176,21 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Whether a file can be written at `path`, before the table is put into words: its folder is
+// made, and nothing but a regular file or nothing stands at the name. replaceRegularFile follows a
+// link to the file it names; the cache's name is the game's own, so a link there is refused.
+Outcome roomForVerdictFile(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return Outcome::failure(path + " is not a regular file");
+    return makeFolders(folderOf(path), true);
+}
+
 Outcome writeVerdictFile(const std::string& path, const std::string& text)
 {
-    // replaceRegularFile follows a link to the file it names; the cache's name is the game's
-    // own, so a link there is refused, as anything else but a regular file is.
     if (isLink(path))
         return Outcome::failure(path + " is a link");
-    if (const Outcome made = makeFolders(folderOf(path), true); !made.ok())
-        return made;
     FileStamp written;
     return replaceRegularFile(path, text, QString::fromStdString(path), written);
 }
@@ -358,14 +365,25 @@ private:
         const std::string path = path_;
         lock.unlock();
         bool whole = true;
-        const std::string bytes = readVerdictFile(path, whole);
-        FileVerdicts file = verdictsOfFile(bytes, closing_);
-        lock.lock();
-        // The file's lines are older than anything found in this run, and the later of two lines
-        // of one key is its newer.
-        table_.reserve(table_.size() + file.lines.size());
+        FileVerdicts file;
+        {
+            // The bytes go before the table is made: a file at its cap is 60 MB of them.
+            const std::string bytes = readVerdictFile(path, whole);
+            file = verdictsOfFile(bytes, closing_);
+        }
+        // The table is made outside the lock, which a scan's worker stopping waits for. Its uses
+        // count in file order: the later of two lines of one key is its newer.
+        VerdictTable read;
+        read.reserve(file.lines.size());
+        std::uint64_t used = 0;
         for (const FileLine& line : file.lines)
-            table_.put(line.key, line.verdict, ++clock_);
+            read.put(line.key, line.verdict, ++used);
+        lock.lock();
+        // What this run found is newer than the file.
+        clock_ = std::max(clock_, used);
+        for (const VerdictTable::Entry& entry : table_.entries())
+            read.put(entry.key, entry.verdict, ++clock_);
+        table_ = std::move(read);
         trimLocked();
         dirty_ = dirty_ || !whole || !file.whole;
         loaded_ = true;
@@ -394,12 +412,15 @@ private:
         const std::string path = path_;
         lock.unlock();
 
-        std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.used < b.used; });
-        std::string text = verdictFileHeader;
-        text.reserve(text.size() + lines.size() * (maxPackedDigits + 4 + checkDigits));
-        for (const VerdictTable::Entry& line : lines)
-            text += verdictFileLine(unpackKey(line.key), line.verdict);
-        Outcome written = writeVerdictFile(path, text);
+        Outcome written = roomForVerdictFile(path);
+        if (written.ok()) {
+            std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.used < b.used; });
+            std::string text = verdictFileHeader;
+            text.reserve(text.size() + lines.size() * (maxPackedDigits + 4 + checkDigits));
+            for (const VerdictTable::Entry& line : lines)
+                text += verdictFileLine(unpackKey(line.key), line.verdict);
+            written = writeVerdictFile(path, text);
+        }
 
         lock.lock();
         ioBusy_ = false;
