@@ -202,11 +202,23 @@ std::string worstLine(std::mt19937& random, int i)
     return lineOf(game, "Worst " + std::to_string(i));
 }
 
-enum ListKind { Mixed, Worst, Sample };
+enum ListKind { Mixed, Worst, Sample, SolvableSample };
+
+// Game i of bench/list_sample.h with its slots where a tilt Right and one Down take its balls:
+// the same boards, each with a solution.
+std::unique_ptr<Game> solvableSampleGame(int i)
+{
+    std::unique_ptr<Game> game = parseGameLine(sampleGameLine(i));
+    BallSet balls = ballsOf(*game, false);
+    applyMoveOn(game->board, game->size, balls, MoveRight);
+    applyMoveOn(game->board, game->size, balls, MoveDown);
+    setBalls(balls, game->goalX, game->goalY);
+    return game;
+}
 
 // Makes the game list of a kind from its lines, parsed as Load parses a file's; the same list
-// twice in a row is made once. The sample list has a best time on every other game from the
-// first, as its profile holds them.
+// twice in a row is made once. The sample lists have a best time on every other game from the
+// first, as the sample's profile holds them.
 void useList(ListKind kind, int length)
 {
     static std::pair<int, int> current{-1, 0};
@@ -216,8 +228,8 @@ void useList(ListKind kind, int length)
     freeGameList();
     std::mt19937 random(20260u + static_cast<unsigned>(kind));
     for (int i = 0; i < length; ++i) {
-        if (kind == Sample) {
-            gameList.push_back(parseGameLine(sampleGameLine(i)));
+        if (kind == Sample || kind == SolvableSample) {
+            gameList.push_back(kind == Sample ? parseGameLine(sampleGameLine(i)) : solvableSampleGame(i));
             gameList.back()->bestTime = i % 2 == 0 ? 60 + i % 3600 : 0;
         } else {
             gameList.push_back(parseGameLine(kind == Mixed ? mixedLine(random, i) : worstLine(random, i)));
@@ -306,13 +318,12 @@ void worstScan(benchmark::State& state) { scanBenchmark(state, Worst); }
 
 constexpr int loadedLength = 1000000;
 
-// The cache file of the runs after a Load, in a folder of the benchmark's own: the cold run
-// starts without one and leaves the file the warm run reads.
-const std::string& loadCacheFile()
+// The cache file of the runs after a Load of a kind of list, in a folder of the benchmark's own:
+// the cold run starts without one and leaves the file the warm run reads.
+std::string loadCacheFile(ListKind kind)
 {
     static QTemporaryDir folder;
-    static const std::string file = folder.path().toStdString() + "/cache/verdicts";
-    return file;
+    return folder.path().toStdString() + "/cache-" + std::to_string(kind) + "/verdicts";
 }
 
 // The share of one core the process takes over a second at rest, in percent.
@@ -323,47 +334,46 @@ double restingCorePercent()
     return (processorSeconds() - before) * 100;
 }
 
-// From the start of the scan after a Load to its rest. The cold run forgets the cache file first,
-// the warm one reads the file the cold one wrote, with nothing of it in memory.
-void restAfterLoad(benchmark::State& state, bool warm)
+// From the start of the scan after a Load to its rest, by the default workers. The cold run
+// forgets the cache file first, the warm one reads the file the cold one wrote, with nothing of
+// it in memory, as the next run of the game would.
+void restAfterLoad(benchmark::State& state, ListKind kind, bool warm)
 {
-    useList(Sample, loadedLength);
+    useList(kind, loadedLength);
     settleVerdictCache();
     if (!warm)
-        std::remove(loadCacheFile().c_str());
+        std::remove(loadCacheFile(kind).c_str());
     double processor = 0;
-    double wall = 0;
     std::uint64_t searched = 0;
     for (auto _ : state) {
-        useVerdictCacheFile(loadCacheFile());
+        useVerdictCacheFile(loadCacheFile(kind));
         const std::uint64_t searchesBefore = solvabilitySearches();
         const double processorBefore = processorSeconds();
         const double wallBefore = wallSeconds();
         startSolvabilityScan();
         waitForRest();
-        wall = wallSeconds() - wallBefore;
+        state.SetIterationTime(wallSeconds() - wallBefore);
         processor = processorSeconds() - processorBefore;
         searched = solvabilitySearches() - searchesBefore;
-        state.SetIterationTime(wall);
     }
+    // The cache is written at rest, on its own thread (the warm run reads that file); the rest
+    // is measured after it.
+    const double writeBefore = wallSeconds();
+    settleVerdictCache();
+    state.counters["cache_write_ms"] = (wallSeconds() - writeBefore) * 1000;
     state.counters["judged"] = static_cast<double>(verdictsKnown());
     state.counters["searches"] = static_cast<double>(searched);
     state.counters["cpu_ms"] = processor * 1000;
     state.counters["rest_core_%"] = restingCorePercent();
-    // The cache is written at rest, on its own thread: the warm run reads that file.
-    settleVerdictCache();
     stopSolvabilityScan();
 }
 
-void coldRest(benchmark::State& state) { restAfterLoad(state, false); }
-void warmRest(benchmark::State& state) { restAfterLoad(state, true); }
-
-// The scan as it was: the same list judged whole, by the default workers, for a few seconds of
-// the same code asked for every game, with no cache file. Its pace gives the whole list.
-void eagerAfterLoad(benchmark::State& state)
+// The scan as it was, which judged the whole list: the same code asked for every game, by the
+// default workers, for five seconds with no cache file. Its pace gives the whole list.
+void eagerAfterLoad(benchmark::State& state, ListKind kind)
 {
     constexpr double runSeconds = 5;
-    useList(Sample, loadedLength);
+    useList(kind, loadedLength);
     std::size_t judged = 0;
     double processor = 0;
     double wall = 0;
@@ -373,7 +383,8 @@ void eagerAfterLoad(benchmark::State& state)
         const double wallBefore = wallSeconds();
         startSolvabilityScan();
         wantSolvabilityUpTo(gameList.size());
-        std::this_thread::sleep_for(std::chrono::duration<double>(runSeconds));
+        while (wallSeconds() - wallBefore < runSeconds && !solvabilityScanDone())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         judged = verdictsKnown();
         wall = wallSeconds() - wallBefore;
         processor = processorSeconds() - processorBefore;
@@ -387,6 +398,13 @@ void eagerAfterLoad(benchmark::State& state)
     state.counters["whole_list_cpu_s"] = processor * games / static_cast<double>(judged);
 }
 
+void solvableCold(benchmark::State& state) { restAfterLoad(state, SolvableSample, false); }
+void solvableWarm(benchmark::State& state) { restAfterLoad(state, SolvableSample, true); }
+void solvableEager(benchmark::State& state) { eagerAfterLoad(state, SolvableSample); }
+void sampleCold(benchmark::State& state) { restAfterLoad(state, Sample, false); }
+void sampleWarm(benchmark::State& state) { restAfterLoad(state, Sample, true); }
+void sampleEager(benchmark::State& state) { eagerAfterLoad(state, Sample); }
+
 // workers 0 is the scan's default: half the processors, 1 to 4. One run each: a run of the
 // worst list of 100,000 lines takes minutes.
 void lines(benchmark::internal::Benchmark* b)
@@ -396,16 +414,24 @@ void lines(benchmark::internal::Benchmark* b)
 
 }  // namespace
 
-// One run each, timed by hand: the rest is a matter of milliseconds, the list of a million lines is
-// made once for the three.
+// One run each, timed by hand; each list of a million lines is made once for its three runs, and
+// a warm run reads what the cold run before it wrote.
 void afterLoad(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 }
 
-BENCHMARK(coldRest)->Name("scan/rest_after_load_1M_7x7/cold")->Apply(afterLoad);
-BENCHMARK(warmRest)->Name("scan/rest_after_load_1M_7x7/warm")->Apply(afterLoad);
-BENCHMARK(eagerAfterLoad)->Name("scan/whole_list_after_load_1M_7x7/eager")->Apply(afterLoad);
+// The sample's boards with a solution: the rule's game is the second, so the scan rests after
+// the look-ahead.
+BENCHMARK(solvableCold)->Name("scan/after_load_1M_7x7/solvable/cold")->Apply(afterLoad);
+BENCHMARK(solvableWarm)->Name("scan/after_load_1M_7x7/solvable/warm")->Apply(afterLoad);
+BENCHMARK(solvableEager)->Name("scan/after_load_1M_7x7/solvable/eager")->Apply(afterLoad);
+// The sample as it is: no game without a time has a solution, so the rule needs every verdict
+// and the cold run judges the whole list, as the eager scan did (minutes on four workers); the
+// warm run reads them all.
+BENCHMARK(sampleEager)->Name("scan/after_load_1M_7x7/no_solution/eager")->Apply(afterLoad);
+BENCHMARK(sampleCold)->Name("scan/after_load_1M_7x7/no_solution/cold")->Apply(afterLoad);
+BENCHMARK(sampleWarm)->Name("scan/after_load_1M_7x7/no_solution/warm")->Apply(afterLoad);
 BENCHMARK(mixedScan)->Name("scan/mixed")->Apply(lines)->Args({listLength, 1})->Args({listLength, 0});
 BENCHMARK(worstScan)->Name("scan/worst_7x7")->Apply(lines)->Args({1000, 1})->Args({1000, 0})->Args({listLength, 0});
 

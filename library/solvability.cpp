@@ -92,6 +92,37 @@ struct Scan {
 std::unique_ptr<Scan> scan;
 std::atomic<std::uint64_t> generation{0};
 
+// Games a worker takes at once: one while they need searches, so that the few games below the
+// limit are shared out among the workers; twice as many after each batch that the remembered
+// verdicts judged whole, up to this many, so that a list judged before costs a lock per batch
+// rather than per game.
+constexpr std::size_t largestBatch = 256;
+
+// The verdicts of `games` through the remembered ones, one look-up for them all; the searches it
+// made. A game whose turn comes after `stop` was asked for stays Unknown.
+std::size_t judgeRemembered(std::span<const Game* const> games, std::span<Solvability> verdicts,
+                            const std::stop_token& stop)
+{
+    std::vector<std::string> keys(games.size());
+    for (std::size_t k = 0; k < games.size(); ++k)
+        if (games[k]->mask == 0)
+            keys[k] = buildGameKey(*games[k]);
+    rememberedVerdicts(keys, verdicts);
+    std::size_t searched = 0;
+    for (std::size_t k = 0; k < games.size(); ++k) {
+        if (games[k]->mask != 0)
+            verdicts[k] = Solvability::Solvable;
+        if (verdicts[k] != Solvability::Unknown)
+            continue;
+        if (stop.stop_requested())
+            break;
+        verdicts[k] = judgeSolvability(*games[k]);
+        rememberVerdict(keys[k], verdicts[k]);
+        ++searched;
+    }
+    return searched;
+}
+
 void work(Scan& s, std::stop_token stop)
 {
     lowerPriority();
@@ -99,32 +130,53 @@ void work(Scan& s, std::stop_token stop)
     // are judged first whatever their number.
     std::unique_lock lock(s.mutex);
     bool tableRead = false;
+    std::size_t batch = 1;
+    std::vector<std::size_t> taken;
+    std::vector<const Game*> games;
+    std::vector<Solvability> verdicts;
     for (;;) {
         if (!s.moved.wait(lock, stop, [&s] { return s.next < s.limit(); }))
             return;
-        const std::size_t index = s.next++;
         // A verdict handed over at the start needs no search.
-        if (s.results[index].load(std::memory_order_relaxed) != Solvability::Unknown)
+        taken.clear();
+        for (const std::size_t limit = s.limit(); s.next < limit && taken.size() < batch; ++s.next)
+            if (s.results[s.next].load(std::memory_order_relaxed) == Solvability::Unknown)
+                taken.push_back(s.next);
+        if (taken.empty())
             continue;
+        // One more worker for what is left: waking them all for a few games each costs more
+        // than the games, when the verdicts come from the cache.
+        if (s.next < s.limit())
+            s.moved.notify_one();
         ++s.busy;
         lock.unlock();
+        games.clear();
+        for (const std::size_t index : taken)
+            games.push_back(gameList[index].get());
+        verdicts.assign(taken.size(), Solvability::Unknown);
         // A scan stopped while the remembered verdicts are still being read goes without them.
         tableRead = tableRead || waitForVerdictCache(stop);
-        const Solvability verdict =
-            tableRead && !stop.stop_requested() ? judgeSolvabilityRemembered(*gameList[index]) : Solvability::Unknown;
+        const std::size_t searched = tableRead ? judgeRemembered(games, verdicts, stop) : 0;
+        batch = searched ? 1 : std::min(2 * batch, largestBatch);
         lock.lock();
-        --s.busy;
-        if (verdict == Solvability::Unknown)
+        if (stop.stop_requested()) {
+            --s.busy;
             return;
-        const std::size_t before = s.limit();
-        s.results[index].store(verdict, std::memory_order_release);
-        generation.fetch_add(1, std::memory_order_release);
+        }
+        // A limit moved on is taken up by this worker at once, which wakes others as it goes.
+        for (std::size_t k = 0; k < taken.size(); ++k)
+            s.results[taken[k]].store(verdicts[k], std::memory_order_release);
+        generation.fetch_add(taken.size(), std::memory_order_release);
         s.advanceRuleGame();
-        if (s.limit() > before)
-            s.moved.notify_all();
-        // At rest the verdicts found are written for the next run, by the cache's own thread.
-        if (s.atRest())
+        // At rest the verdicts found are written for the next run, by the cache's own thread. The
+        // last worker asks for it outside the scan's lock, which the window takes, and counts as
+        // busy until it has asked: a scan found done has asked.
+        if (s.next >= s.limit() && s.busy == 1) {
+            lock.unlock();
             saveVerdictCacheSoon();
+            lock.lock();
+        }
+        --s.busy;
     }
 }
 
@@ -140,13 +192,9 @@ Solvability judgeSolvability(const Game& game)
 
 Solvability judgeSolvabilityRemembered(const Game& game)
 {
-    if (game.mask != 0)
-        return Solvability::Solvable;
-    const std::string key = buildGameKey(game);
-    if (const std::optional<Solvability> known = rememberedVerdict(key))
-        return *known;
-    const Solvability verdict = judgeSolvability(game);
-    rememberVerdict(key, verdict);
+    const Game* const games[] = {&game};
+    Solvability verdict = Solvability::Unknown;
+    judgeRemembered(games, std::span(&verdict, 1), {});
     return verdict;
 }
 

@@ -53,10 +53,11 @@ inline constexpr std::size_t scanLookAhead = 32;
 
 // Judges the games of gameList as it is now, from the first, dropping the results of any scan
 // before; a scan still running is stopped first. The best times of the list must have been
-// read: which games have one is copied now. judgedFirst[i] is a verdict already found for game i
-// in this run (Unknown: none), taken as it is, without a search. workers: the threads that share
-// the list, each taking the next game not yet taken; 0 picks half the processors, at least 1 and
-// at most 4, so that the window and the renderer keep theirs.
+// read: which games have one is copied now, a pass over the records (some 25 ms for a million).
+// judgedFirst[i] is a verdict already found for game i in this run (Unknown: none), taken as it
+// is, without a search, and shown from the start, below the limit or not. workers: the threads
+// that share the list, each taking the next game not yet taken; 0 picks half the processors, at
+// least 1 and at most 4, so that the window and the renderer keep theirs.
 //
 // The scan hands out the games in list order below its limit: the rule's game by the copied
 // times and its verdicts so far, plus 1 + scanLookAhead, or the end asked by
@@ -69,7 +70,8 @@ void startSolvabilityScan(unsigned workers = 0, std::span<const Solvability> jud
 // for at most one search per worker, a few tens of milliseconds; never for a file.
 void stopSolvabilityScan();
 // A win stored a best time in the list: the scan copies which games have one afresh (the rule's
-// game may move on) and goes on if its limit moved. Nothing happens when no scan runs.
+// game may move on; the same pass as at the start) and goes on if its limit moved. Nothing
+// happens when no scan runs.
 void solvabilityTimesChanged();
 // The games [0, end) are to be judged too (Select game asks for the games it shows and a page
 // more). The largest end asked counts, until the next start.

@@ -23,21 +23,24 @@ namespace {
 constexpr std::string_view checkSalt = "Tevrin solvability verdicts 1: key, verdict";
 constexpr std::size_t checkDigits = 16;
 
+// FNV-1a, one byte after the other.
+constexpr std::uint64_t fnvTake(std::uint64_t hash, std::string_view bytes)
+{
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+// The hash once the salt and a zero byte after it are taken, the same for every line.
+constexpr std::uint64_t saltedHash = fnvTake(fnvTake(0xcbf29ce484222325ULL, checkSalt), std::string_view("\0", 1));
+
 std::uint64_t lineCheck(std::string_view key, char verdict)
 {
     // FNV-1a over the salt, the key and the verdict, then SplitMix64's finaliser, so that a
     // change of one character changes every digit of the check.
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    const auto take = [&hash](std::string_view bytes) {
-        for (const char c : bytes) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 0x100000001b3ULL;
-        }
-    };
-    take(checkSalt);
-    take(std::string_view("\0", 1));
-    take(key);
-    take(std::string_view(&verdict, 1));
+    std::uint64_t hash = fnvTake(fnvTake(saltedHash, key), std::string_view(&verdict, 1));
     hash ^= hash >> 30;
     hash *= 0xbf58476d1ce4e5b9ULL;
     hash ^= hash >> 27;
@@ -173,14 +176,21 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Whether a file can be written at `path`, before the table is put into words: its folder is
+// made, and nothing but a regular file or nothing stands at the name. replaceRegularFile follows a
+// link to the file it names; the cache's name is the game's own, so a link there is refused.
+Outcome roomForVerdictFile(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return Outcome::failure(path + " is not a regular file");
+    return makeFolders(folderOf(path), true);
+}
+
 Outcome writeVerdictFile(const std::string& path, const std::string& text)
 {
-    // replaceRegularFile follows a link to the file it names; the cache's name is the game's
-    // own, so a link there is refused, as anything else but a regular file is.
     if (isLink(path))
         return Outcome::failure(path + " is a link");
-    if (const Outcome made = makeFolders(folderOf(path), true); !made.ok())
-        return made;
     FileStamp written;
     return replaceRegularFile(path, text, QString::fromStdString(path), written);
 }
@@ -216,6 +226,22 @@ public:
             return std::nullopt;
         entry->used = ++clock_;
         return entry->verdict;
+    }
+
+    void findEach(std::span<const std::string> keys, std::span<Solvability> verdicts)
+    {
+        std::vector<std::optional<PackedKey>> packed;
+        packed.reserve(keys.size());
+        for (const std::string& key : keys)
+            packed.push_back(packKey(key));
+        std::unique_lock lock(mutex_);
+        loadedLocked(lock, {});
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            VerdictTable::Entry* entry = packed[i] ? table_.find(*packed[i]) : nullptr;
+            if (entry)
+                entry->used = ++clock_;
+            verdicts[i] = entry ? entry->verdict : Solvability::Unknown;
+        }
     }
 
     void remember(const std::string& key, Solvability verdict)
@@ -339,13 +365,25 @@ private:
         const std::string path = path_;
         lock.unlock();
         bool whole = true;
-        const std::string bytes = readVerdictFile(path, whole);
-        FileVerdicts file = verdictsOfFile(bytes, closing_);
-        lock.lock();
-        // The file's lines are older than anything found in this run, and the later of two lines
-        // of one key is its newer.
+        FileVerdicts file;
+        {
+            // The bytes go before the table is made: a file at its cap is 60 MB of them.
+            const std::string bytes = readVerdictFile(path, whole);
+            file = verdictsOfFile(bytes, closing_);
+        }
+        // The table is made outside the lock, which a scan's worker stopping waits for. Its uses
+        // count in file order: the later of two lines of one key is its newer.
+        VerdictTable read;
+        read.reserve(file.lines.size());
+        std::uint64_t used = 0;
         for (const FileLine& line : file.lines)
-            table_.put(line.key, line.verdict, ++clock_);
+            read.put(line.key, line.verdict, ++used);
+        lock.lock();
+        // What this run found is newer than the file.
+        clock_ = std::max(clock_, used);
+        for (const VerdictTable::Entry& entry : table_.entries())
+            read.put(entry.key, entry.verdict, ++clock_);
+        table_ = std::move(read);
         trimLocked();
         dirty_ = dirty_ || !whole || !file.whole;
         loaded_ = true;
@@ -374,12 +412,15 @@ private:
         const std::string path = path_;
         lock.unlock();
 
-        std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.used < b.used; });
-        std::string text = verdictFileHeader;
-        text.reserve(text.size() + lines.size() * (maxPackedDigits + 4 + checkDigits));
-        for (const VerdictTable::Entry& line : lines)
-            text += verdictFileLine(unpackKey(line.key), line.verdict);
-        Outcome written = writeVerdictFile(path, text);
+        Outcome written = roomForVerdictFile(path);
+        if (written.ok()) {
+            std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.used < b.used; });
+            std::string text = verdictFileHeader;
+            text.reserve(text.size() + lines.size() * (maxPackedDigits + 4 + checkDigits));
+            for (const VerdictTable::Entry& line : lines)
+                text += verdictFileLine(unpackKey(line.key), line.verdict);
+            written = writeVerdictFile(path, text);
+        }
 
         lock.lock();
         ioBusy_ = false;
@@ -443,6 +484,11 @@ void useVerdictCacheFile(const std::string& path) { store().use(path); }
 bool waitForVerdictCache(std::stop_token stop) { return store().waitUntilLoaded(std::move(stop)); }
 
 std::optional<Solvability> rememberedVerdict(const std::string& key) { return store().find(key); }
+
+void rememberedVerdicts(std::span<const std::string> keys, std::span<Solvability> verdicts)
+{
+    store().findEach(keys, verdicts);
+}
 
 void rememberVerdict(const std::string& key, Solvability verdict) { store().remember(key, verdict); }
 

@@ -11,14 +11,16 @@
 //     KEY VERDICT CHECK
 // with the game's key (library/game_key.h), 's' (solvable) or 'u' (no solution), and 16
 // lower-case hex digits of a hash over the format, the key and the verdict. A line that does not
-// check out, or whose key is no game key, is dropped, whatever else the file holds; a file of another header, or larger than
-// maxVerdictFileBytes, or anything but a regular file (a link too) is not read at all. Such a
-// file is never trusted and is replaced by a whole new one at the next write; what stands at the
-// name that is not a regular file is left as it is, and the verdicts then live for the run only.
+// check out, or whose key is no game key, is dropped, whatever else the file holds; a file of
+// another header, or larger than maxVerdictFileBytes, or anything but a regular file (a link
+// too) is not read at all. Such a file is never trusted, and a regular one is replaced by a
+// whole new file at the next write; what stands at the name that is not a regular file is left
+// as it is, never written through, and the verdicts then live for the run only.
 // Two copies of the game writing at once: each writes a whole file, the last rename wins.
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 
@@ -51,6 +53,9 @@ bool waitForVerdictCache(std::stop_token stop);
 // The verdict remembered for a game's key; none when the key is not in the table. The first use
 // waits for the table to be read.
 std::optional<Solvability> rememberedVerdict(const std::string& key);
+// The verdicts remembered for several keys, under one lock: verdicts[i] for keys[i], Unknown
+// for a key not in the table. `verdicts` is as long as `keys`. The first use waits as above.
+void rememberedVerdicts(std::span<const std::string> keys, std::span<Solvability> verdicts);
 // Remembers a verdict found (Unknown, and a key that is no game key, are ignored). It is
 // written at the next save.
 void rememberVerdict(const std::string& key, Solvability verdict);

@@ -16,10 +16,22 @@ int hexValue(char c)
     return -1;
 }
 
-std::size_t hashOf(const PackedKey& key)
+std::uint64_t hashOf(const PackedKey& key)
 {
     return std::hash<std::string_view>{}(
         std::string_view(reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()));
+}
+
+constexpr std::uint64_t placeBits = 0xffffffffULL;
+
+std::uint64_t tagOf(std::uint64_t hash) { return hash & ~placeBits; }
+
+std::size_t slotsFor(std::size_t count)
+{
+    std::size_t slots = 64;
+    while (slots < 2 * count)
+        slots *= 2;
+    return slots;
 }
 
 }  // namespace
@@ -51,8 +63,8 @@ VerdictTable::Entry* VerdictTable::find(const PackedKey& key)
 {
     if (index_.empty())
         return nullptr;
-    const std::uint32_t at = index_[slotOf(key)];
-    return at ? &entries_[at - 1] : nullptr;
+    const std::uint64_t at = index_[slotOf(key, hashOf(key))];
+    return at ? &entries_[(at & placeBits) - 1] : nullptr;
 }
 
 bool VerdictTable::put(const PackedKey& key, Solvability verdict, std::uint64_t used)
@@ -66,7 +78,8 @@ bool VerdictTable::put(const PackedKey& key, Solvability verdict, std::uint64_t 
     if (2 * (entries_.size() + 1) > index_.size())
         reindex(std::max<std::size_t>(64, 2 * index_.size()));
     entries_.push_back({key, verdict, used});
-    index_[slotOf(key)] = static_cast<std::uint32_t>(entries_.size());
+    const std::uint64_t hash = hashOf(key);
+    index_[slotOf(key, hash)] = tagOf(hash) | entries_.size();
     return true;
 }
 
@@ -83,10 +96,14 @@ void VerdictTable::keepNewest(std::size_t count)
     const std::uint64_t threshold = *oldestKept;
     std::erase_if(entries_, [threshold](const Entry& entry) { return entry.used < threshold; });
     entries_.shrink_to_fit();
-    std::size_t slots = 64;
-    while (slots < 2 * entries_.size())
-        slots *= 2;
-    reindex(slots);
+    reindex(slotsFor(entries_.size()));
+}
+
+void VerdictTable::reserve(std::size_t count)
+{
+    entries_.reserve(count);
+    if (slotsFor(count) > index_.size())
+        reindex(slotsFor(count));
 }
 
 void VerdictTable::clear()
@@ -95,18 +112,27 @@ void VerdictTable::clear()
     index_ = {};
 }
 
-std::size_t VerdictTable::slotOf(const PackedKey& key) const
+std::size_t VerdictTable::slotOf(const PackedKey& key, std::uint64_t hash) const
 {
     const std::size_t mask = index_.size() - 1;
-    std::size_t slot = hashOf(key) & mask;
-    while (index_[slot] != 0 && !(entries_[index_[slot] - 1].key == key))
-        slot = (slot + 1) & mask;
-    return slot;
+    const std::uint64_t tag = tagOf(hash);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint64_t at = index_[slot];
+        if (at == 0 || (tagOf(at) == tag && entries_[(at & placeBits) - 1].key == key))
+            return slot;
+    }
 }
 
 void VerdictTable::reindex(std::size_t slots)
 {
+    // The keys are all different: each goes to the first empty slot of its probe.
     index_.assign(slots, 0);
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        index_[slotOf(entries_[i].key)] = static_cast<std::uint32_t>(i + 1);
+    const std::size_t mask = slots - 1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const std::uint64_t hash = hashOf(entries_[i].key);
+        std::size_t slot = hash & mask;
+        while (index_[slot] != 0)
+            slot = (slot + 1) & mask;
+        index_[slot] = tagOf(hash) | (i + 1);
+    }
 }

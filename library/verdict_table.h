@@ -1,6 +1,6 @@
 #pragma once
 // The remembered verdicts in memory, by game key, kept small: a million of them, every game of a
-// long file, take some 40 MB, a third of what a map of strings takes.
+// long file, take some 48 MB, a third of what a map of strings takes.
 
 #include <array>
 #include <cstddef>
@@ -40,6 +40,8 @@ public:
     bool put(const PackedKey& key, Solvability verdict, std::uint64_t used);
     // Keeps the `count` entries of the latest uses (their uses all differ), drops the others.
     void keepNewest(std::size_t count);
+    // Makes room for `count` entries in all, so that adding them does not grow the index.
+    void reserve(std::size_t count);
     void clear();
 
     std::size_t size() const { return entries_.size(); }
@@ -47,12 +49,13 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
-    // The slot of `key` in index_, or the empty slot where it would go.
-    std::size_t slotOf(const PackedKey& key) const;
+    // The slot of `key`, whose hash is `hash`, in index_, or the empty slot where it would go.
+    std::size_t slotOf(const PackedKey& key, std::uint64_t hash) const;
     void reindex(std::size_t slots);
 
     std::vector<Entry> entries_;
     // Open addressing over a power of two of slots, at most half of them taken: 0 is an empty
-    // slot, n the entry n - 1.
-    std::vector<std::uint32_t> index_;
+    // slot, else the high half of the key's hash over the entry's place + 1, so that a look-up
+    // reads the entry of a key only when the hash's high half matches.
+    std::vector<std::uint64_t> index_;
 };

@@ -324,7 +324,8 @@ TEST(VerdictFileLine, ChecksTheKeyAndTheVerdictTogether)
     EXPECT_NE(solvable.substr(keyA.size() + 3), unsolvable.substr(keyA.size() + 3));
     std::string nearKey = keyA;
     nearKey.back() = '6';
-    EXPECT_NE(verdictFileLine(nearKey, Solvability::Solvable).substr(keyA.size() + 3), solvable.substr(keyA.size() + 3));
+    const std::string near = verdictFileLine(nearKey, Solvability::Solvable);
+    EXPECT_NE(near.substr(keyA.size() + 3), solvable.substr(keyA.size() + 3));
     EXPECT_EQ(verdictFileLine(keyA, Solvability::Unknown), "");
 }
 
