@@ -205,6 +205,10 @@ void startSolvabilityScan(unsigned workers, std::span<const Solvability> judgedF
     stopSolvabilityScan();
     scan = std::make_unique<Scan>(gameList.size(), judgedFirst);
     generation.fetch_add(1, std::memory_order_release);
+    // The verdicts handed over were found through the remembered ones (the first game to play of
+    // a file); a scan they leave nothing to do for would never ask for them to be written.
+    if (std::ranges::any_of(judgedFirst, [](Solvability v) { return v != Solvability::Unknown; }))
+        saveVerdictCacheSoon();
     const std::size_t threads = std::min<std::size_t>(workers ? workers : defaultWorkers(), scan->count);
     try {
         for (std::size_t k = 0; k < threads; ++k)

@@ -583,3 +583,28 @@ TEST_F(SolvabilityScanTest, ARememberedVerdictIsOnlyAsGoodAsItsKey)
 }
 
 }  // namespace
+
+namespace {
+
+// A file's first game to play is found through the remembered verdicts before its scan starts,
+// and the scan is handed what was found: when that leaves the scan nothing to search, the
+// verdicts must still reach the file.
+TEST_F(SolvabilityScanTest, VerdictsHandedOverAreWrittenThoughTheScanSearchesNothing)
+{
+    useLines({sealed7, walled5, stack7});
+    std::vector<Solvability> found;
+    for (const auto& game : gameList)
+        found.push_back(judgeSolvabilityRemembered(*game));
+    const std::uint64_t before = solvabilitySearches();
+    startSolvabilityScan(2, found);
+    waitForTheScan();
+    EXPECT_EQ(solvabilitySearches(), before) << "the scan searched what it was handed";
+    settleVerdictCache();
+    const std::string written = contentsOf(cacheFile());
+    for (std::size_t i = 0; i < gameList.size(); ++i) {
+        const std::string line = verdictFileLine(buildGameKey(*gameList[i]), found[i]);
+        EXPECT_NE(written.find(line), std::string::npos) << "not written: " << line;
+    }
+}
+
+}  // namespace
