@@ -75,7 +75,7 @@ std::optional<std::uint64_t> valueOfHex(std::string_view digits)
 }
 
 struct FileLine {
-    PackedKey key;
+    KeyDigits key;
     Solvability verdict;
 };
 
@@ -94,7 +94,7 @@ std::optional<FileLine> verdictOfLine(std::string_view line)
         return std::nullopt;
     const char letter = line[space + 1];
     const std::string_view key = line.substr(0, space);
-    const std::optional<PackedKey> packed = packKey(key);
+    const std::optional<KeyDigits> packed = packKeyDigits(key);
     if ((letter != 's' && letter != 'u') || !packed || valueOfHex(line.substr(space + 3)) != lineCheck(key, letter))
         return std::nullopt;
     return FileLine{*packed, letter == 's' ? Solvability::Solvable : Solvability::Unsolvable};
@@ -218,7 +218,7 @@ public:
 
     std::optional<Solvability> find(const std::string& key)
     {
-        const std::optional<PackedKey> packed = packKey(key);
+        const std::optional<KeyDigits> packed = packKeyDigits(key);
         std::unique_lock lock(mutex_);
         loadedLocked(lock, {});
         VerdictTable::Entry* entry = packed ? table_.find(*packed) : nullptr;
@@ -230,10 +230,10 @@ public:
 
     void findEach(std::span<const std::string> keys, std::span<Solvability> verdicts)
     {
-        std::vector<std::optional<PackedKey>> packed;
+        std::vector<std::optional<KeyDigits>> packed;
         packed.reserve(keys.size());
         for (const std::string& key : keys)
-            packed.push_back(packKey(key));
+            packed.push_back(packKeyDigits(key));
         std::unique_lock lock(mutex_);
         loadedLocked(lock, {});
         for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -246,7 +246,7 @@ public:
 
     void remember(const std::string& key, Solvability verdict)
     {
-        const std::optional<PackedKey> packed = packKey(key);
+        const std::optional<KeyDigits> packed = packKeyDigits(key);
         if (verdict == Solvability::Unknown || !packed)
             return;
         std::unique_lock lock(mutex_);
@@ -416,9 +416,9 @@ private:
         if (written.ok()) {
             std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.used < b.used; });
             std::string text = verdictFileHeader;
-            text.reserve(text.size() + lines.size() * (maxPackedDigits + 4 + checkDigits));
+            text.reserve(text.size() + lines.size() * (maxKeyDigits + 4 + checkDigits));
             for (const VerdictTable::Entry& line : lines)
-                text += verdictFileLine(unpackKey(line.key), line.verdict);
+                text += verdictFileLine(unpackKeyDigits(line.key), line.verdict);
             written = writeVerdictFile(path, text);
         }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::size_t lengthByte = std::tuple_size_v<decltype(PackedKey::bytes)> - 1;
+constexpr std::size_t lengthByte = std::tuple_size_v<decltype(KeyDigits::bytes)> - 1;
 
 int hexValue(char c)
 {
@@ -16,7 +16,7 @@ int hexValue(char c)
     return -1;
 }
 
-std::uint64_t hashOf(const PackedKey& key)
+std::uint64_t hashOf(const KeyDigits& key)
 {
     return std::hash<std::string_view>{}(
         std::string_view(reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()));
@@ -36,11 +36,11 @@ std::size_t slotsFor(std::size_t count)
 
 }  // namespace
 
-std::optional<PackedKey> packKey(std::string_view key)
+std::optional<KeyDigits> packKeyDigits(std::string_view key)
 {
-    if (key.empty() || key.size() > maxPackedDigits)
+    if (key.empty() || key.size() > maxKeyDigits)
         return std::nullopt;
-    PackedKey packed;
+    KeyDigits packed;
     for (std::size_t i = 0; i < key.size(); ++i) {
         const int value = hexValue(key[i]);
         if (value < 0)
@@ -51,7 +51,7 @@ std::optional<PackedKey> packKey(std::string_view key)
     return packed;
 }
 
-std::string unpackKey(const PackedKey& key)
+std::string unpackKeyDigits(const KeyDigits& key)
 {
     std::string text(key.bytes[lengthByte], '0');
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -59,7 +59,7 @@ std::string unpackKey(const PackedKey& key)
     return text;
 }
 
-VerdictTable::Entry* VerdictTable::find(const PackedKey& key)
+VerdictTable::Entry* VerdictTable::find(const KeyDigits& key)
 {
     if (index_.empty())
         return nullptr;
@@ -67,7 +67,7 @@ VerdictTable::Entry* VerdictTable::find(const PackedKey& key)
     return at ? &entries_[(at & placeBits) - 1] : nullptr;
 }
 
-bool VerdictTable::put(const PackedKey& key, Solvability verdict, std::uint64_t used)
+bool VerdictTable::put(const KeyDigits& key, Solvability verdict, std::uint64_t used)
 {
     if (Entry* entry = find(key)) {
         const bool changed = entry->verdict != verdict;
@@ -112,7 +112,7 @@ void VerdictTable::clear()
     index_ = {};
 }
 
-std::size_t VerdictTable::slotOf(const PackedKey& key, std::uint64_t hash) const
+std::size_t VerdictTable::slotOf(const KeyDigits& key, std::uint64_t hash) const
 {
     const std::size_t mask = index_.size() - 1;
     const std::uint64_t tag = tagOf(hash);

@@ -14,30 +14,30 @@
 
 // A game key (library/game_key.h: lower-case hex digits, 17, 25 or 37 of them) two digits to a
 // byte, with its number of digits in the last byte.
-struct PackedKey {
+struct KeyDigits {
     std::array<std::uint8_t, 20> bytes{};
-    bool operator==(const PackedKey&) const = default;
+    bool operator==(const KeyDigits&) const = default;
 };
-inline constexpr std::size_t maxPackedDigits = 2 * (std::tuple_size_v<decltype(PackedKey::bytes)> - 1);
+inline constexpr std::size_t maxKeyDigits = 2 * (std::tuple_size_v<decltype(KeyDigits::bytes)> - 1);
 
-// None for a text that is no key: empty, longer than maxPackedDigits, or with anything but
+// None for a text that is no key: empty, longer than maxKeyDigits, or with anything but
 // '0'-'9' and 'a'-'f'.
-std::optional<PackedKey> packKey(std::string_view key);
-std::string unpackKey(const PackedKey& key);
+std::optional<KeyDigits> packKeyDigits(std::string_view key);
+std::string unpackKeyDigits(const KeyDigits& key);
 
 class VerdictTable {
 public:
     struct Entry {
-        PackedKey key;
+        KeyDigits key;
         Solvability verdict = Solvability::Unknown;
         std::uint64_t used = 0;  // when the verdict was last found or read: the newest are kept
     };
 
     // The entry of a key; null when there is none.
-    Entry* find(const PackedKey& key);
+    Entry* find(const KeyDigits& key);
     // Gives a key its verdict and its use, adding the key when it is new. Whether the table
     // changed: a new key or another verdict.
-    bool put(const PackedKey& key, Solvability verdict, std::uint64_t used);
+    bool put(const KeyDigits& key, Solvability verdict, std::uint64_t used);
     // Keeps the `count` entries of the latest uses (their uses all differ), drops the others.
     void keepNewest(std::size_t count);
     // Makes room for `count` entries in all, so that adding them does not grow the index.
@@ -50,7 +50,7 @@ public:
 
 private:
     // The slot of `key`, whose hash is `hash`, in index_, or the empty slot where it would go.
-    std::size_t slotOf(const PackedKey& key, std::uint64_t hash) const;
+    std::size_t slotOf(const KeyDigits& key, std::uint64_t hash) const;
     void reindex(std::size_t slots);
 
     std::vector<Entry> entries_;

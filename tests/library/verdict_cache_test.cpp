@@ -269,27 +269,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the table in memory ---------------------------------------------------------------------
 
-TEST(PackedKey, HoldsEveryGameKeyAndNothingElse)
+TEST(KeyDigitsTest, HoldsEveryGameKeyAndNothingElse)
 {
     for (const std::string& key : {keyA, keyC, std::string("7001122465666ffffffffffffffffffffcffc"),
                                   std::string("0123456789abcdef0123456789abcdef012345"), std::string("7")}) {
-        const std::optional<PackedKey> packed = packKey(key);
+        const std::optional<KeyDigits> packed = packKeyDigits(key);
         ASSERT_TRUE(packed) << key;
-        EXPECT_EQ(unpackKey(*packed), key);
+        EXPECT_EQ(unpackKeyDigits(*packed), key);
     }
     // Keys one digit apart, or one digit longer, are other keys.
-    EXPECT_NE(packKey("3001122021222fbe5"), packKey("3001122021222fbe6"));
-    EXPECT_NE(packKey("300"), packKey("3000"));
+    EXPECT_NE(packKeyDigits("3001122021222fbe5"), packKeyDigits("3001122021222fbe6"));
+    EXPECT_NE(packKeyDigits("300"), packKeyDigits("3000"));
     for (const char* notAKey : {"", "3001122021222FBE5", "3001122021222fbe5 Tilt", "300112202122g",
                                 "0123456789abcdef0123456789abcdef0123456"})
-        EXPECT_EQ(packKey(notAKey), std::nullopt) << notAKey;
+        EXPECT_EQ(packKeyDigits(notAKey), std::nullopt) << notAKey;
 }
 
 TEST(VerdictTableTest, FindsWhatItWasGivenAndKeepsTheNewest)
 {
     VerdictTable table;
     constexpr std::uint64_t keys = 1000;  // enough to grow the index several times
-    const auto key = [](std::uint64_t i) { return *packKey("5" + std::to_string(1000000 + i)); };
+    const auto key = [](std::uint64_t i) { return *packKeyDigits("5" + std::to_string(1000000 + i)); };
     for (std::uint64_t i = 0; i < keys; ++i)
         EXPECT_TRUE(table.put(key(i), i % 3 ? Solvability::Solvable : Solvability::Unsolvable, i));
     EXPECT_FALSE(table.put(key(7), Solvability::Solvable, keys)) << "the same verdict again";
