@@ -172,11 +172,7 @@ public:
                 made_.wait(lock);
                 continue;
             }
-            next->taken = true;
-            lock.unlock();
-            judgeNow(*next);
-            lock.lock();
-            next->done = true;
+            judgeTaken(lock, *next);
         }
     }
 
@@ -194,6 +190,16 @@ private:
         return nullptr;
     }
 
+    // Takes the judgement, judges it outside the lock `held`, and marks it done under it again.
+    static void judgeTaken(std::unique_lock<std::mutex>& held, Judgement& judgement)
+    {
+        judgement.taken = true;
+        held.unlock();
+        judgeNow(judgement);
+        held.lock();
+        judgement.done = true;
+    }
+
     void work()
     {
         std::unique_lock lock(mutex_);
@@ -204,11 +210,7 @@ private:
             const std::shared_ptr<Judgement> judgement = takeOldest();
             if (!judgement)
                 continue;
-            judgement->taken = true;
-            lock.unlock();
-            judgeNow(*judgement);
-            lock.lock();
-            judgement->done = true;
+            judgeTaken(lock, *judgement);
             made_.notify_all();
         }
     }

@@ -1,7 +1,6 @@
 #include "app/play_controller.h"
 
 #include <cassert>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -151,13 +150,13 @@ void PlayController::showHint()
         BallSet position;
         std::uint64_t play;
     };
-    auto asked = std::make_shared<const Asked>(
-        Asked{playState.board, playState.boardSize, playState.goalBalls, playState.liveBalls, plays_});
+    const Asked asked{playState.board, playState.boardSize, playState.goalBalls, playState.liveBalls, plays_};
     frontEnd_.startWork(WorkKind::SearchingHint, [this, asked](WorkProgress&) -> WorkDone {
-        std::optional<Solution> solution = solveOn({asked->cells, asked->size, asked->goal}, asked->position);
-        auto moves = std::make_shared<const std::vector<MoveDirection>>(solution ? std::move(solution->moves)
-                                                                             : std::vector<MoveDirection>{});
-        return [this, asked, moves] { takeHint(asked->play, asked->position, *moves); };
+        std::optional<Solution> solution = solveOn({asked.cells, asked.size, asked.goal}, asked.position);
+        std::vector<MoveDirection> moves = solution ? std::move(solution->moves) : std::vector<MoveDirection>{};
+        return [this, play = asked.play, position = asked.position, moves = std::move(moves)] {
+            takeHint(play, position, moves);
+        };
     });
 }
 

@@ -44,12 +44,10 @@ void WorkRunner::start(WorkKind kind, Work work)
     job->thread = std::thread([this, job, work = std::move(work)] {
         WorkDone done = work(job->progress);
         // A cancelled work's leavings (a whole list, maybe) go here, not on the window's thread.
-        if (!job->progress.cancelled() && done)
+        if (!job->progress.cancelled())
             QMetaObject::invokeMethod(
                 &context_, [this, job, done = std::move(done)]() mutable { finish(job, std::move(done)); },
                 Qt::QueuedConnection);
-        else if (!job->progress.cancelled())
-            QMetaObject::invokeMethod(&context_, [this, job] { finish(job, {}); }, Qt::QueuedConnection);
         done = nullptr;
         job->over.store(true, std::memory_order_release);
     });

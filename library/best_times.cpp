@@ -130,15 +130,12 @@ BestTimesReading readBestTimesOf(GameList& games, WorkProgress* progress)
     BestTimesReading reading{profileReadCount()};
     profileReadSection(scoreSection, [&](std::string_view name, std::string_view value) {
         // The section cannot be left early; a cancelled reading skips the rest cheaply.
-        if (progress && ++values % 4096 == 0) {
-            if (progress->cancelled())
-                return;
-            // A guess of the section's length: a profile holds two values a game at most
-            // for the games of a list, and mostly far fewer.
-            progress->report(values, 2 * games.size() + 1);
-        }
         if (progress && progress->cancelled())
             return;
+        // A guess of the section's length: a profile holds two values a game at most for the
+        // games of a list, and mostly far fewer.
+        if (progress && ++values % 4096 == 0)
+            progress->report(values, 2 * games.size() + 1);
         if (name.size() < 3 || name[name.size() - 1] != '0')
             return;
         const char kind = name[name.size() - 2];

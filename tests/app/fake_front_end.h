@@ -66,8 +66,6 @@ public:
     }
     void cancelWork() override
     {
-        if (held)
-            ++cancelledWorks;
         held = false;
         heldDone = nullptr;
     }
@@ -111,6 +109,5 @@ public:
     bool holdWork = false;                  // works wait for finishHeldWork or a cancel
     bool held = false;                      // a held work runs
     WorkDone heldDone;                      // what it left
-    int cancelledWorks = 0;
     std::size_t discarded = 0;              // games of the lists handed over to be freed
 };

@@ -51,6 +51,17 @@ void expectAsTheRuleFindsOn(const Game& game)
     }
 }
 
+// The same for the game of each line.
+void expectEachLineAsTheRuleFinds(std::initializer_list<const char*> lines)
+{
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const std::unique_ptr<Game> game = parseGameLine(line);
+        ASSERT_TRUE(game);
+        expectAsTheRuleFindsOn(*game);
+    }
+}
+
 TEST(SolverAgainstTheRule, EveryBuiltInLevelInEveryVariant)
 {
     for (std::size_t level = 0; level < levelMasks.size(); ++level)
@@ -63,37 +74,27 @@ TEST(SolverAgainstTheRule, EveryBuiltInLevelInEveryVariant)
 // Lines of --generate.
 TEST(SolverAgainstTheRule, GeneratedFiveAndSevenBoards)
 {
-    for (const char* line : {
-             "5423202204243b59f45a9d455 Random 5 x 5 #1",
-             "5032041310300a9b2cddb1255 Random 5 x 5 #2",
-             "540310431443265a9ed6ab815 Random 5 x 5 #3",
-             "5044440210424d5b56d639a11 Random 5 x 5 #4",
-             "7161424632005ac5abdc5af3caa9db8d0a544 Random 7 x 7 #1",
-             "7161310310040dabb2586f738c6c7b2b0e514 Random 7 x 7 #2",
-             "75010355556119c5ba7eafd3c8e2ccb698455 Random 7 x 7 #3",
-         }) {
-        SCOPED_TRACE(line);
-        const std::unique_ptr<Game> game = parseGameLine(line);
-        ASSERT_TRUE(game);
-        expectAsTheRuleFindsOn(*game);
-    }
+    expectEachLineAsTheRuleFinds({
+        "5423202204243b59f45a9d455 Random 5 x 5 #1",
+        "5032041310300a9b2cddb1255 Random 5 x 5 #2",
+        "540310431443265a9ed6ab815 Random 5 x 5 #3",
+        "5044440210424d5b56d639a11 Random 5 x 5 #4",
+        "7161424632005ac5abdc5af3caa9db8d0a544 Random 7 x 7 #1",
+        "7161310310040dabb2586f738c6c7b2b0e514 Random 7 x 7 #2",
+        "75010355556119c5ba7eafd3c8e2ccb698455 Random 7 x 7 #3",
+    });
 }
 
 // Only a game file starts two balls on one cell; the rule parts them at the first open move.
 TEST(SolverAgainstTheRule, BallsThatShareACell)
 {
-    for (const char* line : {
-             "3000022221100fbe5 Red and green on one cell",
-             "3002200221100fbe5 Red and blue on one cell",
-             "3001111221100fbe5 Green and blue on one cell",
-             "3111111221100fbe5 All three on the middle cell",
-             "5424202204243b59f45a9d455 Five, red and green on one cell",
-         }) {
-        SCOPED_TRACE(line);
-        const std::unique_ptr<Game> game = parseGameLine(line);
-        ASSERT_TRUE(game);
-        expectAsTheRuleFindsOn(*game);
-    }
+    expectEachLineAsTheRuleFinds({
+        "3000022221100fbe5 Red and green on one cell",
+        "3002200221100fbe5 Red and blue on one cell",
+        "3001111221100fbe5 Green and blue on one cell",
+        "3111111221100fbe5 All three on the middle cell",
+        "5424202204243b59f45a9d455 Five, red and green on one cell",
+    });
 }
 
 // Slots on one cell, or a board without a passage: no route, and every reachable position

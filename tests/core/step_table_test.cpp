@@ -26,9 +26,11 @@ std::unique_ptr<Game> gameOf(const StepBoard& board)
     return board.line ? parseGameLine(board.line) : makeLevelGame(levelMasks[0]);
 }
 
-// Every code of the board, those with two or three balls on one cell among them, in every
-// direction: the table must move each ball where the rule moves it.
-TEST(StepTable, StepsEveryPositionAsTheMoveRule)
+// Calls check(table, code, balls) for every code of every board, those with two or three balls
+// on one cell among them; check returns false for a wrong position. The first five wrong ones of
+// a board are told.
+template <typename Check>
+void expectEveryPosition(Check check)
 {
     for (const StepBoard& board : stepBoards) {
         const std::unique_ptr<Game> game = gameOf(board);
@@ -39,34 +41,34 @@ TEST(StepTable, StepsEveryPositionAsTheMoveRule)
         for (StateCode code = 0; code < static_cast<StateCode>(stateCountOf(n)); ++code) {
             BallSet balls;
             decodeStateOf(n, code, balls);
-            const PackedPosition position = table.pack(balls);
-            for (MoveDirection d = MoveUp; d <= MoveRight; ++d) {
-                BallSet moved = balls;
-                applyMoveOn(game->board, n, moved, d);
-                if (table.step(position, d) != table.pack(moved) && ++wrong <= 5)
-                    ADD_FAILURE() << board.what << ": code " << code << ", move " << int(d);
-            }
+            if (!check(*game, table, code, balls) && ++wrong <= 5)
+                ADD_FAILURE() << board.what << ": code " << code;
         }
         EXPECT_EQ(wrong, 0) << board.what;
     }
 }
 
+// In every direction the table moves each ball where the rule moves it.
+TEST(StepTable, StepsEveryPositionAsTheMoveRule)
+{
+    expectEveryPosition([](const Game& game, const StepTable& table, StateCode, const BallSet& balls) {
+        const PackedPosition position = table.pack(balls);
+        for (MoveDirection d = MoveUp; d <= MoveRight; ++d) {
+            BallSet moved = balls;
+            applyMoveOn(game.board, game.size, moved, d);
+            if (table.step(position, d) != table.pack(moved))
+                return false;
+        }
+        return true;
+    });
+}
+
 TEST(StepTable, CodesAPositionAsEncodingDoes)
 {
-    for (const StepBoard& board : stepBoards) {
-        const std::unique_ptr<Game> game = gameOf(board);
-        const int n = game->size;
-        const StepTable table(game->board, n);
-        int wrong = 0;
-        for (StateCode code = 0; code < static_cast<StateCode>(stateCountOf(n)); ++code) {
-            BallSet balls;
-            decodeStateOf(n, code, balls);
-            std::swap(balls[0], balls[2]);  // the order of the records means nothing
-            if (table.codeOf(table.pack(balls)) != code && ++wrong <= 5)
-                ADD_FAILURE() << board.what << ": code " << code;
-        }
-        EXPECT_EQ(wrong, 0) << board.what;
-    }
+    expectEveryPosition([](const Game&, const StepTable& table, StateCode code, BallSet balls) {
+        std::swap(balls[0], balls[2]);  // the order of the records means nothing
+        return table.codeOf(table.pack(balls)) == code;
+    });
 }
 
 }  // namespace
