@@ -13,6 +13,7 @@
 
 #include "app/dialog_focus_return.h"
 #include "app/program_icon.h"
+#include "app/status_message.h"
 #include "app/tick_pace.h"
 #include "res/menus.h"
 
@@ -82,8 +83,10 @@ bool CMainFrame::LoadFrame()
         if (progress->text() != text)
             progress->setText(text);
     });
-    connect(&view_, &CGameView::statusMessage, statusBar(),
-            [this](const QString& message) { statusBar()->showMessage(message, statusMessageMs); });
+    // A long message is elided short of the label, which keeps its whole text.
+    auto* message = new StatusMessage(*statusBar(), *progress);
+    connect(&view_, &CGameView::statusMessage, message,
+            [message](const QString& text) { message->show(text, statusMessageMs); });
 
     return view_.create();
 }

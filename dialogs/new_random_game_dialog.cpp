@@ -52,10 +52,12 @@ int indexOfDifficulty(Difficulty difficulty)
 CNewRandomGameDlg::CNewRandomGameDlg(RandomGameChoice initial, QWidget* parent)
     : QDialog(parent ? parent : mainWindowOwner()), m_sizes(new QButtonGroup(this)), m_difficulties(new QButtonGroup(this))
 {
-    buildDialog(*this, dialogLayout);
+    m_controls = buildDialog(*this, dialogLayout);
     const DialogBaseUnits units = dialogBaseUnits(font());
-    auto place = [&units](QWidget* widget, const Place& where) {
-        widget->setGeometry(dialogRectToPixels(units, where.x, where.y, where.width, where.height));
+    auto place = [this, &units](QWidget* widget, const Place& where) {
+        const QRect designed = dialogRectToPixels(units, where.x, where.y, where.width, where.height);
+        widget->setGeometry(designed);
+        m_controls.push_back({IDC_STATIC, widget, designed});
     };
     for (int i = 0; i < 3; ++i) {
         auto* button = new QRadioButton(sizeText(boardSizes[i]), this);
@@ -95,4 +97,6 @@ void CNewRandomGameDlg::showRanges()
         difficultyButtons_[static_cast<std::size_t>(i)]->setText(
             QStringLiteral("%1: %2 to %3 moves").arg(QString::fromLatin1(difficultyTitles[i])).arg(range.least).arg(range.most));
     }
+    // The ranges differ in length from one size to the next.
+    fitToTexts(*this, dialogLayout, m_controls);
 }

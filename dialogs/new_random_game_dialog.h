@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/generator.h"
+#include "dialogs/template_widgets.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -35,6 +36,7 @@ private:
     // The difficulty texts for the size checked now.
     void showRanges();
 
+    std::vector<BuiltControl> m_controls;  // the table's and the ones placed beside it
     QButtonGroup* m_sizes;
     QButtonGroup* m_difficulties;
     std::array<QRadioButton*, 3> difficultyButtons_{};

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/text_fit.h"
 #include "platform/dialog_units.h"
 
 namespace {
@@ -53,9 +54,21 @@ std::vector<BuiltControl> buildDialog(QDialog& dialog, const DialogTemplate& lay
             const int side = qMin(place.width(), place.height());
             static_cast<QLabel*>(widget)->setPixmap(QApplication::windowIcon().pixmap(side, side));
         }
-        controls.push_back({control.id, widget});
+        controls.push_back({control.id, widget, place});
     }
+    fitToTexts(dialog, layout, controls);
     return controls;
+}
+
+void fitToTexts(QDialog& dialog, const DialogTemplate& layout, const std::vector<BuiltControl>& controls)
+{
+    const DialogBaseUnits units = dialogBaseUnits(dialog.font());
+    std::vector<FittedControl> fitted;
+    fitted.reserve(controls.size());
+    for (const BuiltControl& control : controls)
+        fitted.push_back({control.widget, control.designed});
+    fitDialogToTexts(dialog, QSize(dialogUnitsToPixelsX(units, layout.width), dialogUnitsToPixelsY(units, layout.height)),
+                     fitted);
 }
 
 QWidget* controlById(const std::vector<BuiltControl>& controls, int id)

@@ -7,6 +7,7 @@
 
 #include "dialogs/ball_sprites.h"
 #include "dialogs/line_cursor.h"
+#include "dialogs/select_game_navigation.h"
 #include "library/time_text.h"
 #include "platform/display_text.h"
 
@@ -81,10 +82,16 @@ void drawBalls(const Game& game, QPainter& dc, int bx, int by, const ThumbnailSc
     dc.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-// Text with its top-left corner at (x, y), as a text call that places text by its cell.
-void drawTextAt(QPainter& dc, int x, int y, const QString& text)
+// Text with its top-left corner at (x, y), as a text call that places text by its cell, elided
+// with "…" and clipped where it would reach past `right`, the last pixel column it may take.
+void drawTextAt(QPainter& dc, int x, int y, const QString& text, int right)
 {
-    dc.drawText(x, y + QFontMetrics(dc.font()).ascent(), text);
+    const QFontMetrics metrics(dc.font());
+    const int room = right + 1 - x;
+    dc.save();
+    dc.setClipRect(x, y, room, metrics.height(), Qt::IntersectClip);
+    dc.drawText(x, y + metrics.ascent(), metrics.elidedText(text, Qt::ElideRight, room));
+    dc.restore();
 }
 
 }  // namespace
@@ -158,13 +165,16 @@ void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWh
                      c, spriteCentre(scale, ballFrame(c, blackAndWhite)));
 
     const QFontMetrics metrics(dc.font());
+    // The texts stay inside the tile, short of its last column, where the selected tile's light
+    // edge runs.
+    const int right = x + selectGameCellPixels - 2;
     if (!game.name.empty())
-        drawTextAt(dc, bx - 2, by - metrics.height(), displayText(game.name));
+        drawTextAt(dc, bx - 2, by - metrics.height(), displayText(game.name), right);
     if (noSolution) {
-        drawTextAt(dc, bx - 2, by + w, QStringLiteral("No solution"));
+        drawTextAt(dc, bx - 2, by + w, QStringLiteral("No solution"), right);
     } else if (game.bestTime != 0) {
         const QString time = QString::fromStdString(formatTime(game.bestTime)) + QStringLiteral(" - ");
-        drawTextAt(dc, bx - 2, by + w, time + displayText(game.bestName));
+        drawTextAt(dc, bx - 2, by + w, time + displayText(game.bestName), right);
     }
     dc.restore();
 }

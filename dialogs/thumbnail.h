@@ -36,7 +36,8 @@ ThumbnailColors thumbnailColors(bool blackAndWhite);
 // The painter must paint on an RGB32 QImage: the balls are laid in with a bitwise OR of the
 // mask and an AND of the ball. Text uses the painter's font in black over what is there; the
 // name is drawn with its top-left corner at (bx - 2, by - text height) and the time line at
-// (bx - 2, by + 105), where (bx, by) is the board's corner. Nothing is clipped to the tile.
+// (bx - 2, by + 105), where (bx, by) is the board's corner. A text longer than the tile's width
+// (a Select game cell, selectGameCellPixels) is elided with "…" and clipped within the tile.
 // The painter's pen, brush and composition mode are restored afterwards.
 // With marks, each ball carries its letter R, G or B and each slot the same letter, in a colour
 // that stands out from it in either mode.

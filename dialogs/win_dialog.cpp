@@ -69,14 +69,6 @@ bool CWinDlg::OnInitDialog()
     for (std::size_t place = 0; place < m_strBest.size(); ++place)
         m_strBest[place] = bestRow(m_times[place], m_names[place]);
     DoDataExchange(false);
-    if (m_helped) {
-        // The line is longer than the time it stands for: its label and the dialog widen to it,
-        // keeping the left margin on the right.
-        QWidget* line = controlById(m_controls, IDC_WIN_TIME);
-        const int width = line->fontMetrics().horizontalAdvance(m_strYourTime) + 2;
-        line->resize(std::max(line->width(), width), line->height());
-        setFixedWidth(std::max(this->width(), line->x() * 2 + line->width()));
-    }
     for (int row = 1; row <= 3; ++row) {
         QLineEdit* edit = nameEdit(row);
         if (m_newRow == row) {
@@ -89,6 +81,9 @@ bool CWinDlg::OnInitDialog()
             edit->hide();
         }
     }
+    // The game's name, the helped line and a long player's name widen their labels and the
+    // dialog, whose caption must fit its title bar too.
+    fitToTexts(*this, winTemplate(), m_controls);
     return false;
 }
 

@@ -1,0 +1,143 @@
+// Every dialog in every language: English, each translation the build makes and the
+// pseudo-language whose texts are 40 % wider, with long game and player names where a dialog
+// shows them. One table over languages and dialogs; each problem names the language, the
+// dialog, the control and its text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTranslator>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dialogs/about_dialog.h"
+#include "dialogs/how_to_play_dialog.h"
+#include "dialogs/load_command.h"
+#include "dialogs/new_random_game_dialog.h"
+#include "dialogs/select_game_dialog.h"
+#include "dialogs/win_dialog.h"
+#include "library/game_line.h"
+#include "tests/dialogs/fit_check.h"
+#include "tests/dialogs/modal.h"
+#include "tests/support/temp_profile.h"
+
+namespace {
+
+const std::string longPlayer = "Maximilian Alexander von Humboldt-Wartenberg";
+
+WinReport winReport(const std::string& gameName, const std::string& stored, bool helped = false)
+{
+    WinReport report;
+    report.key = "3001122221100fbe5";
+    report.gameName = gameName;
+    report.seconds = 67;
+    report.table.times = {60, 67, 127};
+    report.table.names = {stored, "...", "Zoë"};
+    report.place = helped ? -1 : 1;
+    report.helped = helped;
+    return report;
+}
+
+// Twelve games with long names and long players' names, every third one without solution.
+std::vector<std::unique_ptr<Game>> longNamedGames()
+{
+    std::vector<std::unique_ptr<Game>> games;
+    for (int i = 0; i < 12; ++i) {
+        auto game = parseGameLine("3001122221100fbe5 Random 5 \u00d7 5, hard (54 moves) number " + std::to_string(i));
+        game->bestTime = 67 + i;
+        game->bestName = longPlayer;
+        games.push_back(std::move(game));
+    }
+    return games;
+}
+
+struct DialogCase {
+    const char* name;
+    // Opens the dialog modally; the check runs inside its loop.
+    std::function<void()> open;
+};
+
+const std::vector<DialogCase>& dialogCases()
+{
+    static const std::vector<DialogCase> cases = {
+        {"About", [] { CAboutDlg().DoModal(); }},
+        {"HowToPlay", [] { CHowToPlayDlg().DoModal(); }},
+        {"NewRandomGame", [] { CNewRandomGameDlg().DoModal(); }},
+        {"NewRandomGame7x7Hard", [] { CNewRandomGameDlg({7, Difficulty::Hard}).DoModal(); }},
+        {"WinOpenField", [] { runWinDialog(winReport("Open field", "ann")); }},
+        {"WinGeneratedName", [] { runWinDialog(winReport("Random 5 \u00d7 5, hard (54 moves)", longPlayer)); }},
+        {"WinHelped", [] { runWinDialog(winReport("Random 7 \u00d7 7, medium (31 moves)", "ann", true)); }},
+        {"SelectGame",
+         [] {
+             const auto games = longNamedGames();
+             chooseNewGame(games, GameVerdicts{[](std::size_t i) { return i % 3 == 2 ? Solvability::Unsolvable : Solvability::Solvable; }},
+                           false);
+         }},
+        {"BadFile", [] { showBadFileMessage("/home/player/levels/a rather long folder name/random games.tevrin", "no game in it"); }},
+        {"RecordNotSaved", [] { showRecordNotSavedMessage("Your time could not be stored: the profile is locked."); }},
+    };
+    return cases;
+}
+
+struct FitCase {
+    FitLanguage language;
+    std::size_t dialog;  // in dialogCases()
+};
+
+std::vector<FitCase> fitCases()
+{
+    std::vector<FitCase> cases;
+    for (const FitLanguage& language : fitLanguages(TEVRIN_TRANSLATIONS_DIR))
+        for (std::size_t dialog = 0; dialog < dialogCases().size(); ++dialog)
+            cases.push_back({language, dialog});
+    return cases;
+}
+
+class DialogFitTest : public TempProfileTest, public ::testing::WithParamInterface<FitCase> {
+protected:
+    void SetUp() override
+    {
+        TempProfileTest::SetUp();
+        translator_ = makeTranslator(GetParam().language);
+        if (!GetParam().language.qmFile.empty()) {
+            ASSERT_NE(translator_, nullptr) << "cannot load " << GetParam().language.qmFile;
+        }
+        if (translator_)
+            QCoreApplication::installTranslator(translator_.get());
+    }
+    void TearDown() override
+    {
+        if (translator_)
+            QCoreApplication::removeTranslator(translator_.get());
+        TempProfileTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
+TEST_P(DialogFitTest, EveryTextFits)
+{
+    const FitCase& c = GetParam();
+    const DialogCase& dialog = dialogCases()[c.dialog];
+    std::vector<QString> problems;
+    bool opened = false;
+    whenModal([&problems, &opened](QWidget* modal) {
+        opened = true;
+        problems = textFitProblems(*modal);
+        if (auto* shown = qobject_cast<QDialog*>(modal))
+            shown->reject();
+    });
+    dialog.open();
+    EXPECT_TRUE(opened);
+    for (const QString& problem : problems)
+        ADD_FAILURE() << c.language.name << ", " << dialog.name << ": " << problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndDialogs, DialogFitTest, ::testing::ValuesIn(fitCases()),
+                         [](const ::testing::TestParamInfo<FitCase>& row) {
+                             return row.param.language.name + "_" + dialogCases()[row.param.dialog].name;
+                         });
+
+}  // namespace
