@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "dialogs/ball_sprites.h"
+#include "dialogs/select_game_navigation.h"
 #include "dialogs/thumbnail.h"
 #include "library/game_line.h"
 
@@ -303,6 +304,41 @@ INSTANTIATE_TEST_SUITE_P(Records, ThumbnailNoSolutionTest,
                                            NoSolutionCase{"a time stored all the same", 75, false},
                                            NoSolutionCase{"black and white", 0, true}),
                          [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
+
+// A long name and a long player's name are elided within the tile: nothing reaches its last
+// column (the selected tile's light edge) or the next cell.
+struct LongTextCase {
+    const char* what;
+    const char* name;
+    const char* player;
+    bool noSolution;
+};
+
+class ThumbnailLongTextTest : public ::testing::TestWithParam<LongTextCase> {};
+
+TEST_P(ThumbnailLongTextTest, StaysInsideItsTile)
+{
+    const LongTextCase& c = GetParam();
+    auto game = line(std::string("3001122221100fbe5 ") + c.name);
+    game->bestTime = 67;
+    game->bestName = c.player;
+    const QImage picture = drawn(*game, false, c.noSolution);
+    const QImage beyond = picture.copy(selectGameCellPixels - 1, 0, picture.width() - selectGameCellPixels + 1, picture.height());
+    QImage clear(beyond.size(), QImage::Format_RGB32);
+    clear.fill(grey);
+    EXPECT_EQ(beyond, clear) << c.what;
+    // Elided, not left out: the text still reaches close to the tile's edge.
+    const QImage nearEdge = picture.copy(selectGameCellPixels - 20, 0, 18, thumbnailMargin);
+    QImage blank(nearEdge.size(), QImage::Format_RGB32);
+    blank.fill(grey);
+    EXPECT_NE(nearEdge, blank) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ThumbnailLongTextTest,
+    ::testing::Values(LongTextCase{"player", "Random 5 \u00d7 5, hard (54 moves)", "Maximilian Alexander von Humboldt", false},
+                      LongTextCase{"noSolution", "Random 7 \u00d7 7, medium (31 moves) of many", "x", true}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST(ThumbnailText, TheNameStandsJustAboveTheBoard)
 {

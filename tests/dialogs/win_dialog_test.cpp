@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <array>
 #include <climits>
@@ -340,6 +341,31 @@ TEST(WinDialogLayout, TheTimesFitTheirControls)
         EXPECT_LE(needed, label->width()) << label->text().toStdString();
         EXPECT_LE(label->fontMetrics().height(), label->height()) << label->text().toStdString();
     }
+}
+
+// A name of any length never makes the dialog wider than its screen: past it the name is elided
+// and its tooltip holds the whole row.
+TEST(WinDialogLayout, AnEndlessNameIsElidedAtTheScreensWidth)
+{
+    CWinDlg dialog;
+    const std::string endless(3000, 'm');
+    dialog.m_strGame = QStringLiteral("Game: ") + QString::fromStdString(endless);
+    dialog.m_names = {endless, "...", "..."};
+    dialog.m_times = {60, 0, 0};
+    dialog.OnInitDialog();
+    dialog.show();
+    EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+    for (int id : {IDC_WIN_GAME, IDC_BEST1}) {
+        const QString shown = WinDlgTestAccess::controlText(dialog, id);
+        EXPECT_TRUE(shown.endsWith(u'\u2026')) << id;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == shown) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width()) << id;
+                EXPECT_LE(label->geometry().right(), dialog.width()) << id;
+                EXPECT_TRUE(label->toolTip().endsWith(QString::fromStdString(endless))) << id;
+            }
+    }
+    dialog.reject();
 }
 
 TEST(WinDialogLayout, OnlyTheEditBoxOfTheNewRowIsShown)
