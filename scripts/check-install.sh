@@ -18,6 +18,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 data="$top/data"
 prefix="/opt/tev rin"
+# The languages the game is translated into: their .qm files are installed, and the desktop
+# entry and the metainfo page carry each.
+languages=(de fr es pl)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
@@ -127,6 +130,9 @@ expected() {  # every file of an install, relative to the prefix, sorted
     echo share/man/man6/tevrin.6.gz
     echo share/doc/tevrin/copyright
     echo share/doc/tevrin/changelog.gz
+    for language in "${languages[@]}"; do
+      echo "share/tevrin/translations/tevrin_${language}.qm"
+    done
   } | LC_ALL=C sort
 }
 
@@ -171,8 +177,6 @@ launcher_path() {  # Exec names the installed program by its full path, quoted f
 check "the launcher starts $prefix/$program, whatever PATH holds" launcher_path
 check "the installed desktop entry and metainfo belong together (appstreamcli validate-tree)" \
       appstreamcli validate-tree --no-net "$installed"
-# The languages the game is translated into; the desktop entry and the metainfo page carry each.
-languages=(de fr es pl)
 carries_languages() {  # each language in the installed entry, and on the page beside each English text
   local page="$installed/share/metainfo/org.marloq.Tevrin.metainfo.xml" problems=() lang key part english translated
   xpath() { xmllint --xpath "$1" "$page" 2> /dev/null; }
