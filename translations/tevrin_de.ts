@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>No game could be made this time: please try again.</source>
-        <translation>Diesmal ließ sich kein Spiel erzeugen: bitte noch einmal versuchen.</translation>
+        <translation>Diesmal entstand kein Spiel: bitte noch einmal versuchen.</translation>
     </message>
     <message>
         <source>The clipboard holds no game line.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>No way to the goal from here: undo or restart</source>
-        <translation>Von hier führt kein Weg mehr zum Ziel: Zug zurücknehmen oder neu beginnen</translation>
+        <translation>Kein Weg mehr zum Ziel: Rückgängig oder neu beginnen</translation>
     </message>
     <message>
         <source>This game has no solution</source>

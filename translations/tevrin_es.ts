@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>No game could be made this time: please try again.</source>
-        <translation>Esta vez no se pudo crear ninguna partida: inténtalo de nuevo.</translation>
+        <translation>No se pudo crear ninguna partida: inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The clipboard holds no game line.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>No way to the goal from here: undo or restart</source>
-        <translation>Desde aquí ya no se llega a la meta: deshaz o reinicia</translation>
+        <translation>Ya no se llega a la meta: deshaz o reinicia</translation>
     </message>
     <message>
         <source>This game has no solution</source>

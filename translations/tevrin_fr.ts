@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>New here? Help &gt; How to play (F1)</source>
-        <translation>Nouveau venu ? Aide &gt; Comment jouer (F1)</translation>
+        <translation>Nouveau ? Aide &gt; Comment jouer (F1)</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>No game could be made this time: please try again.</source>
-        <translation>Aucune partie n’a pu être créée cette fois : veuillez réessayer.</translation>
+        <translation>Aucune partie n’a pu être créée : veuillez réessayer.</translation>
     </message>
     <message>
         <source>The clipboard holds no game line.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>No way to the goal from here: undo or restart</source>
-        <translation>D’ici, plus aucun chemin ne mène au but : annulez ou recommencez</translation>
+        <translation>Plus de chemin vers le but : annulez ou recommencez</translation>
     </message>
     <message>
         <source>This game has no solution</source>

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>No way to the goal from here: undo or restart</source>
-        <translation>Stąd nie da się już dojść do celu: cofnij ruch albo zacznij od nowa</translation>
+        <translation>Nie ma już drogi do celu: cofnij albo zacznij od nowa</translation>
     </message>
     <message>
         <source>This game has no solution</source>
