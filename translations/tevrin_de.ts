@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>shortest solution %1 (%2)</source>
-        <extracomment>Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.</extracomment>
+        <extracomment>Follows &quot;ok, &quot;, which is not translated: a script reads it. %1: &quot;14 moves&quot;, %2: the game&apos;s name.</extracomment>
         <translation>kürzeste Lösung %1 (%2)</translation>
     </message>
     <message>
@@ -148,7 +148,7 @@
         </translation>
     </message>
     <message>
-        <source>%1 (Load would say "Bad file!")</source>
+        <source>%1 (Load would say &quot;Bad file!&quot;)</source>
         <translation>%1 (Laden meldete „Ungültige Datei!“)</translation>
     </message>
     <message>
@@ -176,15 +176,15 @@
         <translation>%1, %2 durchsucht</translation>
     </message>
     <message>
-        <source>the size of --generate must be 3, 5 or 7, not '%1'</source>
+        <source>the size of --generate must be 3, 5 or 7, not &apos;%1&apos;</source>
         <translation>die Größe bei --generate muss 3, 5 oder 7 sein, nicht „%1“</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>die Anzahl bei --generate muss eine ganze Zahl von 1 bis %1 sein, nicht „%2“</translation>
     </message>
     <message>
-        <source>--min-moves must be a whole number of at least 1, not '%1'</source>
+        <source>--min-moves must be a whole number of at least 1, not &apos;%1&apos;</source>
         <translation>--min-moves muss eine ganze Zahl ab 1 sein, nicht „%1“</translation>
     </message>
     <message>
@@ -192,7 +192,7 @@
         <translation>kein Spiel auf %1 braucht bekanntlich mehr als %2 Züge (das längste, das die Suche gefunden hat), --min-moves %3 ist also nicht zu erreichen</translation>
     </message>
     <message>
-        <source>--seed must be a whole number from 0 to %1, not '%2'</source>
+        <source>--seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
         <translation>--seed muss eine ganze Zahl von 0 bis %1 sein, nicht „%2“</translation>
     </message>
     <message>
@@ -202,6 +202,17 @@
     <message>
         <source>gave up after %1 seconds without a new line, with %2 of %3 written: %4 boards reach --min-moves %5 too rarely, or there are not that many distinct games</source>
         <translation>nach %1 Sekunden ohne neue Zeile aufgegeben, %2 von %3 geschrieben: Bretter %4 erreichen --min-moves %5 zu selten, oder so viele verschiedene Spiele gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>Tevrin cannot draw its board: %1</source>
+        <translation>Tevrin kann sein Brett nicht zeichnen: %1</translation>
+    </message>
+    <message>
+        <source>New here? Help &gt; How to play (F1)</source>
+        <translation>Neu hier? Hilfe &gt; Spielanleitung (F1)</translation>
     </message>
 </context>
 <context>
@@ -316,7 +327,7 @@ Jede falsche Verwendung der Optionen endet mit %5, ob Werkzeug oder nicht.</tran
         <translation>--screenshot gibt es nicht mit den Werkzeugen für Level-Autoren</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '-%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;-%2&apos;</source>
         <translation>die Anzahl bei --generate muss eine ganze Zahl von 1 bis %1 sein, nicht „-%2“</translation>
     </message>
     <message>
@@ -328,7 +339,7 @@ Jede falsche Verwendung der Optionen endet mit %5, ob Werkzeug oder nicht.</tran
         <translation>--min-moves und --seed gibt es nur mit --generate</translation>
     </message>
     <message>
-        <source>-j (--jobs) takes a whole number from 1 to %1, not '%2'</source>
+        <source>-j (--jobs) takes a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>-j (--jobs) verlangt eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
     </message>
     <message>
@@ -354,7 +365,7 @@ MIT-Lizenz: siehe /usr/share/doc/tevrin/copyright
         <translation>--screenshot braucht den Namen der PNG-Datei, die geschrieben werden soll</translation>
     </message>
     <message>
-        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'</source>
+        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not &apos;%1&apos;</source>
         <translation>--scale verlangt eine Zahl von 1 bis 4, etwa 2 oder 1.5, nicht „%1“</translation>
     </message>
     <message>
@@ -362,7 +373,7 @@ MIT-Lizenz: siehe /usr/share/doc/tevrin/copyright
         <translation>braucht eine grafische Sitzung, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (tevrin --screenshot DATEI geht ohne)</translation>
     </message>
     <message>
-        <source>'%1' is neither a game file nor a game line; starting as usual</source>
+        <source>&apos;%1&apos; is neither a game file nor a game line; starting as usual</source>
         <translation>„%1“ ist weder eine Spieldatei noch eine Spielzeile; das Spiel startet wie gewohnt</translation>
     </message>
 </context>
@@ -759,6 +770,113 @@ MIT-Lizenz: siehe /usr/share/doc/tevrin/copyright
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>New random &amp;game...</source>
+        <translation>Neues &amp;Zufallsspiel...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Neu be&amp;ginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>Lö&amp;sen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>N&amp;ext game</source>
+        <translation>Nä&amp;chstes Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Copy game</source>
+        <translation>Spiel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te game</source>
+        <translation>Spiel ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in levels</source>
+        <translation>&amp;Eingebaute Level</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;X-flip</source>
+        <translation>&amp;Waagrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Y-flip</source>
+        <translation>&amp;Senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;Black &amp;&amp; white</source>
+        <translation>S&amp;chwarzweiß</translation>
+    </message>
+    <message>
+        <source>&amp;Marks</source>
+        <translation>&amp;Markierungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Tevrin</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Homepage</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>no file name was given</source>
@@ -861,6 +979,67 @@ MIT-Lizenz: siehe /usr/share/doc/tevrin/copyright
     <message>
         <source>No OpenGL context for the 3D view: %1</source>
         <translation>Kein OpenGL-Kontext für die 3D-Ansicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTexts</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Bad file! %1</source>
+        <translation>Ungültige Datei! %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Reading games… %1 %</source>
+        <translation>Spiele werden gelesen… %1 %</translation>
+    </message>
+    <message>
+        <source>Making a random game…</source>
+        <translation>Zufallsspiel wird erzeugt…</translation>
+    </message>
+    <message>
+        <source>Searching for a hint…</source>
+        <translation>Tipp wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Next game: %1</source>
+        <translation>Nächstes Spiel: %1</translation>
+    </message>
+    <message>
+        <source>No game could be made this time: please try again.</source>
+        <translation>Diesmal entstand kein Spiel: bitte noch einmal versuchen.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no game line.</source>
+        <translation>Die Zwischenablage enthält keine Spielzeile.</translation>
+    </message>
+    <message>
+        <source>No way to the goal from here: undo or restart</source>
+        <translation>Kein Weg mehr zum Ziel: Rückgängig oder neu beginnen</translation>
+    </message>
+    <message>
+        <source>This game has no solution</source>
+        <translation>Dieses Spiel hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>Moves %1 · No solution</source>
+        <translation>Züge %1 · Keine Lösung</translation>
+    </message>
+    <message>
+        <source>Moves %1 · Shortest %2</source>
+        <translation>Züge %1 · Minimum %2</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: %1.</source>
+        <translation>Die Zeit konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>shortest solution %1 (%2)</source>
-        <extracomment>Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.</extracomment>
+        <extracomment>Follows &quot;ok, &quot;, which is not translated: a script reads it. %1: &quot;14 moves&quot;, %2: the game&apos;s name.</extracomment>
         <translation>solución más corta: %1 (%2)</translation>
     </message>
     <message>
@@ -148,7 +148,7 @@
         </translation>
     </message>
     <message>
-        <source>%1 (Load would say "Bad file!")</source>
+        <source>%1 (Load would say &quot;Bad file!&quot;)</source>
         <translation>%1 (Cargar diría «¡Archivo no válido!»)</translation>
     </message>
     <message>
@@ -176,15 +176,15 @@
         <translation>%1, búsqueda en %2</translation>
     </message>
     <message>
-        <source>the size of --generate must be 3, 5 or 7, not '%1'</source>
+        <source>the size of --generate must be 3, 5 or 7, not &apos;%1&apos;</source>
         <translation>el tamaño de --generate debe ser 3, 5 o 7, no «%1»</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>la cantidad de --generate debe ser un número entero de 1 a %1, no «%2»</translation>
     </message>
     <message>
-        <source>--min-moves must be a whole number of at least 1, not '%1'</source>
+        <source>--min-moves must be a whole number of at least 1, not &apos;%1&apos;</source>
         <translation>--min-moves debe ser un número entero de al menos 1, no «%1»</translation>
     </message>
     <message>
@@ -192,7 +192,7 @@
         <translation>no se conoce ninguna partida de %1 que necesite más de %2 movimientos (la más larga hallada buscando), así que --min-moves %3 es imposible</translation>
     </message>
     <message>
-        <source>--seed must be a whole number from 0 to %1, not '%2'</source>
+        <source>--seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
         <translation>--seed debe ser un número entero de 0 a %1, no «%2»</translation>
     </message>
     <message>
@@ -202,6 +202,17 @@
     <message>
         <source>gave up after %1 seconds without a new line, with %2 of %3 written: %4 boards reach --min-moves %5 too rarely, or there are not that many distinct games</source>
         <translation>abandonado tras %1 segundos sin una línea nueva, con %2 de %3 escritas: los tableros de %4 alcanzan --min-moves %5 muy pocas veces, o no hay tantas partidas distintas</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>Tevrin cannot draw its board: %1</source>
+        <translation>Tevrin no puede dibujar su tablero: %1</translation>
+    </message>
+    <message>
+        <source>New here? Help &gt; How to play (F1)</source>
+        <translation>¿Primera vez? Ayuda &gt; Cómo jugar (F1)</translation>
     </message>
 </context>
 <context>
@@ -316,7 +327,7 @@ Todo uso incorrecto de las opciones termina con %5, herramientas incluidas.</tra
         <translation>--screenshot no va con las herramientas para autores de niveles</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '-%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;-%2&apos;</source>
         <translation>la cantidad de --generate debe ser un número entero de 1 a %1, no «-%2»</translation>
     </message>
     <message>
@@ -328,7 +339,7 @@ Todo uso incorrecto de las opciones termina con %5, herramientas incluidas.</tra
         <translation>--min-moves y --seed solo van con --generate</translation>
     </message>
     <message>
-        <source>-j (--jobs) takes a whole number from 1 to %1, not '%2'</source>
+        <source>-j (--jobs) takes a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>-j (--jobs) necesita un número entero de 1 a %1, no «%2»</translation>
     </message>
     <message>
@@ -354,7 +365,7 @@ Licencia MIT: véase /usr/share/doc/tevrin/copyright
         <translation>--screenshot necesita el nombre del archivo PNG que escribir</translation>
     </message>
     <message>
-        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'</source>
+        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not &apos;%1&apos;</source>
         <translation>--scale necesita un número de 1 a 4, como 2 o 1.5, no «%1»</translation>
     </message>
     <message>
@@ -362,7 +373,7 @@ Licencia MIT: véase /usr/share/doc/tevrin/copyright
         <translation>necesita una sesión gráfica, pero no están definidas ni DISPLAY ni WAYLAND_DISPLAY (tevrin --screenshot ARCHIVO funciona sin ella)</translation>
     </message>
     <message>
-        <source>'%1' is neither a game file nor a game line; starting as usual</source>
+        <source>&apos;%1&apos; is neither a game file nor a game line; starting as usual</source>
         <translation>«%1» no es ni un archivo de partidas ni una línea de partida; el juego empieza como siempre</translation>
     </message>
 </context>
@@ -759,6 +770,113 @@ Licencia MIT: véase /usr/share/doc/tevrin/copyright
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>New random &amp;game...</source>
+        <translation>Nueva partida &amp;aleatoria...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Re&amp;iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>Resol&amp;ver</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>N&amp;ext game</source>
+        <translation>Si&amp;guiente partida</translation>
+    </message>
+    <message>
+        <source>&amp;Copy game</source>
+        <translation>C&amp;opiar partida</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te game</source>
+        <translation>P&amp;egar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in levels</source>
+        <translation>Niveles inc&amp;luidos</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;X-flip</source>
+        <translation>Reflejo &amp;horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Y-flip</source>
+        <translation>Reflejo &amp;vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Girar</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Color</translation>
+    </message>
+    <message>
+        <source>&amp;Black &amp;&amp; white</source>
+        <translation>&amp;Blanco y negro</translation>
+    </message>
+    <message>
+        <source>&amp;Marks</source>
+        <translation>&amp;Marcas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de Tevrin</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>Página &amp;web</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>no file name was given</source>
@@ -861,6 +979,67 @@ Licencia MIT: véase /usr/share/doc/tevrin/copyright
     <message>
         <source>No OpenGL context for the 3D view: %1</source>
         <translation>No hay contexto OpenGL para la vista 3D: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTexts</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Bad file! %1</source>
+        <translation>¡Archivo no válido! %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Reading games… %1 %</source>
+        <translation>Leyendo partidas… %1 %</translation>
+    </message>
+    <message>
+        <source>Making a random game…</source>
+        <translation>Creando una partida aleatoria…</translation>
+    </message>
+    <message>
+        <source>Searching for a hint…</source>
+        <translation>Buscando una pista…</translation>
+    </message>
+    <message>
+        <source>Next game: %1</source>
+        <translation>Siguiente partida: %1</translation>
+    </message>
+    <message>
+        <source>No game could be made this time: please try again.</source>
+        <translation>No se pudo crear ninguna partida: inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no game line.</source>
+        <translation>El portapapeles no contiene ninguna línea de partida.</translation>
+    </message>
+    <message>
+        <source>No way to the goal from here: undo or restart</source>
+        <translation>Ya no se llega a la meta: deshaz o reinicia</translation>
+    </message>
+    <message>
+        <source>This game has no solution</source>
+        <translation>Esta partida no tiene solución</translation>
+    </message>
+    <message>
+        <source>Moves %1 · No solution</source>
+        <translation>Movimientos %1 · Sin solución</translation>
+    </message>
+    <message>
+        <source>Moves %1 · Shortest %2</source>
+        <translation>Movimientos %1 · Mínimo %2</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: %1.</source>
+        <translation>No se pudo guardar el tiempo: %1.</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>shortest solution %1 (%2)</source>
-        <extracomment>Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.</extracomment>
+        <extracomment>Follows &quot;ok, &quot;, which is not translated: a script reads it. %1: &quot;14 moves&quot;, %2: the game&apos;s name.</extracomment>
         <translation>najkrótsze rozwiązanie: %1 (%2)</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
         </translation>
     </message>
     <message>
-        <source>%1 (Load would say "Bad file!")</source>
+        <source>%1 (Load would say &quot;Bad file!&quot;)</source>
         <translation>%1 (Wczytaj zgłosiłoby „Nieprawidłowy plik!”)</translation>
     </message>
     <message>
@@ -193,15 +193,15 @@
         <translation>%1, przeszukano: %2</translation>
     </message>
     <message>
-        <source>the size of --generate must be 3, 5 or 7, not '%1'</source>
+        <source>the size of --generate must be 3, 5 or 7, not &apos;%1&apos;</source>
         <translation>rozmiar w --generate musi wynosić 3, 5 lub 7, a nie „%1”</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>liczba w --generate musi być liczbą całkowitą od 1 do %1, a nie „%2”</translation>
     </message>
     <message>
-        <source>--min-moves must be a whole number of at least 1, not '%1'</source>
+        <source>--min-moves must be a whole number of at least 1, not &apos;%1&apos;</source>
         <translation>--min-moves musi być liczbą całkowitą nie mniejszą niż 1, a nie „%1”</translation>
     </message>
     <message>
@@ -209,7 +209,7 @@
         <translation>nie jest znana żadna gra %1 wymagająca więcej niż %2 ruchów (najdłuższa znaleziona przez przeszukanie), więc --min-moves %3 jest nieosiągalne</translation>
     </message>
     <message>
-        <source>--seed must be a whole number from 0 to %1, not '%2'</source>
+        <source>--seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
         <translation>--seed musi być liczbą całkowitą od 0 do %1, a nie „%2”</translation>
     </message>
     <message>
@@ -219,6 +219,17 @@
     <message>
         <source>gave up after %1 seconds without a new line, with %2 of %3 written: %4 boards reach --min-moves %5 too rarely, or there are not that many distinct games</source>
         <translation>przerwano po %1 s bez nowego wiersza, zapisano %2 z %3: plansze %4 zbyt rzadko osiągają --min-moves %5 albo nie ma aż tylu różnych gier</translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>Tevrin cannot draw its board: %1</source>
+        <translation>Tevrin nie może narysować planszy: %1</translation>
+    </message>
+    <message>
+        <source>New here? Help &gt; How to play (F1)</source>
+        <translation>Pierwszy raz? Pomoc &gt; Jak grać (F1)</translation>
     </message>
 </context>
 <context>
@@ -333,7 +344,7 @@ Każde błędne użycie opcji kończy się kodem %5, także przy narzędziach.</
         <translation>--screenshot nie działa z narzędziami dla autorów poziomów</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '-%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;-%2&apos;</source>
         <translation>liczba w --generate musi być liczbą całkowitą od 1 do %1, a nie „-%2”</translation>
     </message>
     <message>
@@ -345,7 +356,7 @@ Każde błędne użycie opcji kończy się kodem %5, także przy narzędziach.</
         <translation>--min-moves i --seed działają tylko z --generate</translation>
     </message>
     <message>
-        <source>-j (--jobs) takes a whole number from 1 to %1, not '%2'</source>
+        <source>-j (--jobs) takes a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>-j (--jobs) przyjmuje liczbę całkowitą od 1 do %1, a nie „%2”</translation>
     </message>
     <message>
@@ -371,7 +382,7 @@ Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
         <translation>--screenshot potrzebuje nazwy pliku PNG do zapisania</translation>
     </message>
     <message>
-        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'</source>
+        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not &apos;%1&apos;</source>
         <translation>--scale przyjmuje liczbę od 1 do 4, np. 2 lub 1.5, a nie „%1”</translation>
     </message>
     <message>
@@ -379,7 +390,7 @@ Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
         <translation>wymaga sesji graficznej, ale nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY (tevrin --screenshot PLIK działa bez niej)</translation>
     </message>
     <message>
-        <source>'%1' is neither a game file nor a game line; starting as usual</source>
+        <source>&apos;%1&apos; is neither a game file nor a game line; starting as usual</source>
         <translation>„%1” nie jest ani plikiem z grami, ani wierszem gry; gra startuje jak zwykle</translation>
     </message>
 </context>
@@ -776,6 +787,113 @@ Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowa</translation>
+    </message>
+    <message>
+        <source>New random &amp;game...</source>
+        <translation>Nowa &amp;losowa gra...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Od nowa</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Podpo&amp;wiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Rozwiąż</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;uza</translation>
+    </message>
+    <message>
+        <source>N&amp;ext game</source>
+        <translation>N&amp;astępna gra</translation>
+    </message>
+    <message>
+        <source>&amp;Copy game</source>
+        <translation>&amp;Kopiuj grę</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te game</source>
+        <translation>Wkl&amp;ej grę</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>Wczy&amp;taj</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in levels</source>
+        <translation>W&amp;budowane poziomy</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;X-flip</source>
+        <translation>Odbicie &amp;poziome</translation>
+    </message>
+    <message>
+        <source>&amp;Y-flip</source>
+        <translation>Odbicie p&amp;ionowe</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Obróć</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Kolor</translation>
+    </message>
+    <message>
+        <source>&amp;Black &amp;&amp; white</source>
+        <translation>&amp;Czarno-białe</translation>
+    </message>
+    <message>
+        <source>&amp;Marks</source>
+        <translation>Ozn&amp;aczenia</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Jak grać</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie Tevrin</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Strona domowa</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>no file name was given</source>
@@ -878,6 +996,67 @@ Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
     <message>
         <source>No OpenGL context for the 3D view: %1</source>
         <translation>Brak kontekstu OpenGL dla widoku 3D: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTexts</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pauza</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Bad file! %1</source>
+        <translation>Błędny plik! %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Reading games… %1 %</source>
+        <translation>Wczytywanie gier… %1%</translation>
+    </message>
+    <message>
+        <source>Making a random game…</source>
+        <translation>Tworzenie losowej gry…</translation>
+    </message>
+    <message>
+        <source>Searching for a hint…</source>
+        <translation>Szukanie podpowiedzi…</translation>
+    </message>
+    <message>
+        <source>Next game: %1</source>
+        <translation>Następna gra: %1</translation>
+    </message>
+    <message>
+        <source>No game could be made this time: please try again.</source>
+        <translation>Tym razem nie udało się utworzyć gry: spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no game line.</source>
+        <translation>Schowek nie zawiera linii z grą.</translation>
+    </message>
+    <message>
+        <source>No way to the goal from here: undo or restart</source>
+        <translation>Nie ma już drogi do celu: cofnij albo zacznij od nowa</translation>
+    </message>
+    <message>
+        <source>This game has no solution</source>
+        <translation>Ta gra nie ma rozwiązania</translation>
+    </message>
+    <message>
+        <source>Moves %1 · No solution</source>
+        <translation>Ruchy %1 · Brak rozwiązania</translation>
+    </message>
+    <message>
+        <source>Moves %1 · Shortest %2</source>
+        <translation>Ruchy %1 · Minimum %2</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: %1.</source>
+        <translation>Nie udało się zapisać czasu: %1.</translation>
     </message>
 </context>
 </TS>
