@@ -2,9 +2,12 @@
 // PNG without a window; --help, --version; --check, --solve, --generate: the tools for level
 // authors, on the terminal.
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <cstdio>
 
 #include <iostream>
+#include <optional>
 #include <variant>
 
 #include "app/author_tools.h"
@@ -13,10 +16,25 @@
 #include "app/terminal_text.h"
 #include "library/game_line.h"
 #include "platform/display_check.h"
+#include "platform/plain_words.h"
 #include "platform/scene_context.h"
+#include "platform/translations.h"
 
 int main(int argc, char** argv)
 {
+    // Qt translates only through an application object, and the window's cannot be made before
+    // the command line says whether there will be a window. A plain one, given the program's
+    // name alone, speaks for the command line and the tools; the window's takes the same
+    // translations after it.
+    int wordsArgumentCount = 1;
+    char* wordsArguments[] = {argv[0], nullptr};
+    std::optional<QCoreApplication> words(std::in_place, wordsArgumentCount, wordsArguments);
+    GameTranslators translators;
+    for (const std::string& line : translators.load(QLocale::system(), installedTranslationsFolder(),
+                                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        std::fprintf(stderr, "%s\n", terminalText(line).c_str());
+    translators.install();
+
     const CommandLineReading reading = readCommandLine(argc, argv);
     if (const auto* end = std::get_if<CommandLineExit>(&reading)) {
         std::fputs(end->text.c_str(), end->stream == CommandLineExit::Stream::Output ? stdout : stderr);
@@ -39,9 +57,12 @@ int main(int argc, char** argv)
         // Everything is drawn off-screen anyway; the picture needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!graphicalSessionAvailable()) {
-        std::fputs("tevrin: needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set"
-                   " (tevrin --screenshot FILE works without one)\n",
-                   stderr);
+        std::fprintf(stderr, "tevrin: %s\n",
+                     QCoreApplication::translate("CommandLine",
+                                                 "needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY "
+                                                 "is set (tevrin --screenshot FILE works without one)")
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
     // Qt would abort with advice about reinstalling; the player needs to know which display
@@ -58,11 +79,17 @@ int main(int argc, char** argv)
     // From here on nothing changes the environment.
     startSceneContext();
     if (!options.gameLine.empty() && !parseGameLine(options.gameLine))
-        std::fprintf(stderr, "tevrin: '%s' is neither a game file nor a game line; starting as usual\n",
-                     terminalText(options.gameLine).c_str());
+        std::fprintf(stderr, "tevrin: %s\n",
+                     terminalText(withParts(QCoreApplication::translate(
+                                                  "CommandLine", "'%1' is neither a game file nor a game line; starting as usual")
+                                                  .toStdString(),
+                                              {options.gameLine}))
+                         .c_str());
 
     display.awaitQtConnection();
+    words.reset();
     CGameApp app(argv[0], options.gameLine, options.gameFile);
+    translators.install();
     display.qtConnected();
     if (screenshot)
         return app.writeScreenshot(options.screenshotFile, options.screenshotScale);

@@ -81,7 +81,7 @@ CSelectGameDlg::CSelectGameDlg(GameSpan games, GameVerdicts verdicts, bool black
       m_marks(marks)
 {
     const DialogTemplate& layout = selectGameTemplate();
-    setWindowTitle(QString::fromUtf8(layout.caption));
+    setWindowTitle(templateText(layout.caption));
     setFont(dialogFont());
     setFocusPolicy(Qt::StrongFocus);
     // The client area is painted whole from m_memDC; nothing is to be erased under it.

@@ -1,5 +1,6 @@
 #include "dialogs/thumbnail.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 #include <QImage>
@@ -171,10 +172,11 @@ void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWh
     if (!game.name.empty())
         drawTextAt(dc, bx - 2, by - metrics.height(), displayText(game.name), right);
     if (noSolution) {
-        drawTextAt(dc, bx - 2, by + w, QStringLiteral("No solution"), right);
+        drawTextAt(dc, bx - 2, by + w, QCoreApplication::translate("Thumbnail", "No solution"), right);
     } else if (game.bestTime != 0) {
-        const QString time = QString::fromStdString(formatTime(game.bestTime)) + QStringLiteral(" - ");
-        drawTextAt(dc, bx - 2, by + w, time + displayText(game.bestName), right);
+        //: Below a game's picture: its best time, then the player who holds it.
+        const QString timeLine = QCoreApplication::translate("Thumbnail", "%1 - %2");
+        drawTextAt(dc, bx - 2, by + w, timeLine.arg(QString::fromStdString(formatTime(game.bestTime)), displayText(game.bestName)), right);
     }
     dc.restore();
 }
