@@ -1233,7 +1233,7 @@ sur le site du programme.</translation>
     <name>Screenshot</name>
     <message>
         <source>Bad file! %1</source>
-        <translation>Fichier incorrect&#xa0;! %1</translation>
+        <translation>Fichier invalide&#xa0;! %1</translation>
     </message>
 </context>
 <context>

@@ -1250,7 +1250,7 @@ na stronie programu.</translation>
     <name>Screenshot</name>
     <message>
         <source>Bad file! %1</source>
-        <translation>Błędny plik! %1</translation>
+        <translation>Nieprawidłowy plik! %1</translation>
     </message>
 </context>
 <context>

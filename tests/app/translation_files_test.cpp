@@ -34,7 +34,8 @@ int acceleratorsOf(const QString& text)
             continue;
         if (i + 1 < text.size() && text[i + 1] == u'&')
             ++i;
-        else
+        // "Black & white" in a sentence of the help marks no letter.
+        else if (i + 1 < text.size() && !text[i + 1].isSpace())
             ++count;
     }
     return count;
@@ -102,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         SlipCase{"&Black && white", "S&chwarzwei\u00df", false},
         SlipCase{"&Black && white", "Schwarz && wei\u00df", true},
         SlipCase{"Re&do", "&Wieder&holen", true},
+        SlipCase{"Color and Black & white switch", "Farbe und Schwarzwei\u00df wechseln", false},
+        SlipCase{"Color and Black & white switch", "Farbe und &Schwarzwei\u00df wechseln", true},
         SlipCase{"New random &game...", "Neues &Zufallsspiel...", false},
         SlipCase{"New random &game...", "Neues &Zufallsspiel", true},
         SlipCase{"New random &game...", "Neues &Zufallsspiel\u2026", true},
@@ -129,21 +132,24 @@ std::vector<TsEntry> entriesOf(const QString& file, QString& error)
     QXmlStreamReader xml(&ts);
     QString context;
     TsEntry entry;
+    // A plural message (<message numerus="yes">) holds one <numerusform> per form in its
+    // <translation>; any other holds its text there.
+    bool plural = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == u"name")
                 context = xml.readElementText();
-            else if (xml.name() == u"message")
+            else if (xml.name() == u"message") {
                 entry = TsEntry{context, {}, {}};
+                plural = xml.attributes().value("numerus") == u"yes";
+            }
             else if (xml.name() == u"source")
                 entry.source = xml.readElementText();
             else if (xml.name() == u"numerusform")
                 entry.translations << xml.readElementText();
-            else if (xml.name() == u"translation" && xml.attributes().value("numerus") != u"yes") {
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                entry.translations << text;
-            }
+            else if (xml.name() == u"translation" && !plural)
+                entry.translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.isEndElement() && xml.name() == u"message") {
             entry.translations.removeAll(QString());
             if (!entry.translations.isEmpty())
