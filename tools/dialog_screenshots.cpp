@@ -1,12 +1,14 @@
 // Renders each of the game's dialogs to a PNG file, without a screen, for a look at their
 // layout:
 //   QT_QPA_PLATFORM=offscreen dialog_screenshots <folder> [icon.png]
+// in the language of the locale, as the game would speak it (LANG=de_DE.UTF-8 for German).
 // The best times shown come from a profile of its own in a temporary folder; the user's own
 // profile is never read.
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "platform/profile.h"
+#include "platform/translations.h"
 
 namespace {
 
@@ -56,7 +59,7 @@ void win(const QDir& folder, const char* file, int newRow, std::array<int, 3> ti
          int yourTime)
 {
     CWinDlg dialog;
-    dialog.m_strGame = QStringLiteral("Game: Level 7");
+    dialog.m_strGame = CWinDlg::tr("Game: %1").arg(QStringLiteral("Level 7"));
     dialog.m_newRow = newRow;
     dialog.m_yourTime = yourTime;
     dialog.m_times = times;
@@ -77,6 +80,11 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (argc > 2)
         QApplication::setWindowIcon(QIcon(QString::fromLocal8Bit(argv[2])));
+    GameTranslators translators;
+    for (const std::string& line : translators.load(QLocale::system(), installedTranslationsFolder(),
+                                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        std::fprintf(stderr, "%s\n", line.c_str());
+    translators.install();
     QTemporaryDir profile;
     useProfileFile(profile.path().toStdString() + "/Tevrin.conf");
     loadBallSprites();
@@ -111,7 +119,8 @@ int main(int argc, char** argv)
     CAboutDlg about;
     save(about, folder, "about.png");
 
-    QMessageBox bad(QMessageBox::NoIcon, QStringLiteral("Tevrin"), QStringLiteral("Bad file!"), QMessageBox::Ok);
+    QMessageBox bad(QMessageBox::NoIcon, QStringLiteral("Tevrin"), QCoreApplication::translate("LoadCommand", "Bad file!"),
+                    QMessageBox::Ok);
     save(bad, folder, "bad_file.png");
     freeGameList();
     return 0;
