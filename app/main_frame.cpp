@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDateTime>
 #include <QEvent>
@@ -82,8 +83,16 @@ bool CMainFrame::LoadFrame()
         if (progress->text() != text)
             progress->setText(text);
     });
-    connect(&view_, &CGameView::statusMessage, statusBar(),
-            [this](const QString& message) { statusBar()->showMessage(message, statusMessageMs); });
+    connect(&view_, &CGameView::statusMessage, statusBar(), [this](const QString& message) {
+        statusBar()->showMessage(message, statusMessageMs);
+        // The bar's accessible name is its message, and Qt tells of the change; a screen reader
+        // may leave a name change unread where the focus is not, so the message comes as an alert.
+        if (message.isEmpty())
+            return;
+        ++statusAlerts_;
+        QAccessibleEvent alert(statusBar(), QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
 
     return view_.create();
 }

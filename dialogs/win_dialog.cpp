@@ -1,5 +1,6 @@
 #include "dialogs/win_dialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,19 @@ QString bestRow(int seconds, const std::string& name)
 {
     // Four blanks between the time and the name; an empty place reads "00:00:00    ...".
     return timeText(seconds) + QStringLiteral("    ") + QString::fromStdString(name);
+}
+
+// What a screen reader reads for a row of the best times: its place, then its time and name as
+// the row shows them; the row of the new time has the name box instead of a name.
+QString bestRowAccessibleName(int place, int seconds, const std::string& name, bool newRow)
+{
+    const QString number = QString::number(place);
+    if (newRow)
+        return QCoreApplication::translate("CWinDlg", "Best time %1: %2, your time").arg(number, timeText(seconds));
+    if (seconds == 0)
+        return QCoreApplication::translate("CWinDlg", "Best time %1: empty").arg(number);
+    return QCoreApplication::translate("CWinDlg", "Best time %1: %2, %3")
+        .arg(number, timeText(seconds), QString::fromStdString(name));
 }
 
 }  // namespace
@@ -76,6 +90,13 @@ bool CWinDlg::OnInitDialog()
         const int width = line->fontMetrics().horizontalAdvance(m_strYourTime) + 2;
         line->resize(std::max(line->width(), width), line->height());
         setFixedWidth(std::max(this->width(), line->x() * 2 + line->width()));
+    }
+    const int bestIds[3] = {IDC_BEST1, IDC_BEST2, IDC_BEST3};
+    for (int row = 1; row <= 3; ++row) {
+        const auto place = static_cast<std::size_t>(row - 1);
+        controlById(m_controls, bestIds[place])
+            ->setAccessibleName(bestRowAccessibleName(row, m_times[place], m_names[place], m_newRow == row));
+        nameEdit(row)->setAccessibleName(QCoreApplication::translate("CWinDlg", "Your name"));
     }
     for (int row = 1; row <= 3; ++row) {
         QLineEdit* edit = nameEdit(row);
