@@ -2,9 +2,12 @@
 // PNG without a window; --help, --version; --check, --solve, --generate: the tools for level
 // authors, on the terminal.
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <cstdio>
 
 #include <iostream>
+#include <optional>
 #include <variant>
 
 #include "app/author_tools.h"
@@ -14,9 +17,23 @@
 #include "library/game_line.h"
 #include "platform/display_check.h"
 #include "platform/scene_context.h"
+#include "platform/translations.h"
 
 int main(int argc, char** argv)
 {
+    // Qt translates only through an application object, and the window's cannot be made before
+    // the command line says whether there will be a window. A plain one, given the program's
+    // name alone, speaks for the command line and the tools; the window's takes the same
+    // translations after it.
+    int wordsArgumentCount = 1;
+    char* wordsArguments[] = {argv[0], nullptr};
+    std::optional<QCoreApplication> words(std::in_place, wordsArgumentCount, wordsArguments);
+    GameTranslators translators;
+    for (const std::string& line : translators.load(QLocale::system(), installedTranslationsFolder(),
+                                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        std::fprintf(stderr, "%s\n", terminalText(line).c_str());
+    translators.install();
+
     const CommandLineReading reading = readCommandLine(argc, argv);
     if (const auto* end = std::get_if<CommandLineExit>(&reading)) {
         std::fputs(end->text.c_str(), end->stream == CommandLineExit::Stream::Output ? stdout : stderr);
@@ -62,7 +79,9 @@ int main(int argc, char** argv)
                      terminalText(options.gameLine).c_str());
 
     display.awaitQtConnection();
+    words.reset();
     CGameApp app(argv[0], options.gameLine, options.gameFile);
+    translators.install();
     display.qtConnected();
     if (screenshot)
         return app.writeScreenshot(options.screenshotFile, options.screenshotScale);

@@ -33,8 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri")
 # The game's dialogs and texts are laid out for DejaVu Sans; any other font also works. Qt's
-# Wayland platform lets the game open its window on a Wayland desktop without XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-wayland")
+# Wayland platform lets the game open its window on a Wayland desktop without XWayland. Qt's
+# translations give its file dialog and message-box buttons the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-wayland, qt6-translations-l10n")
 
 # 0644 files, 0755 folders and program, whatever the umask of whoever builds the package; the
 # program without symbols.

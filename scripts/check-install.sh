@@ -4,7 +4,8 @@
 #   - the AppStream metainfo, the MIME type and the manual page pass their validators:
 #     appstreamcli (pedantic, and any warning fails), xmllint and update-mime-database, groff;
 #     the installed desktop entry passes desktop-file-validate and starts the installed program
-#     by its full path;
+#     by its full path; both carry every language the game is translated into, the page each
+#     of its English texts;
 #   - an install into a temporary DESTDIR under a prefix with a blank in it holds exactly the
 #     files it should, with 0644 files and 0755 folders and program, and a second install over
 #     the first leaves the same files;
@@ -17,6 +18,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 data="$top/data"
 prefix="/opt/tev rin"
+# The languages the game is translated into: their .qm files are installed, and the desktop
+# entry and the metainfo page carry each.
+languages=(de fr es pl)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root="$scratch/root"
@@ -126,6 +130,9 @@ expected() {  # every file of an install, relative to the prefix, sorted
     echo share/man/man6/tevrin.6.gz
     echo share/doc/tevrin/copyright
     echo share/doc/tevrin/changelog.gz
+    for language in "${languages[@]}"; do
+      echo "share/tevrin/translations/tevrin_${language}.qm"
+    done
   } | LC_ALL=C sort
 }
 
@@ -170,6 +177,26 @@ launcher_path() {  # Exec names the installed program by its full path, quoted f
 check "the launcher starts $prefix/$program, whatever PATH holds" launcher_path
 check "the installed desktop entry and metainfo belong together (appstreamcli validate-tree)" \
       appstreamcli validate-tree --no-net "$installed"
+carries_languages() {  # each language in the installed entry, and on the page beside each English text
+  local page="$installed/share/metainfo/org.marloq.Tevrin.metainfo.xml" problems=() lang key part english translated
+  xpath() { xmllint --xpath "$1" "$page" 2> /dev/null; }
+  for lang in "${languages[@]}"; do
+    for key in GenericName Comment Keywords; do
+      grep -q "^$key\[$lang\]=." "$entry" || problems+=("the desktop entry has no ${key}[$lang]")
+    done
+    # As many translated summaries, paragraphs, list items and captions as English ones.
+    for part in summary description/p description/ul/li screenshots/screenshot/caption; do
+      english=$(xpath "count(/component/${part}[not(@xml:lang)])")
+      translated=$(xpath "count(/component/${part}[@xml:lang='$lang'])")
+      [[ $translated == "$english" ]] ||
+        problems+=("the metainfo has $translated $part in xml:lang=\"$lang\" for $english in English")
+    done
+    [[ $(xpath "count(/component/keywords/keyword[@xml:lang='$lang'])") -ge 1 ]] ||
+      problems+=("the metainfo has no keyword in xml:lang=\"$lang\"")
+  done
+  [[ ${#problems[@]} -eq 0 ]] || { printf '%s\n' "${problems[@]}"; return 1; }
+}
+check "the installed desktop entry and metainfo carry ${languages[*]}" carries_languages
 check "the installed manual page gives no warning" \
       silent sh -c 'gzip -dc "$1" | groff -man -ww -z' sh "$installed/share/man/man6/tevrin.6.gz"
 

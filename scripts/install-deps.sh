@@ -5,8 +5,11 @@
 #   scripts/install-deps.sh package  what building the .deb and checking it with lintian need
 set -euo pipefail
 
+# qt6-tools-dev and qt6-l10n-tools turn translations/ into the .qm files; qt6-translations-l10n
+# holds Qt's own words for the file dialog and the buttons of a message box.
 game_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libglu1-mesa-dev libegl-dev
-               libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core)
+               libegl-mesa0 libgl1-mesa-dri fonts-dejavu-core qt6-tools-dev qt6-l10n-tools
+               qt6-translations-l10n)
 # weston's headless compositor and Qt's Wayland platform run the game on Wayland.
 test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool libxcb1-dev
                weston qt6-wayland desktop-file-utils appstream libxml2-utils groff-base shared-mime-info
