@@ -2,8 +2,10 @@
 
 #include "app/terminal_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +13,7 @@
 #include <mutex>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <sched.h>
 #include <thread>
 #include <unordered_map>
@@ -24,6 +27,7 @@
 #include "library/game_line.h"
 #include "library/level_check.h"
 #include "library/packed_key.h"
+#include "platform/plain_words.h"
 
 namespace {
 
@@ -31,16 +35,39 @@ namespace {
 // words given), so the line is printed with its controls escaped.
 void printLine(std::ostream& stream, const std::string& line) { stream << terminalText(line) << '\n'; }
 
+// "1 move", "14 moves": the English text of one and of many, each with the count as %n, so that
+// a language with more forms than two finds its own form from the count.
 std::string counted(std::uint64_t count, const char* one, const char* many)
 {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    const int n = static_cast<int>(std::min<std::uint64_t>(count, INT_MAX));
+    return QCoreApplication::translate("AuthorTools", count == 1 ? one : many, nullptr, n).toStdString();
+}
+
+std::string movesText(std::uint64_t moves)
+{
+    return counted(moves, QT_TRANSLATE_N_NOOP("AuthorTools", "%n move"), QT_TRANSLATE_N_NOOP("AuthorTools", "%n moves"));
+}
+
+std::string positionsText(std::uint64_t positions)
+{
+    return counted(positions, QT_TRANSLATE_N_NOOP("AuthorTools", "%n position"),
+                   QT_TRANSLATE_N_NOOP("AuthorTools", "%n positions"));
+}
+
+// A number as a stream writes it: 0.2 seconds, not std::to_string's 0.200000.
+template <typename Number>
+std::string streamed(Number number)
+{
+    std::ostringstream text;
+    text << number;
+    return text.str();
 }
 
 std::string boardName(int size) { return std::to_string(size) + " \xc3\x97 " + std::to_string(size); }
 
 std::string problemText(const LineProblem& problem)
 {
-    return problem.reason + (problem.gameLoadsIt ? " (the game loads this line anyway)" : "");
+    return problem.gameLoadsIt ? withParts(translate("AuthorTools", "%1 (the game loads this line anyway)"), {problem.reason}) : problem.reason;
 }
 
 struct CheckTotals {
@@ -59,45 +86,59 @@ std::string pieceText(const PieceCheck& check, CheckTotals& totals)
 {
     if (check.kind == PieceCheck::Kind::NotAGame) {
         ++totals.notGames;
-        return "not a game: " + problemText(check.problem);
+        return withParts(translate("AuthorTools", "not a game: %1"), {problemText(check.problem)});
     }
     ++totals.games;
-    const std::string name = " (" + check.name + ")";
+    const std::string& name = check.name;
     std::string verdict;
     switch (check.verdict) {
     case GameVerdict::Solvable:
         ++totals.solvable;
-        verdict = "ok, shortest solution " + counted(static_cast<std::uint64_t>(check.moves), "move", "moves") + name;
+        // "ok, " is the verdict scripts look for, the same in every language.
+        //: Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.
+        verdict = "ok, " + withParts(translate("AuthorTools", "shortest solution %1 (%2)"), {movesText(static_cast<std::uint64_t>(check.moves)), name});
         break;
     case GameVerdict::NoSolution:
         ++totals.withoutSolution;
-        verdict = "no solution" + name;
+        verdict = withParts(translate("AuthorTools", "no solution (%1)"), {name});
         break;
     case GameVerdict::SolvedAtStart:
         ++totals.solvedAtStart;
-        verdict = "already solved at the start" + name;
+        verdict = withParts(translate("AuthorTools", "already solved at the start (%1)"), {name});
         break;
     }
     if (check.kind == PieceCheck::Kind::SameKey) {
         ++totals.repeatedKeys;
-        return "same key as line " + std::to_string(check.sameKeyLine) + ": they share best times" + name;
+        return withParts(translate("AuthorTools", "same key as line %1: they share best times (%2)"), {std::to_string(check.sameKeyLine), name});
     }
     return verdict;
 }
 
 std::string summaryLine(const CheckTotals& totals)
 {
-    std::string text = counted(totals.games, "game", "games") + ", " + std::to_string(totals.solvable) +
-                       " solvable, " + std::to_string(totals.withoutSolution) + " without solution, " +
-                       counted(totals.notGames, "not a game", "not games");
+    // Each count is a phrase of its own, as the summary lists only those that happened.
+    const std::string comma = ", ";
+    std::string text =
+        counted(totals.games, QT_TRANSLATE_N_NOOP("AuthorTools", "%n game"), QT_TRANSLATE_N_NOOP("AuthorTools", "%n games")) +
+        comma + counted(totals.solvable, QT_TRANSLATE_N_NOOP("AuthorTools", "%n solvable"), QT_TRANSLATE_N_NOOP("AuthorTools", "%n solvable")) +
+        comma +
+        counted(totals.withoutSolution, QT_TRANSLATE_N_NOOP("AuthorTools", "%n without solution"),
+                QT_TRANSLATE_N_NOOP("AuthorTools", "%n without solution")) +
+        comma +
+        counted(totals.notGames, QT_TRANSLATE_N_NOOP("AuthorTools", "%n not a game"),
+                QT_TRANSLATE_N_NOOP("AuthorTools", "%n not games"));
     if (totals.solvedAtStart)
-        text += ", " + std::to_string(totals.solvedAtStart) + " already solved at the start";
+        text += comma + counted(totals.solvedAtStart, QT_TRANSLATE_N_NOOP("AuthorTools", "%n already solved at the start"),
+                                QT_TRANSLATE_N_NOOP("AuthorTools", "%n already solved at the start"));
     if (totals.repeatedKeys)
-        text += ", " + counted(totals.repeatedKeys, "key", "keys") + " of an earlier line";
+        text += comma + counted(totals.repeatedKeys, QT_TRANSLATE_N_NOOP("AuthorTools", "%n key of an earlier line"),
+                                QT_TRANSLATE_N_NOOP("AuthorTools", "%n keys of an earlier line"));
     if (totals.emptyFiles)
-        text += ", " + counted(totals.emptyFiles, "file", "files") + " without a line";
+        text += comma + counted(totals.emptyFiles, QT_TRANSLATE_N_NOOP("AuthorTools", "%n file without a line"),
+                                QT_TRANSLATE_N_NOOP("AuthorTools", "%n files without a line"));
     if (totals.filesNotRead)
-        text += ", " + counted(totals.filesNotRead, "file", "files") + " not read";
+        text += comma + counted(totals.filesNotRead, QT_TRANSLATE_N_NOOP("AuthorTools", "%n file not read"),
+                                QT_TRANSLATE_N_NOOP("AuthorTools", "%n files not read"));
     return text;
 }
 
@@ -257,18 +298,18 @@ public:
     void print(const std::string& file, const FileCheckEnd& end)
     {
         // A file's reasons are in the words of Load's "Bad file!" for it (game_file.h).
-        const std::string badFile = " (Load would say \"Bad file!\")";
+        auto badFile = [](const std::string& reason) { return withParts(translate("AuthorTools", "%1 (Load would say \"Bad file!\")"), {reason}); };
         if (!end.reading.ok()) {
             ++totals_.filesNotRead;
             if (end.line)
-                printLine(out_, file + ':' + std::to_string(end.line) + ": stops here: " + end.reading.why());
+                printLine(out_, file + ':' + std::to_string(end.line) + ": " + withParts(translate("AuthorTools", "stops here: %1"), {end.reading.why()}));
             else
                 printLine(out_, file + ": " + unreadFileReason(end.reading));
         } else if (end.pieces == 0) {
             ++totals_.emptyFiles;
-            printLine(out_, file + ": " + fileWithoutGamesReason(false) + badFile);
+            printLine(out_, file + ": " + badFile(fileWithoutGamesReason(false)));
         } else if (!gameLoadsAny_) {
-            printLine(out_, file + ": " + fileWithoutGamesReason(true) + badFile);
+            printLine(out_, file + ": " + badFile(fileWithoutGamesReason(true)));
         }
         gameLoadsAny_ = false;
     }
@@ -373,7 +414,7 @@ void checkFile(const std::string& file, JudgingPool& pool, LinesInOrder& lines)
             if (game)
                 keys->seen.try_emplace(packKey(*game), KeySeen{piece.line});
             check.kind = PieceCheck::Kind::NotAGame;
-            check.problem = problem.value_or(LineProblem{"not a game line", false});
+            check.problem = problem.value_or(notAGameLine());
             lines.push(std::move(pending));
             continue;
         }
@@ -440,7 +481,7 @@ unsigned defaultJobs()
 int runCheck(const std::vector<std::string>& files, unsigned jobs, std::ostream& out, std::ostream& err)
 {
     if (files.empty()) {
-        err << "tevrin: --check needs at least one game file\n";
+        err << "tevrin: " << translate("AuthorTools", "--check needs at least one game file") << '\n';
         return toolRefused;
     }
     jobs = std::clamp(jobs, 1u, jobsLimit);
@@ -457,30 +498,30 @@ int runCheck(const std::vector<std::string>& files, unsigned jobs, std::ostream&
 int runSolve(const std::string& line, std::ostream& out, std::ostream& err)
 {
     if (line.empty()) {
-        err << "tevrin: --solve needs a game line\n";
+        err << "tevrin: " << translate("AuthorTools", "--solve needs a game line") << '\n';
         return toolRefused;
     }
     // A bare key is a fair question: the name does not change the game.
     if (const std::optional<LineProblem> problem = findLineProblem(line, NameRule::Optional)) {
         if (!problem->gameLoadsIt) {
-            printLine(err, "not a game: " + problem->reason);
+            printLine(err, withParts(translate("AuthorTools", "not a game: %1"), {problem->reason}));
             return toolRefused;
         }
-        printLine(err, "warning: " + problemText(*problem));
+        printLine(err, withParts(translate("AuthorTools", "warning: %1"), {problemText(*problem)}));
     }
     const std::unique_ptr<Game> game = parseGameLine(line);
     const std::optional<Solution> solution = solveRecord(*game);
     if (!solution) {
-        // The search stopped only when every reachable position was taken.
-        out << "no solution\n" << counted(countReachableOfRecord(*game), "position", "positions") << " searched\n";
+        // The search stopped only when every reachable position was taken. The first line, the
+        // verdict, is read by scripts and stays as it is in every language.
+        out << "no solution\n" << withParts(translate("AuthorTools", "%1 searched"), {positionsText(countReachableOfRecord(*game))}) << '\n';
         return toolFoundFault;
     }
     if (solution->moves.empty())
         out << "already solved at the start\n";
     else
         out << moveLetters(solution->moves) << '\n';
-    out << counted(solution->moves.size(), "move", "moves") << ", "
-        << counted(solution->statesSearched, "position", "positions") << " searched\n";
+    out << withParts(translate("AuthorTools", "%1, %2 searched"), {movesText(solution->moves.size()), positionsText(solution->statesSearched)}) << '\n';
     return toolSucceeded;
 }
 
@@ -488,13 +529,12 @@ int runGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
 {
     const std::optional<int> size = readNumber<int>(request.size);
     if (!size || !isGameSize(*size)) {
-        printLine(err, "tevrin: the size of --generate must be 3, 5 or 7, not '" + request.size + "'");
+        printLine(err, "tevrin: " + withParts(translate("AuthorTools", "the size of --generate must be 3, 5 or 7, not '%1'"), {request.size}));
         return toolRefused;
     }
     const std::optional<long long> count = readNumber<long long>(request.count);
     if (!count || *count < 1 || *count > generateCountLimit) {
-        printLine(err, "tevrin: the count of --generate must be a whole number from 1 to " +
-                           std::to_string(generateCountLimit) + ", not '" + request.count + "'");
+        printLine(err, "tevrin: " + withParts(translate("AuthorTools", "the count of --generate must be a whole number from 1 to %1, not '%2'"), {std::to_string(generateCountLimit), request.count}));
         return toolRefused;
     }
     const int longest = longestShortestSolution(*size);
@@ -502,12 +542,14 @@ int runGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
     if (request.minMoves) {
         const std::optional<int> asked = readNumber<int>(*request.minMoves);
         if (!asked || *asked < 1) {
-            printLine(err, "tevrin: --min-moves must be a whole number of at least 1, not '" + *request.minMoves + "'");
+            printLine(err, "tevrin: " + withParts(translate("AuthorTools", "--min-moves must be a whole number of at least 1, not '%1'"), {*request.minMoves}));
             return toolRefused;
         }
         if (*asked > longest) {
-            err << "tevrin: no " << boardName(*size) << " game is known to need more than " << longest
-                << " moves (the longest found by searching), so --min-moves " << *asked << " cannot be met\n";
+            err << "tevrin: "
+                << withParts(translate("AuthorTools", "no %1 game is known to need more than %2 moves (the longest found by searching), so "
+                         "--min-moves %3 cannot be met"), {boardName(*size), std::to_string(longest), std::to_string(*asked)})
+                << '\n';
             return toolRefused;
         }
         minimum = *asked;
@@ -516,15 +558,14 @@ int runGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
     if (request.seed) {
         const std::optional<std::uint64_t> given = readNumber<std::uint64_t>(*request.seed);
         if (!given) {
-            printLine(err, "tevrin: --seed must be a whole number from 0 to 18446744073709551615, not '" + *request.seed +
-                               "'");
+            printLine(err, "tevrin: " + withParts(translate("AuthorTools", "--seed must be a whole number from 0 to %1, not '%2'"), {std::to_string(UINT64_MAX), *request.seed}));
             return toolRefused;
         }
         seed = *given;
     } else {
         std::random_device device;
         seed = (std::uint64_t{device()} << 32) ^ device();
-        err << "tevrin: --seed " << seed << " makes these lines again\n";
+        err << "tevrin: " << withParts(translate("AuthorTools", "--seed %1 makes these lines again"), {std::to_string(seed)}) << '\n';
     }
 
     GameGenerator generator(*size, seed);
@@ -534,18 +575,20 @@ int runGenerate(const GenerateRequest& request, std::ostream& out, std::ostream&
     for (long long number = 1; number <= *count;) {
         std::optional<GeneratedGame> generated = generator.tryBoard({minimum, longest});
         if (generated && keys.insert(buildGameKey(*generated->game)).second) {
+            // A game line: its name is the game's, in no language of the player's.
             out << buildGameKey(*generated->game) << " Random " << boardName(*size) << " #" << number << " ("
-                << counted(static_cast<std::uint64_t>(generated->moves), "move", "moves") << ")\n";
+                << generated->moves << (generated->moves == 1 ? " move" : " moves") << ")\n";
             out.flush();
             ++number;
             lastLine = Clock::now();
             continue;
         }
         if (Clock::now() - lastLine > request.stallTime) {
-            err << "tevrin: gave up after " << request.stallTime.count() << " seconds without a new line, with "
-                << number - 1 << " of " << *count << " written: " << boardName(*size)
-                << " boards reach --min-moves " << minimum
-                << " too rarely, or there are not that many distinct games\n";
+            err << "tevrin: "
+                << withParts(translate("AuthorTools", "gave up after %1 seconds without a new line, with %2 of %3 written: %4 boards reach "
+                         "--min-moves %5 too rarely, or there are not that many distinct games"), {streamed(request.stallTime.count()), std::to_string(number - 1), std::to_string(*count),
+                          boardName(*size), std::to_string(minimum)})
+                << '\n';
             return toolRefused;
         }
     }

@@ -16,14 +16,18 @@
 
 namespace {
 
+// The words of the help and of the wrong uses.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // The figures that --help states come from the code that applies them.
 QString toolsDescription()
 {
     auto perSize = [](int (*figure)(int)) {
         return QStringLiteral("%1 (3 x 3), %2 (5 x 5), %3 (7 x 7)").arg(figure(3)).arg(figure(5)).arg(figure(7));
     };
-    return QStringLiteral(
-               "Tilt the maze so that every ball rolls into the slot of its own colour.\n"
+    return CommandLine::tr("Tilt the maze so that every ball rolls into the slot of its own colour.\n"
                "\n"
                "Tools for level authors, run without a display:\n"
                "  tevrin --check FILE... [-j N]\n"
@@ -66,31 +70,31 @@ CommandLineExit wrongUse(const QString& why)
 // options, and Qt is given none.
 struct CommandLineOptions {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Displays help on commandline options.")};
+                            CommandLine::tr("Displays help on commandline options.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays version information.")};
+                               CommandLine::tr("Displays version information.")};
     QCommandLineOption screenshot{
         QStringLiteral("screenshot"),
-        QStringLiteral("Paint the first frame into <file> (PNG) and exit, without a window or display."),
-        QStringLiteral("file")};
+        CommandLine::tr("Paint the first frame into <file> (PNG) and exit, without a window or display."),
+        CommandLine::tr("file")};
     QCommandLineOption scale{
         QStringLiteral("scale"),
-        QStringLiteral("With --screenshot: the picture a screen of scale <F> shows, 400 x F pixels a side; F from 1 to 4."),
+        CommandLine::tr("With --screenshot: the picture a screen of scale <F> shows, 400 x F pixels a side; F from 1 to 4."),
         QStringLiteral("F")};
     QCommandLineOption check{QStringLiteral("check"),
-                             QStringLiteral("Check the game files named after it, line by line.")};
+                             CommandLine::tr("Check the game files named after it, line by line.")};
     QCommandLineOption solve{QStringLiteral("solve"),
-                             QStringLiteral("Print a shortest solution of the game line after it.")};
+                             CommandLine::tr("Print a shortest solution of the game line after it.")};
     QCommandLineOption generate{QStringLiteral("generate"),
-                                QStringLiteral("Write COUNT new game lines of size SIZE (3, 5 or 7).")};
+                                CommandLine::tr("Write COUNT new game lines of size SIZE (3, 5 or 7).")};
     QCommandLineOption minMoves{QStringLiteral("min-moves"),
-                                QStringLiteral("With --generate: the least shortest solution, in moves."),
+                                CommandLine::tr("With --generate: the least shortest solution, in moves."),
                                 QStringLiteral("M")};
     QCommandLineOption seed{QStringLiteral("seed"),
-                            QStringLiteral("With --generate: the seed; the same seed, the same lines."),
+                            CommandLine::tr("With --generate: the seed; the same seed, the same lines."),
                             QStringLiteral("S")};
     QCommandLineOption jobs{{QStringLiteral("j"), QStringLiteral("jobs")},
-                            QStringLiteral("With --check or --generate: the threads at work, 1 to %1.").arg(jobsLimit),
+                            CommandLine::tr("With --check or --generate: the threads at work, 1 to %1.").arg(jobsLimit),
                             QStringLiteral("N")};
 };
 
@@ -101,12 +105,13 @@ CommandLineOptions describeCommandLine(QCommandLineParser& parser)
     parser.addOptions({options.help, options.version, options.screenshot, options.scale, options.check, options.solve, options.generate,
                        options.minMoves, options.seed, options.jobs});
     parser.addPositionalArgument(
-        QStringLiteral("game"),
-        QStringLiteral("One game line to play first, e.g. 3001122202122fbe5 Open field; or one game file, "
-                       "whose games become the list (as Game > Load makes it) and whose first game that "
-                       "can be won is played. Anything else is said on standard error and the game "
-                       "starts as usual."),
-        QStringLiteral("[game line... | game file]"));
+        CommandLine::tr("game"),
+        //: The example game line is read by a script that checks it can be won: keep it as it is.
+        CommandLine::tr("One game line to play first, e.g. 3001122202122fbe5 Open field; or one game file, "
+              "whose games become the list (as Game > Load makes it) and whose first game that "
+              "can be won is played. Anything else is said on standard error and the game "
+              "starts as usual."),
+        CommandLine::tr("[game line... | game file]"));
     return options;
 }
 
@@ -139,7 +144,7 @@ std::optional<unsigned> readJobs(const std::string& text)
     return jobs;
 }
 
-const QString jobsNotHere = QStringLiteral("-j (--jobs) goes with --check and --generate only");
+QString jobsNotHere() { return CommandLine::tr("-j (--jobs) goes with --check and --generate only"); }
 
 }  // namespace
 
@@ -179,14 +184,14 @@ CommandLineReading parseCommandLine(const std::vector<std::string>& argumentWord
         if (parser.isSet(option.generate))
             tools.push_back(AuthorTool::Generate);
         if (tools.size() > 1)
-            return wrongUse(QStringLiteral("--check, --solve and --generate go one at a time"));
+            return wrongUse(CommandLine::tr("--check, --solve and --generate go one at a time"));
         if (tools.size() == 1) {
             if (!parsed)
                 return wrongUse(parser.errorText());
             StartOptions options;
             options.tool = tools.front();
             if (parser.isSet(option.screenshot))
-                return wrongUse(QStringLiteral("--screenshot does not go with the tools for level authors"));
+                return wrongUse(CommandLine::tr("--screenshot does not go with the tools for level authors"));
             // A line's name may look like an option; a file name or a count does not.
             if (options.tool != AuthorTool::Solve) {
                 parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -197,7 +202,7 @@ CommandLineReading parseCommandLine(const std::vector<std::string>& argumentWord
                     unknown.toLongLong(&number);
                     if (options.tool == AuthorTool::Generate && number)
                         return wrongUse(
-                            QStringLiteral("the count of --generate must be a whole number from 1 to %1, not '-%2'")
+                            CommandLine::tr("the count of --generate must be a whole number from 1 to %1, not '-%2'")
                                 .arg(generateCountLimit)
                                 .arg(unknown));
                     return wrongUse(parser.errorText());
@@ -205,22 +210,22 @@ CommandLineReading parseCommandLine(const std::vector<std::string>& argumentWord
             }
             const QStringList words = parser.positionalArguments();
             if (parser.isSet(option.scale))
-                return wrongUse(QStringLiteral("--scale does not go with the tools for level authors"));
+                return wrongUse(CommandLine::tr("--scale does not go with the tools for level authors"));
             if (options.tool != AuthorTool::Generate && (parser.isSet(option.minMoves) || parser.isSet(option.seed)))
-                return wrongUse(QStringLiteral("--min-moves and --seed go with --generate only"));
+                return wrongUse(CommandLine::tr("--min-moves and --seed go with --generate only"));
             if (parser.isSet(option.jobs)) {
                 if (options.tool == AuthorTool::Solve)
-                    return wrongUse(jobsNotHere);
+                    return wrongUse(jobsNotHere());
                 const std::optional<unsigned> jobs = readJobs(argumentBytes(parser.value(option.jobs)));
                 if (!jobs)
-                    return wrongUse(QStringLiteral("-j (--jobs) takes a whole number from 1 to %1, not '%2'")
+                    return wrongUse(CommandLine::tr("-j (--jobs) takes a whole number from 1 to %1, not '%2'")
                                         .arg(jobsLimit)
                                         .arg(parser.value(option.jobs)));
                 options.jobs = *jobs;
             }
             if (options.tool == AuthorTool::Generate) {
                 if (words.size() != 2)
-                    return wrongUse(QStringLiteral("--generate takes SIZE and COUNT, e.g. --generate 5 10"));
+                    return wrongUse(CommandLine::tr("--generate takes SIZE and COUNT, e.g. --generate 5 10"));
                 if (parser.isSet(option.minMoves))
                     options.minMoves = argumentBytes(parser.value(option.minMoves));
                 if (parser.isSet(option.seed))
@@ -235,7 +240,7 @@ CommandLineReading parseCommandLine(const std::vector<std::string>& argumentWord
     }
     // Qt's version text has no room for the licence.
     if (parsed && parser.isSet(option.version) && !parser.isSet(option.help))
-        return outputExit(QStringLiteral("Tevrin %1\nCopyright 2026 Marloq\nMIT licence: see /usr/share/doc/tevrin/copyright\n")
+        return outputExit(CommandLine::tr("Tevrin %1\nCopyright 2026 Marloq\nMIT licence: see /usr/share/doc/tevrin/copyright\n")
                               .arg(QStringLiteral(TEVRIN_VERSION)));
     // What Qt's own handling of its help and version options does, in its order: a malformed
     // line first, then the version (--version with --help), then the help.
@@ -246,20 +251,20 @@ CommandLineReading parseCommandLine(const std::vector<std::string>& argumentWord
     if (parser.isSet(option.help))
         return outputExit(parser.helpText());
     if (parser.isSet(option.minMoves) || parser.isSet(option.seed))
-        return wrongUse(QStringLiteral("--min-moves and --seed go with --generate only"));
+        return wrongUse(CommandLine::tr("--min-moves and --seed go with --generate only"));
     if (parser.isSet(option.jobs))
-        return wrongUse(jobsNotHere);
+        return wrongUse(jobsNotHere());
 
     if (parser.isSet(option.scale) && !parser.isSet(option.screenshot))
-        return wrongUse(QStringLiteral("--scale goes with --screenshot only"));
+        return wrongUse(CommandLine::tr("--scale goes with --screenshot only"));
     if (parser.isSet(option.screenshot) && parser.value(option.screenshot).isEmpty())
-        return wrongUse(QStringLiteral("--screenshot needs the name of the PNG file to write"));
+        return wrongUse(CommandLine::tr("--screenshot needs the name of the PNG file to write"));
 
     StartOptions options;
     if (parser.isSet(option.scale)) {
         const std::optional<double> value = readScreenshotScale(parser.value(option.scale));
         if (!value)
-            return wrongUse(QStringLiteral("--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'")
+            return wrongUse(CommandLine::tr("--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'")
                                 .arg(parser.value(option.scale)));
         options.screenshotScale = *value;
     }
@@ -278,11 +283,14 @@ CommandLineReading parseCommandLine(const std::vector<std::string>& argumentWord
 CommandLineReading readCommandLine(int argc, char** argv)
 {
     const std::vector<std::string> words(argv, argv + argc);
-    // A core application of its own, gone before the GUI starts: the help's usage line needs
-    // one, and a GUI application would already need a display. Given argv whole, it would take
+    // A core application, gone before the GUI starts: the help's usage line needs one, and a GUI
+    // application would already need a display. Given argv whole, it would take
     // -qmljsdebugger and its value out of the words.
+    // main() makes one first, with the translators on it: the help speaks the player's language.
     int programNameOnly = argc > 0 ? 1 : 0;
-    QCoreApplication core(programNameOnly, argv);
+    std::optional<QCoreApplication> core;
+    if (!QCoreApplication::instance())
+        core.emplace(programNameOnly, argv);
     nameApplication();
     return parseCommandLine(words);
 }

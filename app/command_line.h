@@ -54,9 +54,10 @@ using CommandLineReading = std::variant<StartOptions, CommandLineExit>;
 // on the file system.
 CommandLineReading parseCommandLine(const std::vector<std::string>& arguments);
 
-// The program's own reading, before any GUI exists: parseCommandLine over argv, inside a core
-// application of its own that is gone when this returns. That application is given the
-// program's name alone, so no word is taken from argv as an option of Qt's (-qmljsdebugger).
+// The program's own reading, before any GUI exists: parseCommandLine over argv, inside the core
+// application that runs (main()'s, which carries the translators), or one of its own that is
+// gone when this returns. Either is given the program's name alone, so no word is taken from
+// argv as an option of Qt's (-qmljsdebugger).
 CommandLineReading readCommandLine(int argc, char** argv);
 
 // The scale of --scale F: a number from 1 to 4, fractions such as 1.25 too; nothing for any

@@ -16,6 +16,7 @@
 #include "app/terminal_text.h"
 #include "library/game_line.h"
 #include "platform/display_check.h"
+#include "platform/plain_words.h"
 #include "platform/scene_context.h"
 #include "platform/translations.h"
 
@@ -56,9 +57,12 @@ int main(int argc, char** argv)
         // Everything is drawn off-screen anyway; the picture needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!graphicalSessionAvailable()) {
-        std::fputs("tevrin: needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set"
-                   " (tevrin --screenshot FILE works without one)\n",
-                   stderr);
+        std::fprintf(stderr, "tevrin: %s\n",
+                     QCoreApplication::translate("CommandLine",
+                                                 "needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY "
+                                                 "is set (tevrin --screenshot FILE works without one)")
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
     // Qt would abort with advice about reinstalling; the player needs to know which display
@@ -75,8 +79,12 @@ int main(int argc, char** argv)
     // From here on nothing changes the environment.
     startSceneContext();
     if (!options.gameLine.empty() && !parseGameLine(options.gameLine))
-        std::fprintf(stderr, "tevrin: '%s' is neither a game file nor a game line; starting as usual\n",
-                     terminalText(options.gameLine).c_str());
+        std::fprintf(stderr, "tevrin: %s\n",
+                     terminalText(withParts(QCoreApplication::translate(
+                                                  "CommandLine", "'%1' is neither a game file nor a game line; starting as usual")
+                                                  .toStdString(),
+                                              {options.gameLine}))
+                         .c_str());
 
     display.awaitQtConnection();
     words.reset();

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/plain_words.h"
 #include "platform/regular_file.h"
 
 namespace {
@@ -49,24 +50,24 @@ int createNewFile(const std::string& folder, std::string& name)
 Outcome writePictureFile(const QImage& picture, const std::string& path)
 {
     if (path.empty())
-        return Outcome::failure("no file name was given");
+        return Outcome::failure(translate("PictureFile", "no file name was given"));
     // A FIFO would block the program until a reader came; a device or a folder is no picture.
     // What stands at the name is looked at, not what a link there points to. The new file is
     // renamed over the old, so nothing that appears there meanwhile is ever opened.
     struct stat target {};
     const bool exists = ::lstat(path.c_str(), &target) == 0;
     if (exists && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode))
-        return Outcome::failure(path + " is not a regular file");
+        return Outcome::failure(withParts(translate("PictureFile", "%1 is not a regular file"), {path}));
 
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return Outcome::failure("cannot make the picture for " + path);
+        return Outcome::failure(withParts(translate("PictureFile", "cannot make the picture for %1"), {path}));
 
     std::string newFile;
     const int fd = createNewFile(folderOf(path), newFile);
     if (fd < 0)
-        return Outcome::failure("cannot write " + path + ": " + systemError(errno));
+        return Outcome::failure(withParts(translate("PictureFile", "cannot write %1: %2"), {path, systemError(errno)}));
     int error = 0;
     if (writeEveryByte(fd, std::string_view(png.constData(), static_cast<std::size_t>(png.size()))) != 0)
         error = errno;
@@ -81,5 +82,5 @@ Outcome writePictureFile(const QImage& picture, const std::string& path)
     if (error == 0)
         return {};
     ::unlink(newFile.c_str());
-    return Outcome::failure("cannot write the picture to " + path + ": " + systemError(error));
+    return Outcome::failure(withParts(translate("PictureFile", "cannot write the picture to %1: %2"), {path, systemError(error)}));
 }

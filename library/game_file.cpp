@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "library/game_line.h"
+#include "platform/plain_words.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ bool isWhiteSpace(int c) { return c == '\n' || c == ' ' || c == '\t' || c == '\r
 std::string errnoText(int number)
 {
     switch (number) {
-    case ENOENT: return "no such file";
-    case EACCES: return "permission denied";
-    case ENOTDIR: return "a part of the path is not a folder";
-    case EISDIR: return "a folder";
+    case ENOENT: return translate("GameFile", "no such file");
+    case EACCES: return translate("GameFile", "permission denied");
+    case ENOTDIR: return translate("GameFile", "a part of the path is not a folder");
+    case EISDIR: return translate("GameFile", "a folder");
     default: return std::strerror(number);
     }
 }
@@ -26,14 +27,14 @@ std::string errnoText(int number)
 std::string kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return translate("GameFile", "a folder");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device, not a plain file";
+        return translate("GameFile", "a device, not a plain file");
     if (S_ISFIFO(mode))
-        return "a pipe, not a plain file";
+        return translate("GameFile", "a pipe, not a plain file");
     if (S_ISSOCK(mode))
-        return "a socket, not a plain file";
-    return "not a plain file";
+        return translate("GameFile", "a socket, not a plain file");
+    return translate("GameFile", "not a plain file");
 }
 
 // "too large: 300.0 MB, more than the 256 MB a game file may hold": megabytes of 2^20 bytes,
@@ -42,8 +43,7 @@ std::string tooLargeText(std::uint64_t bytes)
 {
     constexpr std::uint64_t megabyte = std::uint64_t{1} << 20;
     const std::uint64_t tenths = (bytes * 10 + megabyte - 1) / megabyte;
-    return "too large: " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB, more than the " +
-           std::to_string(maxGameFileBytes / megabyte) + " MB a game file may hold";
+    return withParts(translate("GameFile", "too large: %1.%2 MB, more than the %3 MB a game file may hold"), {std::to_string(tenths / 10), std::to_string(tenths % 10), std::to_string(maxGameFileBytes / megabyte)});
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ GameFileReader::GameFileReader(const std::string& path)
 {
     struct stat info {};
     if (path.empty()) {
-        opening_ = Outcome::failure("no file name");
+        opening_ = Outcome::failure(translate("GameFile", "no file name"));
         return;
     }
     if (::stat(path.c_str(), &info) != 0) {
@@ -192,7 +192,7 @@ bool GameFileReader::next(GameFilePiece& piece)
 Outcome GameFileReader::reading() const
 {
     if (file_ && std::ferror(file_.get()) != 0)
-        return Outcome::failure("read error: " + errnoText(readErrno_));
+        return Outcome::failure(withParts(translate("GameFile", "read error: %1"), {errnoText(readErrno_)}));
     return {};
 }
 
@@ -223,7 +223,7 @@ GameFileResult readGameFile(const std::string& path, WorkProgress* progress)
         if (progress && ++pieces % piecesPerReport == 0) {
             if (progress->cancelled()) {
                 result.games.clear();
-                result.why = "cancelled";
+                result.why = translate("GameFile", "cancelled");
                 return result;
             }
             progress->report(reader.bytesRead(), reader.size());
@@ -238,7 +238,7 @@ GameFileResult readGameFile(const std::string& path, WorkProgress* progress)
     }
     if (reader.changedSinceOpened()) {
         result.games.clear();
-        result.why = unreadFileReason(Outcome::failure("it changed while it was read"));
+        result.why = unreadFileReason(Outcome::failure(translate("GameFile", "it changed while it was read")));
         return result;
     }
     if (result.games.empty()) {
@@ -253,9 +253,9 @@ GameFileResult readGameFile(const std::string& path, WorkProgress* progress)
     return result;
 }
 
-std::string unreadFileReason(const Outcome& reading) { return "cannot be read: " + reading.why(); }
+std::string unreadFileReason(const Outcome& reading) { return withParts(translate("GameFile", "cannot be read: %1"), {reading.why()}); }
 
-std::string fileWithoutGamesReason(bool anyLine) { return anyLine ? "no game in it" : "no line in it"; }
+std::string fileWithoutGamesReason(bool anyLine) { return anyLine ? translate("GameFile", "no game in it") : translate("GameFile", "no line in it"); }
 
 std::string firstGameFilePiece(std::string_view text)
 {

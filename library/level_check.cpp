@@ -8,57 +8,78 @@
 #include "library/game_file.h"
 #include "library/game_line.h"
 #include "library/packed_key.h"
+#include "platform/plain_words.h"
 
 namespace {
 
-const char* const colourNames[3] = {"red", "green", "blue"};
+std::string number(std::uint64_t n) { return std::to_string(n); }
 
 // Characters are counted from 1 in every reason, as editors count columns.
-std::string characterAt(std::size_t index) { return "character " + std::to_string(index + 1); }
+std::string characterAt(std::size_t index) { return withParts(translate("LevelCheck", "character %1"), {number(index + 1)}); }
 
 // One byte as a reason shows it.
 std::string describe(char c)
 {
     switch (c) {
-    case ' ': return "a blank";
-    case '\t': return "a tab";
-    case '\0': return "a NUL byte";
+    case ' ': return translate("LevelCheck", "a blank");
+    case '\t': return translate("LevelCheck", "a tab");
+    case '\0': return translate("LevelCheck", "a NUL byte");
     default: break;
     }
     const auto byte = static_cast<unsigned char>(c);
     if (byte > 0x20 && byte < 0x7f)
         return std::string("'") + c + "'";
-    char text[16];
-    std::snprintf(text, sizeof text, "byte 0x%02x", static_cast<unsigned>(byte));
-    return text;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(byte));
+    return withParts(translate("LevelCheck", "byte 0x%1"), {hex});
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string boardName(int n) { return std::to_string(n) + " \xc3\x97 " + std::to_string(n); }
 
-std::string cellName(int x, int y) { return "row " + std::to_string(y) + ", column " + std::to_string(x); }
+std::string cellName(int x, int y) { return withParts(translate("LevelCheck", "row %1, column %2"), {number(y), number(x)}); }
 
 // Field i of the twelve coordinates (characters 2 to 13): rows before columns, the three balls
-// before the three slots, red, green, blue.
+// before the three slots, red, green, blue. A name of its own for each: a colour takes the
+// form of its noun in most languages.
 std::string fieldName(int i)
 {
-    const std::string colour = colourNames[(i / 2) % 3];
-    const std::string axis = i % 2 == 0 ? "row" : "column";
-    return i < 6 ? "the start " + axis + " of the " + colour + " ball" : "the " + axis + " of the " + colour + " slot";
+    switch (i) {
+    case 0: return translate("LevelCheck", "the start row of the red ball");
+    case 1: return translate("LevelCheck", "the start column of the red ball");
+    case 2: return translate("LevelCheck", "the start row of the green ball");
+    case 3: return translate("LevelCheck", "the start column of the green ball");
+    case 4: return translate("LevelCheck", "the start row of the blue ball");
+    case 5: return translate("LevelCheck", "the start column of the blue ball");
+    case 6: return translate("LevelCheck", "the row of the red slot");
+    case 7: return translate("LevelCheck", "the column of the red slot");
+    case 8: return translate("LevelCheck", "the row of the green slot");
+    case 9: return translate("LevelCheck", "the column of the green slot");
+    case 10: return translate("LevelCheck", "the row of the blue slot");
+    default: return translate("LevelCheck", "the column of the blue slot");
+    }
 }
 
+enum class Piece { Ball, Slot };
+
 // "the red and the green ball start on one cell, row 0, column 0", or none.
-std::optional<std::string> sharedCell(const std::int8_t (&xs)[3], const std::int8_t (&ys)[3], const char* what,
-                                      const char* verb)
+std::optional<std::string> sharedCell(const std::int8_t (&xs)[3], const std::int8_t (&ys)[3], Piece piece)
 {
     auto same = [&](int a, int b) { return xs[a] == xs[b] && ys[a] == ys[b]; };
+    const bool balls = piece == Piece::Ball;
     if (same(0, 1) && same(1, 2))
-        return std::string("all three ") + what + "s " + verb + " one cell, " + cellName(xs[0], ys[0]);
-    for (auto [a, b] : {std::pair{0, 1}, {0, 2}, {1, 2}})
-        if (same(a, b))
-            return std::string("the ") + colourNames[a] + " and the " + colourNames[b] + " " + what + " " + verb +
-                   " one cell, " + cellName(xs[a], ys[a]);
+        return balls ? withParts(translate("LevelCheck", "all three balls start on one cell, %1"), {cellName(xs[0], ys[0])})
+                     : withParts(translate("LevelCheck", "all three slots are on one cell, %1"), {cellName(xs[0], ys[0])});
+    if (same(0, 1))
+        return balls ? withParts(translate("LevelCheck", "the red and the green ball start on one cell, %1"), {cellName(xs[0], ys[0])})
+                     : withParts(translate("LevelCheck", "the red and the green slot are on one cell, %1"), {cellName(xs[0], ys[0])});
+    if (same(0, 2))
+        return balls ? withParts(translate("LevelCheck", "the red and the blue ball start on one cell, %1"), {cellName(xs[0], ys[0])})
+                     : withParts(translate("LevelCheck", "the red and the blue slot are on one cell, %1"), {cellName(xs[0], ys[0])});
+    if (same(1, 2))
+        return balls ? withParts(translate("LevelCheck", "the green and the blue ball start on one cell, %1"), {cellName(xs[1], ys[1])})
+                     : withParts(translate("LevelCheck", "the green and the blue slot are on one cell, %1"), {cellName(xs[1], ys[1])});
     return std::nullopt;
 }
 
@@ -67,11 +88,12 @@ LineProblem doubtful(std::string reason) { return {std::move(reason), true}; }
 
 std::string longLineRest(std::uint64_t column)
 {
-    return "the rest of a line longer than " + std::to_string(maxGameLinePiece) + " characters, from its character " +
-           std::to_string(column);
+    return withParts(translate("LevelCheck", "the rest of a line longer than %1 characters, from its character %2"), {number(maxGameLinePiece), number(column)});
 }
 
 }  // namespace
+
+LineProblem notAGameLine() { return refused(translate("LevelCheck", "not a game line")); }
 
 std::optional<LineProblem> findLineProblem(std::string_view line) { return findLineProblem(line, NameRule::Required); }
 
@@ -82,17 +104,16 @@ std::optional<LineProblem> findLineProblem(std::string_view line, NameRule nameR
     // A character the parser needs but that the line lacks: ended, or a NUL byte stands there.
     auto lacking = [&](std::size_t i, const std::string& what, const std::string& wanted) {
         if (i < line.size())
-            return refused(what + " (" + characterAt(i) + ") is a NUL byte, not " + wanted);
-        return refused("the line ends after " + std::to_string(line.size()) + " characters: " + what + " (" +
-                       characterAt(i) + ") is missing");
+            return refused(withParts(translate("LevelCheck", "%1 (%2) is a NUL byte, not %3"), {what, characterAt(i), wanted}));
+        return refused(withParts(translate("LevelCheck", "the line ends after %1 characters: %2 (%3) is missing"), {number(line.size()), what, characterAt(i)}));
     };
 
     if (line.empty())
-        return refused("the line is empty");
+        return refused(translate("LevelCheck", "the line is empty"));
     if (seen.empty() || (seen[0] != '3' && seen[0] != '5' && seen[0] != '7')) {
         if (isBlank(line[0]))
-            return refused("the line begins with " + describe(line[0]) + ", not with its size digit 3, 5 or 7");
-        return refused("the size digit is " + describe(line[0]) + ", not 3, 5 or 7");
+            return refused(withParts(translate("LevelCheck", "the line begins with %1, not with its size digit 3, 5 or 7"), {describe(line[0])}));
+        return refused(withParts(translate("LevelCheck", "the size digit is %1, not 3, 5 or 7"), {describe(line[0])}));
     }
     const int n = seen[0] - '0';
     const std::string highest = std::to_string(n - 1);
@@ -102,36 +123,36 @@ std::optional<LineProblem> findLineProblem(std::string_view line, NameRule nameR
     for (int i = 0; i < 12; ++i) {
         const std::size_t at = static_cast<std::size_t>(1 + i);
         if (at >= seen.size())
-            return lacking(at, fieldName(i), "a digit from 0 to " + highest);
+            return lacking(at, fieldName(i), withParts(translate("LevelCheck", "a digit from 0 to %1"), {highest}));
         const char c = seen[at];
         if (c < '0' || c > '9')
-            return refused(fieldName(i) + " (" + characterAt(at) + ") is " + describe(c) + ", not a digit from 0 to " +
-                           highest);
+            return refused(withParts(translate("LevelCheck", "%1 (%2) is %3, not a digit from 0 to %4"), {fieldName(i), characterAt(at), describe(c), highest}));
         if (c - '0' >= n)
-            return refused(fieldName(i) + " is " + std::string(1, c) + ", the board has " + (i % 2 == 0 ? "rows" : "columns") +
-                           " 0 to " + highest);
+            return refused(i % 2 == 0
+                               ? withParts(translate("LevelCheck", "%1 is %2, the board has rows 0 to %3"), {fieldName(i), std::string(1, c), highest})
+                               : withParts(translate("LevelCheck", "%1 is %2, the board has columns 0 to %3"), {fieldName(i), std::string(1, c), highest}));
         coordinates[i] = static_cast<std::int8_t>(c - '0');
     }
 
     const int digits = n * n / 2;
     auto digitName = [&](int k) {
-        return "passage digit " + std::to_string(k + 1) + " of " + std::to_string(digits);
+        return withParts(translate("LevelCheck", "passage digit %1 of %2"), {number(static_cast<std::uint64_t>(k + 1)), number(static_cast<std::uint64_t>(digits))});
     };
     int passages[24] = {};
     for (int k = 0; k < digits; ++k) {
         const std::size_t at = static_cast<std::size_t>(13 + k);
         if (at >= seen.size()) {
-            LineProblem problem = lacking(at, digitName(k), "a hexadecimal digit");
             if (at >= line.size())
-                problem.reason += ": a " + boardName(n) + " board needs " + std::to_string(digits);
-            return problem;
+                return refused(withParts(translate("LevelCheck", "the line ends after %1 characters: %2 (%3) is missing: a %4 board needs %5"), {number(line.size()), digitName(k), characterAt(at), boardName(n),
+                                      number(static_cast<std::uint64_t>(digits))}));
+            return lacking(at, digitName(k), translate("LevelCheck", "a hexadecimal digit"));
         }
         const int h = hexDigitValue(seen[at]);
         if (h < 0) {
-            const std::string what = digitName(k) + " (" + characterAt(at) + ") is " + describe(seen[at]);
             if (isBlank(seen[at]))
-                return refused(what + ": a " + boardName(n) + " board needs " + std::to_string(digits) + " passage digits");
-            return refused(what + ", not a hexadecimal digit");
+                return refused(withParts(translate("LevelCheck", "%1 (%2) is %3: a %4 board needs %5 passage digits"), {digitName(k), characterAt(at), describe(seen[at]), boardName(n),
+                                      number(static_cast<std::uint64_t>(digits))}));
+            return refused(withParts(translate("LevelCheck", "%1 (%2) is %3, not a hexadecimal digit"), {digitName(k), characterAt(at), describe(seen[at])}));
         }
         passages[k] = h;
     }
@@ -143,43 +164,40 @@ std::optional<LineProblem> findLineProblem(std::string_view line, NameRule nameR
             const int bits = half == 0 ? passages[k] / 4 : passages[k] % 4;
             const int x = cell % n;
             const int y = cell / n;
-            const char* off = nullptr;
+            const std::string digit = digitName(k);
+            const std::string at = characterAt(static_cast<std::size_t>(13 + k));
             if ((bits & PassRight) && x == n - 1)
-                off = "to the right";
-            else if ((bits & PassDown) && y == n - 1)
-                off = "downward";
-            if (off)
-                return doubtful(digitName(k) + " (" + characterAt(static_cast<std::size_t>(13 + k)) +
-                                ") opens the cell at " + cellName(x, y) + " " + off +
-                                ", off the board: the game drops that passage, so the line does not begin with "
-                                "its key");
+                return doubtful(withParts(translate("LevelCheck", "%1 (%2) opens the cell at %3 to the right, off the board: the game drops that "
+                                      "passage, so the line does not begin with its key"), {digit, at, cellName(x, y)}));
+            if ((bits & PassDown) && y == n - 1)
+                return doubtful(withParts(translate("LevelCheck", "%1 (%2) opens the cell at %3 downward, off the board: the game drops that "
+                                      "passage, so the line does not begin with its key"), {digit, at, cellName(x, y)}));
         }
     }
 
     const std::size_t nameStart = static_cast<std::size_t>(13 + digits);
     if (nameStart < seen.size() && !isBlank(seen[nameStart])) {
-        std::string reason = "no blank or tab between the passage digits and the name: " + characterAt(nameStart) +
-                             " is " + describe(seen[nameStart]);
         if (hexDigitValue(seen[nameStart]) >= 0)
-            reason += " (a " + boardName(n) + " board takes " + std::to_string(digits) +
-                      " passage digits: one too many, or the wrong size digit?)";
-        return doubtful(reason);
+            return doubtful(withParts(translate("LevelCheck", "no blank or tab between the passage digits and the name: %1 is %2 (a %3 board "
+                                  "takes %4 passage digits: one too many, or the wrong size digit?)"), {characterAt(nameStart), describe(seen[nameStart]), boardName(n),
+                                   number(static_cast<std::uint64_t>(digits))}));
+        return doubtful(withParts(translate("LevelCheck", "no blank or tab between the passage digits and the name: %1 is %2"), {characterAt(nameStart), describe(seen[nameStart])}));
     }
     std::size_t name = nameStart;
     while (name < seen.size() && isBlank(seen[name]))
         ++name;
     if (seen.size() < line.size() && seen.size() >= nameStart)
-        return doubtful("a NUL byte at " + characterAt(seen.size()) + ": the game reads the line only up to it");
+        return doubtful(withParts(translate("LevelCheck", "a NUL byte at %1: the game reads the line only up to it"), {characterAt(seen.size())}));
     if (name >= seen.size() && nameRule == NameRule::Required)
-        return doubtful("the name is missing");
+        return doubtful(translate("LevelCheck", "the name is missing"));
 
     const std::int8_t startX[3] = {coordinates[1], coordinates[3], coordinates[5]};
     const std::int8_t startY[3] = {coordinates[0], coordinates[2], coordinates[4]};
     const std::int8_t goalX[3] = {coordinates[7], coordinates[9], coordinates[11]};
     const std::int8_t goalY[3] = {coordinates[6], coordinates[8], coordinates[10]};
-    if (auto shared = sharedCell(startX, startY, "ball", "start on"))
+    if (auto shared = sharedCell(startX, startY, Piece::Ball))
         return doubtful(*shared);
-    if (auto shared = sharedCell(goalX, goalY, "slot", "are on"))
+    if (auto shared = sharedCell(goalX, goalY, Piece::Slot))
         return doubtful(*shared);
     return std::nullopt;
 }
@@ -200,17 +218,15 @@ std::optional<LineProblem> findPieceProblem(const GameFilePiece& piece)
     if (piece.restOfLine) {
         // The game reads on behind the first 990 characters as if a line began there.
         if (problem)
-            problem->reason = longLineRest(piece.column) + ": " + problem->reason;
+            problem->reason = withParts(translate("LevelCheck", "the rest of a line longer than %1 characters, from its character %2: %3"), {number(maxGameLinePiece), number(piece.column), problem->reason});
         else
             problem = doubtful(longLineRest(piece.column));
     } else if (piece.lineGoesOn) {
-        const std::string longLine = "the line is longer than " + std::to_string(maxGameLinePiece) + " characters";
         if (problem)
-            problem->reason +=
-                " (" + longLine + ": the game reads it in pieces of " + std::to_string(maxGameLinePiece) + ")";
+            problem->reason = withParts(translate("LevelCheck", "%1 (the line is longer than %2 characters: the game reads it in pieces of %2)"), {problem->reason, number(maxGameLinePiece)});
         else
-            problem = doubtful(longLine + ": the game reads its first " + std::to_string(maxGameLinePiece) +
-                               " as this game and the rest as further lines");
+            problem = doubtful(withParts(translate("LevelCheck", "the line is longer than %1 characters: the game reads its first %1 as this "
+                                     "game and the rest as further lines"), {number(maxGameLinePiece)}));
     }
     return problem;
 }
@@ -219,8 +235,8 @@ bool endsAsBinary(const GameFilePiece& piece, FileCheckEnd& end)
 {
     if (piece.text.find('\0') == std::string::npos)
         return false;
-    end.reading = Outcome::failure("binary data: a NUL byte on line " + std::to_string(piece.line) +
-                                   "; the rest is not checked");
+    end.reading = Outcome::failure(
+        withParts(translate("LevelCheck", "binary data: a NUL byte on line %1; the rest is not checked"), {number(piece.line)}));
     end.line = piece.line;
     return true;
 }
@@ -250,7 +266,7 @@ FileCheckEnd checkGameFile(const std::string& path, const std::function<void(con
             if (game)
                 keys.try_emplace(packKey(*game), KeySeen{piece.line});
             check.kind = PieceCheck::Kind::NotAGame;
-            check.problem = problem.value_or(refused("not a game line"));
+            check.problem = problem.value_or(notAGameLine());
             report(check);
             continue;
         }

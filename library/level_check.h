@@ -33,6 +33,9 @@ std::optional<LineProblem> findLineProblem(std::string_view line);
 enum class NameRule { Required, Optional };
 std::optional<LineProblem> findLineProblem(std::string_view line, NameRule nameRule);
 
+// The reason of a line the parser refuses though findLineProblem finds no fault in it.
+LineProblem notAGameLine();
+
 enum class GameVerdict {
     Solvable,       // at least one move is needed and some sequence of moves wins
     NoSolution,     // no play ever reaches the goal

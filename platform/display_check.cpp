@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/plain_words.h"
 #include "platform/platform_start_guard.h"
 
 namespace {
@@ -119,13 +120,13 @@ std::string described(const DisplayTry& display)
 {
     switch (display.kind) {
     case DisplayKind::X:
-        return display.name.empty() ? quoted("") + " (DISPLAY is not set)" : quoted(display.name);
+        return display.name.empty() ? withParts(translate("DisplayCheck", "%1 (DISPLAY is not set)"), {quoted("")}) : quoted(display.name);
     case DisplayKind::Wayland:
         if (display.socket.empty())
-            return quoted(display.name) + " (XDG_RUNTIME_DIR is not set)";
+            return withParts(translate("DisplayCheck", "%1 (XDG_RUNTIME_DIR is not set)"), {quoted(display.name)});
         if (display.socket == display.name)
             return quoted(display.name);
-        return quoted(display.name) + " (socket " + display.socket + ")";
+        return withParts(translate("DisplayCheck", "%1 (socket %2)"), {quoted(display.name), display.socket});
     case DisplayKind::Unasked: break;
     }
     return quoted(display.name);
@@ -157,10 +158,10 @@ std::vector<DisplayTry> displaysToTry(const DisplayEnvironment& environment)
 
 std::string unreachableDisplayLine(const std::vector<DisplayTry>& displays)
 {
-    std::string line = "tevrin: cannot reach the display ";
+    std::string tried;
     for (std::size_t i = 0; i < displays.size(); ++i)
-        line += (i == 0 ? "" : " nor ") + described(displays[i]);
-    return line;
+        tried = i == 0 ? described(displays[i]) : withParts(translate("DisplayCheck", "%1 nor %2"), {tried, described(displays[i])});
+    return "tevrin: " + withParts(translate("DisplayCheck", "cannot reach the display %1"), {tried});
 }
 
 // The X connection that answered, with the library it came from.

@@ -33,7 +33,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Profile", text); }
+// The words of the profile and its files for the player, as lupdate finds them.
+struct ProfileWords {
+    Q_DECLARE_TR_FUNCTIONS(Profile)
+};
 
 QString local(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
 
@@ -61,7 +64,7 @@ public:
             if (folder_->isValid())
                 path_ = QFile::encodeName(folder_->path()).toStdString();
             else
-                failure_ = Outcome::failure(tr("no working copy of the profile can be made in %1: %2")
+                failure_ = Outcome::failure(ProfileWords::tr("no working copy of the profile can be made in %1: %2")
                                                 .arg(local(base), folder_->errorString())
                                                 .toStdString());
         }
@@ -160,7 +163,7 @@ QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), st
 
 QString keyOf(std::string_view section, std::string_view name) { return qtText(section) + u'/' + qtText(name); }
 
-QString subjectOf(const Profile& p) { return tr("the profile %1").arg(local(p.path)); }
+QString subjectOf(const Profile& p) { return ProfileWords::tr("the profile %1").arg(local(p.path)); }
 
 std::string lockPathOf(const std::string& path) { return path + ".tevrin-lock"; }
 // The lock that QSettings takes while it writes a file: other programs writing the profile
@@ -211,7 +214,7 @@ void loadRunsCopy(Profile& p, const std::string& bytes, const FileStamp& stamp)
         p.bytes.assign(cleaned.constData(), static_cast<std::size_t>(cleaned.size()));
     } else {
         if (!folder.empty()) {
-            p.copyMade = Outcome::failure(tr("no working copy of the profile can be made in %1: %2")
+            p.copyMade = Outcome::failure(ProfileWords::tr("no working copy of the profile can be made in %1: %2")
                                               .arg(local(folder), QString::fromLocal8Bit(std::strerror(error)))
                                               .toStdString());
         }
@@ -517,10 +520,10 @@ Outcome profileWrite(const std::function<void()>& changes)
     const bool copied = status == QSettings::NoError || (status == QSettings::FormatError && !(currentStamp(p.copy) == before));
     FileContent copy;
     if (copied)
-        copy = readRegularFile(p.copy, tr("the working copy %1 of the profile").arg(local(p.copy)));
+        copy = readRegularFile(p.copy, ProfileWords::tr("the working copy %1 of the profile").arg(local(p.copy)));
     Outcome saved = copy.read;
     if (!copied)
-        saved = Outcome::failure(tr("the working copy %1 of the profile cannot be written").arg(local(p.copy)).toStdString());
+        saved = Outcome::failure(ProfileWords::tr("the working copy %1 of the profile cannot be written").arg(local(p.copy)).toStdString());
     FileStamp written;
     if (saved.ok())
         saved = replaceRegularFile(p.path, copy.bytes, subjectOf(p), written);

@@ -20,7 +20,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Profile", text); }
+// The words of the profile and its files for the player, as lupdate finds them.
+struct ProfileWords {
+    Q_DECLARE_TR_FUNCTIONS(Profile)
+};
 
 QString local(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
 
@@ -44,7 +47,7 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-QString subjectOf(const std::string& path) { return tr("the lock %1").arg(local(path)); }
+QString subjectOf(const std::string& path) { return ProfileWords::tr("the lock %1").arg(local(path)); }
 
 // The name Qt writes for a process: the file name of its program.
 QByteArray programName()
@@ -123,16 +126,16 @@ LockLook lookAt(const std::string& path)
 
 QString leftBy(const LockLook& look)
 {
-    return look.process > 0 ? tr("left by host %1, process %2").arg(look.host).arg(look.process) : tr("left over");
+    return look.process > 0 ? ProfileWords::tr("left by host %1, process %2").arg(look.host).arg(look.process) : ProfileWords::tr("left over");
 }
 
 Outcome heldTooLong(const std::string& path, const LockLook& look)
 {
-    const QString reason = look.process > 0 ? tr("another copy of the game (host %1, process %2) held the lock %3 too long")
+    const QString reason = look.process > 0 ? ProfileWords::tr("another copy of the game (host %1, process %2) held the lock %3 too long")
                                                   .arg(look.host)
                                                   .arg(look.process)
                                                   .arg(local(path))
-                                            : tr("another copy of the game held the lock %1 too long").arg(local(path));
+                                            : ProfileWords::tr("another copy of the game held the lock %1 too long").arg(local(path));
     return Outcome::failure(reason.toStdString());
 }
 
@@ -149,11 +152,11 @@ Making makeLock(const std::string& path, dev_t& device, ino_t& inode, int& error
             return Making::Exists;
         const std::string folder = folderOf(path);
         if ((error == EACCES || error == EPERM) && ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
-            why = Outcome::failure(tr("the folder %1 is read-only, so the lock %2 cannot be made")
+            why = Outcome::failure(ProfileWords::tr("the folder %1 is read-only, so the lock %2 cannot be made")
                                        .arg(local(folder), local(path))
                                        .toStdString());
         else
-            why = Outcome::failure(tr("the lock %1 cannot be made: %2").arg(local(path), errnoText(error)).toStdString());
+            why = Outcome::failure(ProfileWords::tr("the lock %1 cannot be made: %2").arg(local(path), errnoText(error)).toStdString());
         return Making::Failed;
     }
     const QByteArray contents = lockContents();
@@ -165,7 +168,7 @@ Making makeLock(const std::string& path, dev_t& device, ino_t& inode, int& error
     ::close(descriptor);
     if (!written) {
         ::unlink(path.c_str());
-        why = Outcome::failure(tr("the lock %1 cannot be made: %2").arg(local(path), errnoText(error)).toStdString());
+        why = Outcome::failure(ProfileWords::tr("the lock %1 cannot be made: %2").arg(local(path), errnoText(error)).toStdString());
         return Making::Failed;
     }
     device = info.st_dev;
@@ -208,12 +211,12 @@ Clearing clearStale(const std::string& path, const LockLook& look, int depth, Ou
             if (error == 0)
                 return Clearing::Cleared;
             why = Outcome::failure(
-                tr("the lock %1, %2, cannot be removed: %3").arg(local(path), leftBy(look), errnoText(error)).toStdString());
+                ProfileWords::tr("the lock %1, %2, cannot be removed: %3").arg(local(path), leftBy(look), errnoText(error)).toStdString());
             return Clearing::Failed;
         }
         case Making::Failed:
             why = Outcome::failure(
-                tr("the lock %1, %2, cannot be removed: %3").arg(local(path), leftBy(look), errnoText(error)).toStdString());
+                ProfileWords::tr("the lock %1, %2, cannot be removed: %3").arg(local(path), leftBy(look), errnoText(error)).toStdString());
             return Clearing::Failed;
         case Making::Exists: break;
         }
@@ -228,7 +231,7 @@ Clearing clearStale(const std::string& path, const LockLook& look, int depth, Ou
                 if (cleared != Clearing::Cleared)
                     return cleared;
             } else if (::unlink(clearing.c_str()) != 0 && errno != ENOENT) {
-                why = Outcome::failure(tr("the lock %1, %2, cannot be removed: %3")
+                why = Outcome::failure(ProfileWords::tr("the lock %1, %2, cannot be removed: %3")
                                            .arg(local(clearing), leftBy(second), errnoText(errno))
                                            .toStdString());
                 return Clearing::Failed;

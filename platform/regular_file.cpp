@@ -14,7 +14,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Files", text); }
+// The words about the game's files for the player, as lupdate finds them.
+struct FileWords {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
 
 QString local(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
 
@@ -58,8 +61,8 @@ QString linkReason(const QString& subject, const std::string& path, const struct
 {
     const QString target = local(endOfLinks(path));
     if (!end)
-        return tr("%1 is a link to %2, which does not exist").arg(subject, target);
-    return tr("%1 is a link to %2, which is %3, not a file").arg(subject, target, kindOfFile(end->st_mode));
+        return FileWords::tr("%1 is a link to %2, which does not exist").arg(subject, target);
+    return FileWords::tr("%1 is a link to %2, which is %3, not a file").arg(subject, target, kindOfFile(end->st_mode));
 }
 
 bool isLink(const std::string& path)
@@ -82,17 +85,17 @@ int openReference(const std::string& path, const QString& subject, struct stat& 
         else if (error == ENOENT)
             missing = true;
         else
-            why = Outcome::failure(tr("%1 cannot be opened: %2").arg(subject, errnoText(error)).toStdString());
+            why = Outcome::failure(FileWords::tr("%1 cannot be opened: %2").arg(subject, errnoText(error)).toStdString());
         return -1;
     }
     if (::fstat(reference, &info) != 0) {
-        why = Outcome::failure(tr("%1 cannot be opened: %2").arg(subject, errnoText(errno)).toStdString());
+        why = Outcome::failure(FileWords::tr("%1 cannot be opened: %2").arg(subject, errnoText(errno)).toStdString());
         ::close(reference);
         return -1;
     }
     if (!S_ISREG(info.st_mode)) {
         const QString reason = isLink(path) ? linkReason(subject, path, &info)
-                                            : tr("%1 is %2, not a file").arg(subject, kindOfFile(info.st_mode));
+                                            : FileWords::tr("%1 is %2, not a file").arg(subject, kindOfFile(info.st_mode));
         why = Outcome::failure(reason.toStdString());
         ::close(reference);
         return -1;
@@ -156,13 +159,13 @@ int makeSavingCopy(const std::string& target, std::string& copy, Outcome& why)
         if (error == EEXIST)
             continue;
         if ((error == EACCES || error == EPERM) && !writableByUs(folder))
-            why = Outcome::failure(tr("the folder %1 is read-only").arg(local(folder)).toStdString());
+            why = Outcome::failure(FileWords::tr("the folder %1 is read-only").arg(local(folder)).toStdString());
         else
             why = Outcome::failure(
-                tr("a new file cannot be made in the folder %1: %2").arg(local(folder), errnoText(error)).toStdString());
+                FileWords::tr("a new file cannot be made in the folder %1: %2").arg(local(folder), errnoText(error)).toStdString());
         return -1;
     }
-    why = Outcome::failure(tr("a new file cannot be made in the folder %1: %2").arg(local(folder), errnoText(EEXIST)).toStdString());
+    why = Outcome::failure(FileWords::tr("a new file cannot be made in the folder %1: %2").arg(local(folder), errnoText(EEXIST)).toStdString());
     return -1;
 }
 
@@ -185,18 +188,18 @@ FileStamp currentStamp(const std::string& path)
 QString kindOfFile(mode_t mode)
 {
     if (S_ISREG(mode))
-        return tr("a file");
+        return FileWords::tr("a file");
     if (S_ISDIR(mode))
-        return tr("a folder");
+        return FileWords::tr("a folder");
     if (S_ISFIFO(mode))
-        return tr("a FIFO");
+        return FileWords::tr("a FIFO");
     if (S_ISCHR(mode))
-        return tr("a character device");
+        return FileWords::tr("a character device");
     if (S_ISBLK(mode))
-        return tr("a block device");
+        return FileWords::tr("a block device");
     if (S_ISSOCK(mode))
-        return tr("a socket");
-    return tr("a file of no known kind");
+        return FileWords::tr("a socket");
+    return FileWords::tr("a file of no known kind");
 }
 
 int openRegularFile(const std::string& path, const QString& subject, struct stat& info, bool& missing, Outcome& why)
@@ -220,7 +223,7 @@ int openRegularFile(const std::string& path, const QString& subject, struct stat
     const int error = errno;
     ::close(reference);
     if (descriptor < 0)
-        why = Outcome::failure(tr("%1 cannot be opened: %2").arg(subject, errnoText(error)).toStdString());
+        why = Outcome::failure(FileWords::tr("%1 cannot be opened: %2").arg(subject, errnoText(error)).toStdString());
     return descriptor;
 }
 
@@ -247,7 +250,7 @@ FileContent readRegularFile(const std::string& path, const QString& subject, con
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            content.read = Outcome::failure(tr("%1 cannot be read: %2").arg(subject, errnoText(errno)).toStdString());
+            content.read = Outcome::failure(FileWords::tr("%1 cannot be read: %2").arg(subject, errnoText(errno)).toStdString());
             break;
         }
         if (got == 0)
@@ -280,7 +283,7 @@ Outcome replaceRegularFile(const std::string& path, std::string_view bytes, cons
         }
         ::close(reference);
         if (!writableByUs(target) && errno == EACCES)
-            return Outcome::failure(tr("%1 is read-only").arg(subject).toStdString());
+            return Outcome::failure(FileWords::tr("%1 is read-only").arg(subject).toStdString());
     }
 
     removeLeftoverCopies(folderOf(target), nameOf(target));
@@ -297,20 +300,20 @@ Outcome replaceRegularFile(const std::string& path, std::string_view bytes, cons
         // A file system without modes (a memory card's) keeps its own; the content is what counts.
         std::ignore = ::fchmod(descriptor, old.st_mode & 07777);
     if (writeEveryByte(descriptor, bytes) != 0 || ::fsync(descriptor) != 0)
-        return fail(tr("writing %1 failed: %2").arg(subject, errnoText(errno)));
+        return fail(FileWords::tr("writing %1 failed: %2").arg(subject, errnoText(errno)));
     struct stat info {};
     if (::fstat(descriptor, &info) != 0)
-        return fail(tr("writing %1 failed: %2").arg(subject, errnoText(errno)));
+        return fail(FileWords::tr("writing %1 failed: %2").arg(subject, errnoText(errno)));
 
     // The last look before the rename: what stands at the target now must still be a regular
     // file or nothing, whatever was put there while the new file was written.
     struct stat now {};
     if (::lstat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode))
-        return fail(target == path ? tr("%1 is %2, not a file").arg(subject, kindOfFile(now.st_mode))
-                                   : tr("%1 is a link to %2, which is %3, not a file")
+        return fail(target == path ? FileWords::tr("%1 is %2, not a file").arg(subject, kindOfFile(now.st_mode))
+                                   : FileWords::tr("%1 is a link to %2, which is %3, not a file")
                                          .arg(subject, local(target), kindOfFile(now.st_mode)));
     if (::rename(copy.c_str(), target.c_str()) != 0)
-        return fail(tr("%1 cannot be replaced: %2").arg(subject, errnoText(errno)));
+        return fail(FileWords::tr("%1 cannot be replaced: %2").arg(subject, errnoText(errno)));
     ::close(descriptor);
     written = stampOf(info);
     return {};
@@ -327,14 +330,14 @@ Outcome makeFolders(const std::string& path, bool privateFolder)
             if (error == EEXIST && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
                 // there already
             } else if (error == EEXIST && ::stat(folder.c_str(), &info) == 0) {
-                const QString what = tr("%1 is %2").arg(local(folder), kindOfFile(info.st_mode));
-                return Outcome::failure((folder == path ? tr("%1, not a folder").arg(what)
-                                                        : tr("%1, so the folder %2 cannot be made").arg(what, local(path)))
+                const QString what = FileWords::tr("%1 is %2").arg(local(folder), kindOfFile(info.st_mode));
+                return Outcome::failure((folder == path ? FileWords::tr("%1, not a folder").arg(what)
+                                                        : FileWords::tr("%1, so the folder %2 cannot be made").arg(what, local(path)))
                                             .toStdString());
             } else if (error != EEXIST) {
-                return Outcome::failure(tr("the folder %1 cannot be made: %2").arg(local(folder), errnoText(error)).toStdString());
+                return Outcome::failure(FileWords::tr("the folder %1 cannot be made: %2").arg(local(folder), errnoText(error)).toStdString());
             } else {
-                return Outcome::failure(tr("%1, so the folder %2 cannot be made")
+                return Outcome::failure(FileWords::tr("%1, so the folder %2 cannot be made")
                                             .arg(linkReason(local(folder), folder, nullptr), local(path))
                                             .toStdString());
             }

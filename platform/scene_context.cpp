@@ -11,9 +11,11 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QtGlobal>
 
+#include "platform/plain_words.h"
 #include "platform/shader_cache.h"
 
 // No X11 types in the EGL headers: the context never needs a display server.
@@ -67,7 +69,7 @@ struct SceneContext {
     // first, so the code below asks ready.
     Outcome made;
     // The making of the context begun by startSceneContext, while it has not been waited for.
-    std::future<Outcome> pending;
+    std::future<const char*> pending;
     // From the start of the making to its end, wherever it runs.
     std::optional<DriverVariablesForDisplays> variables;
     EGLDisplay display = EGL_NO_DISPLAY;
@@ -241,21 +243,22 @@ bool createFramebuffer(SceneContext& s)
     return checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-// Null when the display gave a context with its framebuffer, left current; else why not.
+// Null when the display gave a context with its framebuffer, left current; else why not, in
+// English (the words are the player's only where the making is waited for: madeOutcome).
 const char* contextOn(SceneContext& s, EGLDisplay display)
 {
     s.display = display;
     if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE)
-        return "the EGL driver offers no desktop OpenGL.";
+        return QT_TRANSLATE_NOOP("SceneContext", "the EGL driver offers no desktop OpenGL.");
     if (!hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context"))
-        return "the EGL driver cannot make a context current without a surface.";
+        return QT_TRANSLATE_NOOP("SceneContext", "the EGL driver cannot make a context current without a surface.");
     s.context = createCompatibilityContext(display);
     if (s.context == EGL_NO_CONTEXT)
-        return "no desktop OpenGL compatibility context could be created.";
+        return QT_TRANSLATE_NOOP("SceneContext", "no desktop OpenGL compatibility context could be created.");
     if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, s.context) != EGL_TRUE)
-        return "the OpenGL context could not be made current.";
+        return QT_TRANSLATE_NOOP("SceneContext", "the OpenGL context could not be made current.");
     if (!createFramebuffer(s))
-        return "the OpenGL driver has no usable 400 x 400 framebuffer object.";
+        return QT_TRANSLATE_NOOP("SceneContext", "the OpenGL driver has no usable 400 x 400 framebuffer object.");
     return nullptr;
 }
 
@@ -271,10 +274,10 @@ void abandon(SceneContext& s)
 
 // llvmpipe reads its thread variable when a display is initialised, so DriverVariablesForDisplays
 // must stand from before the first display is even looked up until the last one was tried.
-Outcome createContext(SceneContext& s)
+// Null when the context was made; else the reason of the best display that was tried, in English.
+const char* createContext(SceneContext& s)
 {
-    // The reason given is the one of the best display that was tried.
-    const char* reason = "no EGL display could be initialised (is an EGL driver installed?).";
+    const char* reason = QT_TRANSLATE_NOOP("SceneContext", "no EGL display could be initialised (is an EGL driver installed?).");
     const std::vector<EGLDisplay> displays = candidateDisplays();
     bool anyInitialised = false;
     for (EGLDisplay display : displays) {
@@ -283,14 +286,23 @@ Outcome createContext(SceneContext& s)
         const char* failure = contextOn(s, display);
         if (!failure) {
             eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            return {};
+            return nullptr;
         }
         if (!anyInitialised)
             reason = failure;
         anyInitialised = true;
         abandon(s);
     }
-    return Outcome::failure(std::string("No OpenGL context for the 3D view: ") + reason);
+    return reason;
+}
+
+// What a making of the context gave, in the player's words. Translated on the thread that waits
+// for it: the making's own thread runs while the application objects change.
+Outcome madeOutcome(const char* reason)
+{
+    if (!reason)
+        return {};
+    return Outcome::failure(withParts(translate("SceneContext", "No OpenGL context for the 3D view: %1"), {QCoreApplication::translate("SceneContext", reason).toStdString()}));
 }
 
 }  // namespace
@@ -319,14 +331,14 @@ Outcome createSceneContext()
         s.tried = true;
         sceneDC();
         if (s.pending.valid()) {
-            s.made = s.pending.get();
+            s.made = madeOutcome(s.pending.get());
             // The bound client API is the thread's own: without this the brackets here would
             // make current and release OpenGL ES contexts, and see none.
             if (s.made.ok())
                 eglBindAPI(EGL_OPENGL_API);
         } else {
             s.variables.emplace();
-            s.made = createContext(s);
+            s.made = madeOutcome(createContext(s));
         }
         s.ready = s.made.ok();
         s.variables.reset();

@@ -16,7 +16,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Files", text); }
+// The words about the game's files for the player, as lupdate finds them.
+struct FileWords {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
 
 std::string& chosenFolder()
 {
@@ -61,7 +64,7 @@ Outcome makeStateNote(std::string_view name)
     const std::string note = folder + "/" + std::string(name);
     const int descriptor = ::open(note.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0)
-        return Outcome::failure(tr("the note %1 cannot be made: %2")
+        return Outcome::failure(FileWords::tr("the note %1 cannot be made: %2")
                                     .arg(QString::fromLocal8Bit(note.c_str()), QString::fromLocal8Bit(std::strerror(errno)))
                                     .toStdString());
     ::close(descriptor);

@@ -1,4 +1,866 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>AuthorTools</name>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Zug</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position</source>
+        <translation>
+            <numerusform>%n Stellung</numerusform>
+            <numerusform>%n Stellung</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positions</source>
+        <translation>
+            <numerusform>%n Stellung</numerusform>
+            <numerusform>%n Stellungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (the game loads this line anyway)</source>
+        <translation>%1 (das Spiel lädt diese Zeile trotzdem)</translation>
+    </message>
+    <message>
+        <source>not a game: %1</source>
+        <translation>kein Spiel: %1</translation>
+    </message>
+    <message>
+        <source>shortest solution %1 (%2)</source>
+        <extracomment>Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.</extracomment>
+        <translation>kürzeste Lösung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no solution (%1)</source>
+        <translation>keine Lösung (%1)</translation>
+    </message>
+    <message>
+        <source>already solved at the start (%1)</source>
+        <translation>schon zu Beginn gelöst (%1)</translation>
+    </message>
+    <message>
+        <source>same key as line %1: they share best times (%2)</source>
+        <translation>gleicher Schlüssel wie Zeile %1: beide teilen sich die Bestzeiten (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game</source>
+        <translation>
+            <numerusform>%n Spiel</numerusform>
+            <numerusform>%n Spiel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n Spiel</numerusform>
+            <numerusform>%n Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solvable</source>
+        <translation>
+            <numerusform>%n lösbar</numerusform>
+            <numerusform>%n lösbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without solution</source>
+        <translation>
+            <numerusform>%n ohne Lösung</numerusform>
+            <numerusform>%n ohne Lösung</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a game</source>
+        <translation>
+            <numerusform>%n kein Spiel</numerusform>
+            <numerusform>%n kein Spiel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not games</source>
+        <translation>
+            <numerusform>%n kein Spiel</numerusform>
+            <numerusform>%n keine Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already solved at the start</source>
+        <translation>
+            <numerusform>%n schon zu Beginn gelöst</numerusform>
+            <numerusform>%n schon zu Beginn gelöst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key of an earlier line</source>
+        <translation>
+            <numerusform>%n Schlüssel einer früheren Zeile</numerusform>
+            <numerusform>%n Schlüssel einer früheren Zeile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys of an earlier line</source>
+        <translation>
+            <numerusform>%n Schlüssel einer früheren Zeile</numerusform>
+            <numerusform>%n Schlüssel früherer Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file without a line</source>
+        <translation>
+            <numerusform>%n Datei ohne Zeile</numerusform>
+            <numerusform>%n Datei ohne Zeile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files without a line</source>
+        <translation>
+            <numerusform>%n Datei ohne Zeile</numerusform>
+            <numerusform>%n Dateien ohne Zeile</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file not read</source>
+        <translation>
+            <numerusform>%n Datei nicht gelesen</numerusform>
+            <numerusform>%n Datei nicht gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not read</source>
+        <translation>
+            <numerusform>%n Datei nicht gelesen</numerusform>
+            <numerusform>%n Dateien nicht gelesen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Load would say "Bad file!")</source>
+        <translation>%1 (Laden meldete „Ungültige Datei!“)</translation>
+    </message>
+    <message>
+        <source>stops here: %1</source>
+        <translation>hier ist Schluss: %1</translation>
+    </message>
+    <message>
+        <source>--check needs at least one game file</source>
+        <translation>--check braucht mindestens eine Spieldatei</translation>
+    </message>
+    <message>
+        <source>--solve needs a game line</source>
+        <translation>--solve braucht eine Spielzeile</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>%1 searched</source>
+        <translation>%1 durchsucht</translation>
+    </message>
+    <message>
+        <source>%1, %2 searched</source>
+        <translation>%1, %2 durchsucht</translation>
+    </message>
+    <message>
+        <source>the size of --generate must be 3, 5 or 7, not '%1'</source>
+        <translation>die Größe bei --generate muss 3, 5 oder 7 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the count of --generate must be a whole number from 1 to %1, not '%2'</source>
+        <translation>die Anzahl bei --generate muss eine ganze Zahl von 1 bis %1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--min-moves must be a whole number of at least 1, not '%1'</source>
+        <translation>--min-moves muss eine ganze Zahl ab 1 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>no %1 game is known to need more than %2 moves (the longest found by searching), so --min-moves %3 cannot be met</source>
+        <translation>kein Spiel auf %1 braucht bekanntlich mehr als %2 Züge (das längste, das die Suche gefunden hat), --min-moves %3 ist also nicht zu erreichen</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to %1, not '%2'</source>
+        <translation>--seed muss eine ganze Zahl von 0 bis %1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--seed %1 makes these lines again</source>
+        <translation>--seed %1 erzeugt diese Zeilen erneut</translation>
+    </message>
+    <message>
+        <source>gave up after %1 seconds without a new line, with %2 of %3 written: %4 boards reach --min-moves %5 too rarely, or there are not that many distinct games</source>
+        <translation>nach %1 Sekunden ohne neue Zeile aufgegeben, %2 von %3 geschrieben: Bretter %4 erreichen --min-moves %5 zu selten, oder so viele verschiedene Spiele gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tilt the maze so that every ball rolls into the slot of its own colour.
+
+Tools for level authors, run without a display:
+  tevrin --check FILE... [-j N]
+                            check every line of game files as Load reads them
+  tevrin --solve LINE       a shortest solution: U D L R, up being row - 1
+  tevrin --generate SIZE COUNT [--min-moves M] [--seed S] [-j N]
+                            COUNT new solvable game lines of size 3, 5 or 7
+--generate: COUNT from 1 to %1; --min-moves by default
+%2, at most the longest known:
+%3; it gives up after %4 seconds
+without a new line.
+-j N: the games --check judges side by side, N from 1 to %6; by default one
+per CPU the program may run on. --generate takes it but makes its lines one
+after another: each board drawn follows from the searches of those before it.
+Exit codes: --check 0 when every line is a solvable game with a key of its own,
+1 otherwise, 2 when a file cannot be read; --solve 0 solved, 1 no solution,
+2 not a game; --generate 0 done, 2 refused or given up.
+Any wrong use of the options ends with %5, the tools or not.</source>
+        <translation>Kippe das Labyrinth so, dass jede Kugel in die Mulde ihrer Farbe rollt.
+
+Werkzeuge für Level-Autoren, laufen ohne Bildschirm:
+  tevrin --check DATEI... [-j N]
+                            prüft jede Zeile der Spieldateien wie Laden
+  tevrin --solve ZEILE      eine kürzeste Lösung: U D L R, U ist Zeile - 1
+  tevrin --generate GRÖSSE ANZAHL [--min-moves M] [--seed S] [-j N]
+                            ANZAHL neue lösbare Spielzeilen, Größe 3, 5 oder 7
+--generate: ANZAHL von 1 bis %1; --min-moves ist ohne Angabe
+%2, höchstens das längste bekannte:
+%3; es gibt nach %4 Sekunden ohne neue
+Zeile auf.
+-j N: die Spiele, die --check nebeneinander beurteilt, N von 1 bis %6; ohne
+Angabe eines je CPU, auf der das Programm laufen darf. --generate nimmt es an,
+schreibt die Zeilen aber nacheinander: jedes Brett folgt aus den Suchen davor.
+Rückgabewerte: --check 0, wenn jede Zeile ein lösbares Spiel mit eigenem
+Schlüssel ist, sonst 1, 2, wenn eine Datei nicht lesbar ist; --solve 0 gelöst,
+1 keine Lösung, 2 kein Spiel; --generate 0 fertig, 2 abgelehnt oder aufgegeben.
+Jede falsche Verwendung der Optionen endet mit %5, ob Werkzeug oder nicht.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen.</translation>
+    </message>
+    <message>
+        <source>Paint the first frame into &lt;file&gt; (PNG) and exit, without a window or display.</source>
+        <translation>Das erste Bild in &lt;Datei&gt; (PNG) zeichnen und beenden, ohne Fenster und Bildschirm.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>With --screenshot: the picture a screen of scale &lt;F&gt; shows, 400 x F pixels a side; F from 1 to 4.</source>
+        <translation>Mit --screenshot: das Bild, das ein Bildschirm mit Skalierung &lt;F&gt; zeigt, 400 x F Pixel je Seite; F von 1 bis 4.</translation>
+    </message>
+    <message>
+        <source>Check the game files named after it, line by line.</source>
+        <translation>Die danach genannten Spieldateien Zeile für Zeile prüfen.</translation>
+    </message>
+    <message>
+        <source>Print a shortest solution of the game line after it.</source>
+        <translation>Eine kürzeste Lösung der folgenden Spielzeile ausgeben.</translation>
+    </message>
+    <message>
+        <source>Write COUNT new game lines of size SIZE (3, 5 or 7).</source>
+        <translation>ANZAHL neue Spielzeilen der Größe GRÖSSE (3, 5 oder 7) schreiben.</translation>
+    </message>
+    <message>
+        <source>With --generate: the least shortest solution, in moves.</source>
+        <translation>Mit --generate: die kürzeste Lösung mindestens so viele Züge lang.</translation>
+    </message>
+    <message>
+        <source>With --generate: the seed; the same seed, the same lines.</source>
+        <translation>Mit --generate: der Startwert; gleicher Startwert, gleiche Zeilen.</translation>
+    </message>
+    <message>
+        <source>With --check or --generate: the threads at work, 1 to %1.</source>
+        <translation>Mit --check oder --generate: die arbeitenden Threads, 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>One game line to play first, e.g. 3001122202122fbe5 Open field; or one game file, whose games become the list (as Game &gt; Load makes it) and whose first game that can be won is played. Anything else is said on standard error and the game starts as usual.</source>
+        <extracomment>The example game line is read by a script that checks it can be won: keep it as it is.</extracomment>
+        <translation>Eine Spielzeile, die zuerst gespielt wird, z. B. 3001122202122fbe5 Open field; oder eine Spieldatei, deren Spiele die Liste werden (wie Spiel &gt; Laden sie bildet) und deren erstes gewinnbares Spiel gespielt wird. Alles andere wird auf der Standardfehlerausgabe gemeldet, und das Spiel startet wie gewohnt.</translation>
+    </message>
+    <message>
+        <source>[game line... | game file]</source>
+        <translation>[Spielzeile... | Spieldatei]</translation>
+    </message>
+    <message>
+        <source>-j (--jobs) goes with --check and --generate only</source>
+        <translation>-j (--jobs) gibt es nur mit --check und --generate</translation>
+    </message>
+    <message>
+        <source>--check, --solve and --generate go one at a time</source>
+        <translation>--check, --solve und --generate nur einzeln</translation>
+    </message>
+    <message>
+        <source>--screenshot does not go with the tools for level authors</source>
+        <translation>--screenshot gibt es nicht mit den Werkzeugen für Level-Autoren</translation>
+    </message>
+    <message>
+        <source>the count of --generate must be a whole number from 1 to %1, not '-%2'</source>
+        <translation>die Anzahl bei --generate muss eine ganze Zahl von 1 bis %1 sein, nicht „-%2“</translation>
+    </message>
+    <message>
+        <source>--scale does not go with the tools for level authors</source>
+        <translation>--scale gibt es nicht mit den Werkzeugen für Level-Autoren</translation>
+    </message>
+    <message>
+        <source>--min-moves and --seed go with --generate only</source>
+        <translation>--min-moves und --seed gibt es nur mit --generate</translation>
+    </message>
+    <message>
+        <source>-j (--jobs) takes a whole number from 1 to %1, not '%2'</source>
+        <translation>-j (--jobs) verlangt eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--generate takes SIZE and COUNT, e.g. --generate 5 10</source>
+        <translation>--generate verlangt GRÖSSE und ANZAHL, z. B. --generate 5 10</translation>
+    </message>
+    <message>
+        <source>Tevrin %1
+Copyright 2026 Marloq
+MIT licence: see /usr/share/doc/tevrin/copyright
+</source>
+        <translation>Tevrin %1
+Copyright 2026 Marloq
+MIT-Lizenz: siehe /usr/share/doc/tevrin/copyright
+</translation>
+    </message>
+    <message>
+        <source>--scale goes with --screenshot only</source>
+        <translation>--scale gibt es nur mit --screenshot</translation>
+    </message>
+    <message>
+        <source>--screenshot needs the name of the PNG file to write</source>
+        <translation>--screenshot braucht den Namen der PNG-Datei, die geschrieben werden soll</translation>
+    </message>
+    <message>
+        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'</source>
+        <translation>--scale verlangt eine Zahl von 1 bis 4, etwa 2 oder 1.5, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set (tevrin --screenshot FILE works without one)</source>
+        <translation>braucht eine grafische Sitzung, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (tevrin --screenshot DATEI geht ohne)</translation>
+    </message>
+    <message>
+        <source>'%1' is neither a game file nor a game line; starting as usual</source>
+        <translation>„%1“ ist weder eine Spieldatei noch eine Spielzeile; das Spiel startet wie gewohnt</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1 (DISPLAY is not set)</source>
+        <translation>%1 (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>%1 (socket %2)</source>
+        <translation>%1 (Socket %2)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 noch %2</translation>
+    </message>
+    <message>
+        <source>cannot reach the display %1</source>
+        <translation>die Anzeige %1 ist nicht erreichbar</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 ist ein Verweis auf %2, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a file</source>
+        <translation>%1 ist ein Verweis auf %2, und das ist %3, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 ist %2, keine Datei</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>der Ordner %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>a new file cannot be made in the folder %1: %2</source>
+        <translation>im Ordner %1 lässt sich keine neue Datei anlegen: %2</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a file of no known kind</source>
+        <translation>eine Datei unbekannter Art</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>%1 ließ sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 lässt sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>%1, not a folder</source>
+        <translation>%1, kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1, so the folder %2 cannot be made</source>
+        <translation>%1, daher lässt sich der Ordner %2 nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be made: %2</source>
+        <translation>die Notiz %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a device, not a plain file</source>
+        <translation>ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a pipe, not a plain file</source>
+        <translation>eine Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a plain file</source>
+        <translation>ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>too large: %1.%2 MB, more than the %3 MB a game file may hold</source>
+        <translation>zu groß: %1,%2 MB, mehr als die %3 MB, die eine Spieldatei haben darf</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>Lesefehler: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>sie hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>no game in it</source>
+        <translation>kein Spiel darin</translation>
+    </message>
+    <message>
+        <source>no line in it</source>
+        <translation>keine Zeile darin</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>character %1</source>
+        <translation>Zeichen %1</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>ein Tabulator</translation>
+    </message>
+    <message>
+        <source>a NUL byte</source>
+        <translation>ein NUL-Byte</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>Byte 0x%1</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>the start row of the red ball</source>
+        <translation>die Startzeile der roten Kugel</translation>
+    </message>
+    <message>
+        <source>the start column of the red ball</source>
+        <translation>die Startspalte der roten Kugel</translation>
+    </message>
+    <message>
+        <source>the start row of the green ball</source>
+        <translation>die Startzeile der grünen Kugel</translation>
+    </message>
+    <message>
+        <source>the start column of the green ball</source>
+        <translation>die Startspalte der grünen Kugel</translation>
+    </message>
+    <message>
+        <source>the start row of the blue ball</source>
+        <translation>die Startzeile der blauen Kugel</translation>
+    </message>
+    <message>
+        <source>the start column of the blue ball</source>
+        <translation>die Startspalte der blauen Kugel</translation>
+    </message>
+    <message>
+        <source>the row of the red slot</source>
+        <translation>die Zeile der roten Mulde</translation>
+    </message>
+    <message>
+        <source>the column of the red slot</source>
+        <translation>die Spalte der roten Mulde</translation>
+    </message>
+    <message>
+        <source>the row of the green slot</source>
+        <translation>die Zeile der grünen Mulde</translation>
+    </message>
+    <message>
+        <source>the column of the green slot</source>
+        <translation>die Spalte der grünen Mulde</translation>
+    </message>
+    <message>
+        <source>the row of the blue slot</source>
+        <translation>die Zeile der blauen Mulde</translation>
+    </message>
+    <message>
+        <source>the column of the blue slot</source>
+        <translation>die Spalte der blauen Mulde</translation>
+    </message>
+    <message>
+        <source>all three balls start on one cell, %1</source>
+        <translation>alle drei Kugeln beginnen auf demselben Feld, %1</translation>
+    </message>
+    <message>
+        <source>all three slots are on one cell, %1</source>
+        <translation>alle drei Mulden liegen auf demselben Feld, %1</translation>
+    </message>
+    <message>
+        <source>the red and the green ball start on one cell, %1</source>
+        <translation>die rote und die grüne Kugel beginnen auf demselben Feld, %1</translation>
+    </message>
+    <message>
+        <source>the red and the green slot are on one cell, %1</source>
+        <translation>die rote und die grüne Mulde liegen auf demselben Feld, %1</translation>
+    </message>
+    <message>
+        <source>the red and the blue ball start on one cell, %1</source>
+        <translation>die rote und die blaue Kugel beginnen auf demselben Feld, %1</translation>
+    </message>
+    <message>
+        <source>the red and the blue slot are on one cell, %1</source>
+        <translation>die rote und die blaue Mulde liegen auf demselben Feld, %1</translation>
+    </message>
+    <message>
+        <source>the green and the blue ball start on one cell, %1</source>
+        <translation>die grüne und die blaue Kugel beginnen auf demselben Feld, %1</translation>
+    </message>
+    <message>
+        <source>the green and the blue slot are on one cell, %1</source>
+        <translation>die grüne und die blaue Mulde liegen auf demselben Feld, %1</translation>
+    </message>
+    <message>
+        <source>the rest of a line longer than %1 characters, from its character %2</source>
+        <translation>der Rest einer Zeile mit mehr als %1 Zeichen, ab ihrem Zeichen %2</translation>
+    </message>
+    <message>
+        <source>not a game line</source>
+        <translation>keine Spielzeile</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is a NUL byte, not %3</source>
+        <translation>%1 (%2) ist ein NUL-Byte statt %3</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters: %2 (%3) is missing</source>
+        <translation>die Zeile endet nach %1 Zeichen: %2 (%3) fehlt</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>die Zeile ist leer</translation>
+    </message>
+    <message>
+        <source>the line begins with %1, not with its size digit 3, 5 or 7</source>
+        <translation>das erste Zeichen der Zeile ist %1, nicht ihre Größenziffer 3, 5 oder 7</translation>
+    </message>
+    <message>
+        <source>the size digit is %1, not 3, 5 or 7</source>
+        <translation>die Größenziffer ist %1, nicht 3, 5 oder 7</translation>
+    </message>
+    <message>
+        <source>a digit from 0 to %1</source>
+        <translation>einer Ziffer von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3, not a digit from 0 to %4</source>
+        <translation>%1 (%2) ist %3, keine Ziffer von 0 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the board has rows 0 to %3</source>
+        <translation>%1 ist %2, das Brett hat die Zeilen 0 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the board has columns 0 to %3</source>
+        <translation>%1 ist %2, das Brett hat die Spalten 0 bis %3</translation>
+    </message>
+    <message>
+        <source>passage digit %1 of %2</source>
+        <translation>die Durchgangsziffer %1 von %2</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters: %2 (%3) is missing: a %4 board needs %5</source>
+        <translation>die Zeile endet nach %1 Zeichen: %2 (%3) fehlt: ein Brett %4 braucht %5</translation>
+    </message>
+    <message>
+        <source>a hexadecimal digit</source>
+        <translation>einer Hexadezimalziffer</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3: a %4 board needs %5 passage digits</source>
+        <translation>%1 (%2) ist %3: ein Brett %4 braucht %5 Durchgangsziffern</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3, not a hexadecimal digit</source>
+        <translation>%1 (%2) ist %3, keine Hexadezimalziffer</translation>
+    </message>
+    <message>
+        <source>%1 (%2) opens the cell at %3 to the right, off the board: the game drops that passage, so the line does not begin with its key</source>
+        <translation>%1 (%2) öffnet das Feld bei %3 nach rechts, über den Rand des Bretts: das Spiel lässt diesen Durchgang weg, die Zeile beginnt also nicht mit ihrem Schlüssel</translation>
+    </message>
+    <message>
+        <source>%1 (%2) opens the cell at %3 downward, off the board: the game drops that passage, so the line does not begin with its key</source>
+        <translation>%1 (%2) öffnet das Feld bei %3 nach unten, über den Rand des Bretts: das Spiel lässt diesen Durchgang weg, die Zeile beginnt also nicht mit ihrem Schlüssel</translation>
+    </message>
+    <message>
+        <source>no blank or tab between the passage digits and the name: %1 is %2 (a %3 board takes %4 passage digits: one too many, or the wrong size digit?)</source>
+        <translation>kein Leerzeichen oder Tabulator zwischen den Durchgangsziffern und dem Namen: %1 ist %2 (ein Brett %3 hat %4 Durchgangsziffern: eine zu viel oder die falsche Größenziffer?)</translation>
+    </message>
+    <message>
+        <source>no blank or tab between the passage digits and the name: %1 is %2</source>
+        <translation>kein Leerzeichen oder Tabulator zwischen den Durchgangsziffern und dem Namen: %1 ist %2</translation>
+    </message>
+    <message>
+        <source>a NUL byte at %1: the game reads the line only up to it</source>
+        <translation>ein NUL-Byte bei %1: das Spiel liest die Zeile nur bis dorthin</translation>
+    </message>
+    <message>
+        <source>the name is missing</source>
+        <translation>der Name fehlt</translation>
+    </message>
+    <message>
+        <source>the rest of a line longer than %1 characters, from its character %2: %3</source>
+        <translation>der Rest einer Zeile mit mehr als %1 Zeichen, ab ihrem Zeichen %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (the line is longer than %2 characters: the game reads it in pieces of %2)</source>
+        <translation>%1 (die Zeile ist länger als %2 Zeichen: das Spiel liest sie in Stücken zu %2)</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters: the game reads its first %1 as this game and the rest as further lines</source>
+        <translation>die Zeile ist länger als %1 Zeichen: das Spiel liest ihre ersten %1 als dieses Spiel und den Rest als weitere Zeilen</translation>
+    </message>
+    <message>
+        <source>binary data: a NUL byte on line %1; the rest is not checked</source>
+        <translation>Binärdaten: ein NUL-Byte in Zeile %1; der Rest wird nicht geprüft</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot make the picture for %1</source>
+        <translation>das Bild für %1 lässt sich nicht erstellen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>das Bild lässt sich nicht nach %1 schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>no working copy of the profile can be made in %1: %2</source>
+        <translation>in %1 lässt sich keine Arbeitskopie des Profils anlegen: %2</translation>
+    </message>
+    <message>
+        <source>the profile %1</source>
+        <translation>das Profil %1</translation>
+    </message>
+    <message>
+        <source>the working copy %1 of the profile</source>
+        <translation>die Arbeitskopie %1 des Profils</translation>
+    </message>
+    <message>
+        <source>the working copy %1 of the profile cannot be written</source>
+        <translation>die Arbeitskopie %1 des Profils lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the lock %1</source>
+        <translation>die Sperrdatei %1</translation>
+    </message>
+    <message>
+        <source>left by host %1, process %2</source>
+        <translation>hinterlassen von Rechner %1, Prozess %2</translation>
+    </message>
+    <message>
+        <source>left over</source>
+        <translation>übrig geblieben</translation>
+    </message>
+    <message>
+        <source>another copy of the game (host %1, process %2) held the lock %3 too long</source>
+        <translation>ein anderes Exemplar des Spiels (Rechner %1, Prozess %2) hielt die Sperrdatei %3 zu lange</translation>
+    </message>
+    <message>
+        <source>another copy of the game held the lock %1 too long</source>
+        <translation>ein anderes Exemplar des Spiels hielt die Sperrdatei %1 zu lange</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only, so the lock %2 cannot be made</source>
+        <translation>der Ordner %1 ist schreibgeschützt, daher lässt sich die Sperrdatei %2 nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the lock %1 cannot be made: %2</source>
+        <translation>die Sperrdatei %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>the lock %1, %2, cannot be removed: %3</source>
+        <translation>die Sperrdatei %1, %2, lässt sich nicht entfernen: %3</translation>
+    </message>
+</context>
+<context>
+    <name>SceneContext</name>
+    <message>
+        <source>the EGL driver offers no desktop OpenGL.</source>
+        <translation>der EGL-Treiber bietet kein Desktop-OpenGL.</translation>
+    </message>
+    <message>
+        <source>the EGL driver cannot make a context current without a surface.</source>
+        <translation>der EGL-Treiber kann einen Kontext nicht ohne Fläche aktivieren.</translation>
+    </message>
+    <message>
+        <source>no desktop OpenGL compatibility context could be created.</source>
+        <translation>es ließ sich kein Desktop-OpenGL-Kompatibilitätskontext erstellen.</translation>
+    </message>
+    <message>
+        <source>the OpenGL context could not be made current.</source>
+        <translation>der OpenGL-Kontext ließ sich nicht aktivieren.</translation>
+    </message>
+    <message>
+        <source>the OpenGL driver has no usable 400 x 400 framebuffer object.</source>
+        <translation>der OpenGL-Treiber hat kein nutzbares Framebuffer-Objekt von 400 x 400.</translation>
+    </message>
+    <message>
+        <source>no EGL display could be initialised (is an EGL driver installed?).</source>
+        <translation>kein EGL-Display ließ sich initialisieren (ist ein EGL-Treiber installiert?).</translation>
+    </message>
+    <message>
+        <source>No OpenGL context for the 3D view: %1</source>
+        <translation>Kein OpenGL-Kontext für die 3D-Ansicht: %1</translation>
+    </message>
+</context>
 </TS>

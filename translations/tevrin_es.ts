@@ -1,4 +1,866 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
+<context>
+    <name>AuthorTools</name>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimiento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position</source>
+        <translation>
+            <numerusform>%n posición</numerusform>
+            <numerusform>%n posición</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positions</source>
+        <translation>
+            <numerusform>%n posición</numerusform>
+            <numerusform>%n posiciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (the game loads this line anyway)</source>
+        <translation>%1 (el juego carga esta línea de todos modos)</translation>
+    </message>
+    <message>
+        <source>not a game: %1</source>
+        <translation>no es una partida: %1</translation>
+    </message>
+    <message>
+        <source>shortest solution %1 (%2)</source>
+        <extracomment>Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.</extracomment>
+        <translation>solución más corta: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no solution (%1)</source>
+        <translation>sin solución (%1)</translation>
+    </message>
+    <message>
+        <source>already solved at the start (%1)</source>
+        <translation>ya resuelta al empezar (%1)</translation>
+    </message>
+    <message>
+        <source>same key as line %1: they share best times (%2)</source>
+        <translation>misma clave que la línea %1: comparten los mejores tiempos (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game</source>
+        <translation>
+            <numerusform>%n partida</numerusform>
+            <numerusform>%n partida</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n partida</numerusform>
+            <numerusform>%n partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solvable</source>
+        <translation>
+            <numerusform>%n con solución</numerusform>
+            <numerusform>%n con solución</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without solution</source>
+        <translation>
+            <numerusform>%n sin solución</numerusform>
+            <numerusform>%n sin solución</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a game</source>
+        <translation>
+            <numerusform>%n que no es una partida</numerusform>
+            <numerusform>%n que no es una partida</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not games</source>
+        <translation>
+            <numerusform>%n que no es una partida</numerusform>
+            <numerusform>%n que no son partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already solved at the start</source>
+        <translation>
+            <numerusform>%n ya resuelta al empezar</numerusform>
+            <numerusform>%n ya resueltas al empezar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key of an earlier line</source>
+        <translation>
+            <numerusform>%n clave de una línea anterior</numerusform>
+            <numerusform>%n clave de una línea anterior</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys of an earlier line</source>
+        <translation>
+            <numerusform>%n clave de una línea anterior</numerusform>
+            <numerusform>%n claves de líneas anteriores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file without a line</source>
+        <translation>
+            <numerusform>%n archivo sin líneas</numerusform>
+            <numerusform>%n archivo sin líneas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files without a line</source>
+        <translation>
+            <numerusform>%n archivo sin líneas</numerusform>
+            <numerusform>%n archivos sin líneas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file not read</source>
+        <translation>
+            <numerusform>%n archivo no leído</numerusform>
+            <numerusform>%n archivo no leído</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not read</source>
+        <translation>
+            <numerusform>%n archivo no leído</numerusform>
+            <numerusform>%n archivos no leídos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Load would say "Bad file!")</source>
+        <translation>%1 (Cargar diría «¡Archivo no válido!»)</translation>
+    </message>
+    <message>
+        <source>stops here: %1</source>
+        <translation>se detiene aquí: %1</translation>
+    </message>
+    <message>
+        <source>--check needs at least one game file</source>
+        <translation>--check necesita al menos un archivo de partidas</translation>
+    </message>
+    <message>
+        <source>--solve needs a game line</source>
+        <translation>--solve necesita una línea de partida</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>%1 searched</source>
+        <translation>búsqueda en %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 searched</source>
+        <translation>%1, búsqueda en %2</translation>
+    </message>
+    <message>
+        <source>the size of --generate must be 3, 5 or 7, not '%1'</source>
+        <translation>el tamaño de --generate debe ser 3, 5 o 7, no «%1»</translation>
+    </message>
+    <message>
+        <source>the count of --generate must be a whole number from 1 to %1, not '%2'</source>
+        <translation>la cantidad de --generate debe ser un número entero de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--min-moves must be a whole number of at least 1, not '%1'</source>
+        <translation>--min-moves debe ser un número entero de al menos 1, no «%1»</translation>
+    </message>
+    <message>
+        <source>no %1 game is known to need more than %2 moves (the longest found by searching), so --min-moves %3 cannot be met</source>
+        <translation>no se conoce ninguna partida de %1 que necesite más de %2 movimientos (la más larga hallada buscando), así que --min-moves %3 es imposible</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to %1, not '%2'</source>
+        <translation>--seed debe ser un número entero de 0 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--seed %1 makes these lines again</source>
+        <translation>--seed %1 vuelve a generar estas líneas</translation>
+    </message>
+    <message>
+        <source>gave up after %1 seconds without a new line, with %2 of %3 written: %4 boards reach --min-moves %5 too rarely, or there are not that many distinct games</source>
+        <translation>abandonado tras %1 segundos sin una línea nueva, con %2 de %3 escritas: los tableros de %4 alcanzan --min-moves %5 muy pocas veces, o no hay tantas partidas distintas</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tilt the maze so that every ball rolls into the slot of its own colour.
+
+Tools for level authors, run without a display:
+  tevrin --check FILE... [-j N]
+                            check every line of game files as Load reads them
+  tevrin --solve LINE       a shortest solution: U D L R, up being row - 1
+  tevrin --generate SIZE COUNT [--min-moves M] [--seed S] [-j N]
+                            COUNT new solvable game lines of size 3, 5 or 7
+--generate: COUNT from 1 to %1; --min-moves by default
+%2, at most the longest known:
+%3; it gives up after %4 seconds
+without a new line.
+-j N: the games --check judges side by side, N from 1 to %6; by default one
+per CPU the program may run on. --generate takes it but makes its lines one
+after another: each board drawn follows from the searches of those before it.
+Exit codes: --check 0 when every line is a solvable game with a key of its own,
+1 otherwise, 2 when a file cannot be read; --solve 0 solved, 1 no solution,
+2 not a game; --generate 0 done, 2 refused or given up.
+Any wrong use of the options ends with %5, the tools or not.</source>
+        <translation>Inclina el laberinto para que cada bola ruede al hoyo de su color.
+
+Herramientas para autores de niveles, sin pantalla:
+  tevrin --check ARCHIVO... [-j N]
+                            comprueba cada línea de archivos como Cargar
+  tevrin --solve LÍNEA      una solución más corta: U D L R, U sube una fila
+  tevrin --generate TAMAÑO CANTIDAD [--min-moves M] [--seed S] [-j N]
+                            CANTIDAD líneas nuevas con solución, de 3, 5 o 7
+--generate: CANTIDAD de 1 a %1; --min-moves vale por defecto
+%2, como mucho la más larga conocida:
+%3; se rinde tras %4 segundos
+sin una línea nueva.
+-j N: las partidas que --check juzga a la vez, N de 1 a %6; por defecto una
+por CPU que el programa puede usar. --generate lo acepta pero escribe sus
+líneas una tras otra: cada tablero depende de las búsquedas anteriores.
+Códigos de salida: --check 0 si cada línea es una partida con solución y clave
+propia, 1 si no, 2 si un archivo no se puede leer; --solve 0 resuelta, 1 sin
+solución, 2 no es una partida; --generate 0 hecho, 2 rechazado o abandonado.
+Todo uso incorrecto de las opciones termina con %5, herramientas incluidas.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+    <message>
+        <source>Paint the first frame into &lt;file&gt; (PNG) and exit, without a window or display.</source>
+        <translation>Dibuja el primer fotograma en &lt;archivo&gt; (PNG) y sale, sin ventana ni pantalla.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>With --screenshot: the picture a screen of scale &lt;F&gt; shows, 400 x F pixels a side; F from 1 to 4.</source>
+        <translation>Con --screenshot: la imagen que muestra una pantalla a escala &lt;F&gt;, 400 x F píxeles de lado; F de 1 a 4.</translation>
+    </message>
+    <message>
+        <source>Check the game files named after it, line by line.</source>
+        <translation>Comprueba línea a línea los archivos de partidas que siguen.</translation>
+    </message>
+    <message>
+        <source>Print a shortest solution of the game line after it.</source>
+        <translation>Muestra una solución más corta de la línea de partida que sigue.</translation>
+    </message>
+    <message>
+        <source>Write COUNT new game lines of size SIZE (3, 5 or 7).</source>
+        <translation>Escribe CANTIDAD líneas de partida nuevas de tamaño TAMAÑO (3, 5 o 7).</translation>
+    </message>
+    <message>
+        <source>With --generate: the least shortest solution, in moves.</source>
+        <translation>Con --generate: la solución más corta mínima, en movimientos.</translation>
+    </message>
+    <message>
+        <source>With --generate: the seed; the same seed, the same lines.</source>
+        <translation>Con --generate: la semilla; la misma semilla, las mismas líneas.</translation>
+    </message>
+    <message>
+        <source>With --check or --generate: the threads at work, 1 to %1.</source>
+        <translation>Con --check o --generate: los hilos en marcha, de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>partida</translation>
+    </message>
+    <message>
+        <source>One game line to play first, e.g. 3001122202122fbe5 Open field; or one game file, whose games become the list (as Game &gt; Load makes it) and whose first game that can be won is played. Anything else is said on standard error and the game starts as usual.</source>
+        <extracomment>The example game line is read by a script that checks it can be won: keep it as it is.</extracomment>
+        <translation>Una línea de partida para jugar primero, p. ej. 3001122202122fbe5 Open field; o un archivo de partidas, cuyas partidas pasan a ser la lista (como hace Partida &gt; Cargar) y cuya primera partida que se puede ganar se juega. Cualquier otra cosa se indica en la salida de error y el juego empieza como siempre.</translation>
+    </message>
+    <message>
+        <source>[game line... | game file]</source>
+        <translation>[línea de partida... | archivo de partidas]</translation>
+    </message>
+    <message>
+        <source>-j (--jobs) goes with --check and --generate only</source>
+        <translation>-j (--jobs) solo va con --check y --generate</translation>
+    </message>
+    <message>
+        <source>--check, --solve and --generate go one at a time</source>
+        <translation>--check, --solve y --generate van de uno en uno</translation>
+    </message>
+    <message>
+        <source>--screenshot does not go with the tools for level authors</source>
+        <translation>--screenshot no va con las herramientas para autores de niveles</translation>
+    </message>
+    <message>
+        <source>the count of --generate must be a whole number from 1 to %1, not '-%2'</source>
+        <translation>la cantidad de --generate debe ser un número entero de 1 a %1, no «-%2»</translation>
+    </message>
+    <message>
+        <source>--scale does not go with the tools for level authors</source>
+        <translation>--scale no va con las herramientas para autores de niveles</translation>
+    </message>
+    <message>
+        <source>--min-moves and --seed go with --generate only</source>
+        <translation>--min-moves y --seed solo van con --generate</translation>
+    </message>
+    <message>
+        <source>-j (--jobs) takes a whole number from 1 to %1, not '%2'</source>
+        <translation>-j (--jobs) necesita un número entero de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--generate takes SIZE and COUNT, e.g. --generate 5 10</source>
+        <translation>--generate necesita TAMAÑO y CANTIDAD, p. ej. --generate 5 10</translation>
+    </message>
+    <message>
+        <source>Tevrin %1
+Copyright 2026 Marloq
+MIT licence: see /usr/share/doc/tevrin/copyright
+</source>
+        <translation>Tevrin %1
+Copyright 2026 Marloq
+Licencia MIT: véase /usr/share/doc/tevrin/copyright
+</translation>
+    </message>
+    <message>
+        <source>--scale goes with --screenshot only</source>
+        <translation>--scale solo va con --screenshot</translation>
+    </message>
+    <message>
+        <source>--screenshot needs the name of the PNG file to write</source>
+        <translation>--screenshot necesita el nombre del archivo PNG que escribir</translation>
+    </message>
+    <message>
+        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'</source>
+        <translation>--scale necesita un número de 1 a 4, como 2 o 1.5, no «%1»</translation>
+    </message>
+    <message>
+        <source>needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set (tevrin --screenshot FILE works without one)</source>
+        <translation>necesita una sesión gráfica, pero no están definidas ni DISPLAY ni WAYLAND_DISPLAY (tevrin --screenshot ARCHIVO funciona sin ella)</translation>
+    </message>
+    <message>
+        <source>'%1' is neither a game file nor a game line; starting as usual</source>
+        <translation>«%1» no es ni un archivo de partidas ni una línea de partida; el juego empieza como siempre</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1 (DISPLAY is not set)</source>
+        <translation>%1 (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR no está definida)</translation>
+    </message>
+    <message>
+        <source>%1 (socket %2)</source>
+        <translation>%1 (socket %2)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ni %2</translation>
+    </message>
+    <message>
+        <source>cannot reach the display %1</source>
+        <translation>no se puede conectar con la pantalla %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 es un enlace a %2, que no existe</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a file</source>
+        <translation>%1 es un enlace a %2, que es %3, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 es %2, no un archivo</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>la carpeta %1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>a new file cannot be made in the folder %1: %2</source>
+        <translation>no se puede crear un archivo nuevo en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a file of no known kind</source>
+        <translation>un archivo de tipo desconocido</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>no se puede reemplazar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>%1, not a folder</source>
+        <translation>%1, no una carpeta</translation>
+    </message>
+    <message>
+        <source>%1, so the folder %2 cannot be made</source>
+        <translation>%1, así que no se puede crear la carpeta %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be made: %2</source>
+        <translation>no se puede crear la nota %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>a device, not a plain file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>a pipe, not a plain file</source>
+        <translation>es una tubería, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>a socket, not a plain file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too large: %1.%2 MB, more than the %3 MB a game file may hold</source>
+        <translation>demasiado grande: %1,%2 MB, más de los %3 MB que puede tener un archivo de partidas</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>no hay nombre de archivo</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>error de lectura: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>no game in it</source>
+        <translation>no contiene ninguna partida</translation>
+    </message>
+    <message>
+        <source>no line in it</source>
+        <translation>no contiene ninguna línea</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>character %1</source>
+        <translation>carácter %1</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>un espacio</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>a NUL byte</source>
+        <translation>un byte NUL</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>el byte 0x%1</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>the start row of the red ball</source>
+        <translation>la fila inicial de la bola roja</translation>
+    </message>
+    <message>
+        <source>the start column of the red ball</source>
+        <translation>la columna inicial de la bola roja</translation>
+    </message>
+    <message>
+        <source>the start row of the green ball</source>
+        <translation>la fila inicial de la bola verde</translation>
+    </message>
+    <message>
+        <source>the start column of the green ball</source>
+        <translation>la columna inicial de la bola verde</translation>
+    </message>
+    <message>
+        <source>the start row of the blue ball</source>
+        <translation>la fila inicial de la bola azul</translation>
+    </message>
+    <message>
+        <source>the start column of the blue ball</source>
+        <translation>la columna inicial de la bola azul</translation>
+    </message>
+    <message>
+        <source>the row of the red slot</source>
+        <translation>la fila del hoyo rojo</translation>
+    </message>
+    <message>
+        <source>the column of the red slot</source>
+        <translation>la columna del hoyo rojo</translation>
+    </message>
+    <message>
+        <source>the row of the green slot</source>
+        <translation>la fila del hoyo verde</translation>
+    </message>
+    <message>
+        <source>the column of the green slot</source>
+        <translation>la columna del hoyo verde</translation>
+    </message>
+    <message>
+        <source>the row of the blue slot</source>
+        <translation>la fila del hoyo azul</translation>
+    </message>
+    <message>
+        <source>the column of the blue slot</source>
+        <translation>la columna del hoyo azul</translation>
+    </message>
+    <message>
+        <source>all three balls start on one cell, %1</source>
+        <translation>las tres bolas empiezan en la misma casilla, %1</translation>
+    </message>
+    <message>
+        <source>all three slots are on one cell, %1</source>
+        <translation>los tres hoyos están en la misma casilla, %1</translation>
+    </message>
+    <message>
+        <source>the red and the green ball start on one cell, %1</source>
+        <translation>la bola roja y la verde empiezan en la misma casilla, %1</translation>
+    </message>
+    <message>
+        <source>the red and the green slot are on one cell, %1</source>
+        <translation>el hoyo rojo y el verde están en la misma casilla, %1</translation>
+    </message>
+    <message>
+        <source>the red and the blue ball start on one cell, %1</source>
+        <translation>la bola roja y la azul empiezan en la misma casilla, %1</translation>
+    </message>
+    <message>
+        <source>the red and the blue slot are on one cell, %1</source>
+        <translation>el hoyo rojo y el azul están en la misma casilla, %1</translation>
+    </message>
+    <message>
+        <source>the green and the blue ball start on one cell, %1</source>
+        <translation>la bola verde y la azul empiezan en la misma casilla, %1</translation>
+    </message>
+    <message>
+        <source>the green and the blue slot are on one cell, %1</source>
+        <translation>el hoyo verde y el azul están en la misma casilla, %1</translation>
+    </message>
+    <message>
+        <source>the rest of a line longer than %1 characters, from its character %2</source>
+        <translation>el resto de una línea de más de %1 caracteres, desde su carácter %2</translation>
+    </message>
+    <message>
+        <source>not a game line</source>
+        <translation>no es una línea de partida</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is a NUL byte, not %3</source>
+        <translation>%1 (%2) es un byte NUL, no %3</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters: %2 (%3) is missing</source>
+        <translation>la línea termina tras %1 caracteres: falta %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>la línea está vacía</translation>
+    </message>
+    <message>
+        <source>the line begins with %1, not with its size digit 3, 5 or 7</source>
+        <translation>la línea empieza por %1, no por su dígito de tamaño 3, 5 o 7</translation>
+    </message>
+    <message>
+        <source>the size digit is %1, not 3, 5 or 7</source>
+        <translation>el dígito de tamaño es %1, no 3, 5 o 7</translation>
+    </message>
+    <message>
+        <source>a digit from 0 to %1</source>
+        <translation>un dígito de 0 a %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3, not a digit from 0 to %4</source>
+        <translation>%1 (%2) es %3, no un dígito de 0 a %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the board has rows 0 to %3</source>
+        <translation>%1 es %2, el tablero tiene las filas 0 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the board has columns 0 to %3</source>
+        <translation>%1 es %2, el tablero tiene las columnas 0 a %3</translation>
+    </message>
+    <message>
+        <source>passage digit %1 of %2</source>
+        <translation>el dígito de paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters: %2 (%3) is missing: a %4 board needs %5</source>
+        <translation>la línea termina tras %1 caracteres: falta %2 (%3): un tablero de %4 necesita %5</translation>
+    </message>
+    <message>
+        <source>a hexadecimal digit</source>
+        <translation>un dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3: a %4 board needs %5 passage digits</source>
+        <translation>%1 (%2) es %3: un tablero de %4 necesita %5 dígitos de paso</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3, not a hexadecimal digit</source>
+        <translation>%1 (%2) es %3, no un dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>%1 (%2) opens the cell at %3 to the right, off the board: the game drops that passage, so the line does not begin with its key</source>
+        <translation>%1 (%2) abre la casilla en %3 hacia la derecha, fuera del tablero: el juego descarta ese paso, así que la línea no empieza por su clave</translation>
+    </message>
+    <message>
+        <source>%1 (%2) opens the cell at %3 downward, off the board: the game drops that passage, so the line does not begin with its key</source>
+        <translation>%1 (%2) abre la casilla en %3 hacia abajo, fuera del tablero: el juego descarta ese paso, así que la línea no empieza por su clave</translation>
+    </message>
+    <message>
+        <source>no blank or tab between the passage digits and the name: %1 is %2 (a %3 board takes %4 passage digits: one too many, or the wrong size digit?)</source>
+        <translation>no hay espacio ni tabulador entre los dígitos de paso y el nombre: %1 es %2 (un tablero de %3 lleva %4 dígitos de paso: ¿uno de más, o un dígito de tamaño equivocado?)</translation>
+    </message>
+    <message>
+        <source>no blank or tab between the passage digits and the name: %1 is %2</source>
+        <translation>no hay espacio ni tabulador entre los dígitos de paso y el nombre: %1 es %2</translation>
+    </message>
+    <message>
+        <source>a NUL byte at %1: the game reads the line only up to it</source>
+        <translation>un byte NUL en el %1: el juego solo lee la línea hasta ahí</translation>
+    </message>
+    <message>
+        <source>the name is missing</source>
+        <translation>falta el nombre</translation>
+    </message>
+    <message>
+        <source>the rest of a line longer than %1 characters, from its character %2: %3</source>
+        <translation>el resto de una línea de más de %1 caracteres, desde su carácter %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (the line is longer than %2 characters: the game reads it in pieces of %2)</source>
+        <translation>%1 (la línea tiene más de %2 caracteres: el juego la lee en trozos de %2)</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters: the game reads its first %1 as this game and the rest as further lines</source>
+        <translation>la línea tiene más de %1 caracteres: el juego lee sus primeros %1 como esta partida y el resto como otras líneas</translation>
+    </message>
+    <message>
+        <source>binary data: a NUL byte on line %1; the rest is not checked</source>
+        <translation>datos binarios: un byte NUL en la línea %1; el resto no se comprueba</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>no se indicó ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot make the picture for %1</source>
+        <translation>no se puede crear la imagen para %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>no se puede escribir la imagen en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>no working copy of the profile can be made in %1: %2</source>
+        <translation>no se puede crear una copia de trabajo del perfil en %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile %1</source>
+        <translation>el perfil %1</translation>
+    </message>
+    <message>
+        <source>the working copy %1 of the profile</source>
+        <translation>la copia de trabajo %1 del perfil</translation>
+    </message>
+    <message>
+        <source>the working copy %1 of the profile cannot be written</source>
+        <translation>no se puede escribir la copia de trabajo %1 del perfil</translation>
+    </message>
+    <message>
+        <source>the lock %1</source>
+        <translation>el bloqueo %1</translation>
+    </message>
+    <message>
+        <source>left by host %1, process %2</source>
+        <translation>dejado por el equipo %1, proceso %2</translation>
+    </message>
+    <message>
+        <source>left over</source>
+        <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>another copy of the game (host %1, process %2) held the lock %3 too long</source>
+        <translation>otra copia del juego (equipo %1, proceso %2) retuvo el bloqueo %3 demasiado tiempo</translation>
+    </message>
+    <message>
+        <source>another copy of the game held the lock %1 too long</source>
+        <translation>otra copia del juego retuvo el bloqueo %1 demasiado tiempo</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only, so the lock %2 cannot be made</source>
+        <translation>la carpeta %1 es de solo lectura, así que no se puede crear el bloqueo %2</translation>
+    </message>
+    <message>
+        <source>the lock %1 cannot be made: %2</source>
+        <translation>no se puede crear el bloqueo %1: %2</translation>
+    </message>
+    <message>
+        <source>the lock %1, %2, cannot be removed: %3</source>
+        <translation>no se puede quitar el bloqueo %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>SceneContext</name>
+    <message>
+        <source>the EGL driver offers no desktop OpenGL.</source>
+        <translation>el controlador EGL no ofrece OpenGL de escritorio.</translation>
+    </message>
+    <message>
+        <source>the EGL driver cannot make a context current without a surface.</source>
+        <translation>el controlador EGL no puede activar un contexto sin superficie.</translation>
+    </message>
+    <message>
+        <source>no desktop OpenGL compatibility context could be created.</source>
+        <translation>no se pudo crear un contexto de compatibilidad de OpenGL de escritorio.</translation>
+    </message>
+    <message>
+        <source>the OpenGL context could not be made current.</source>
+        <translation>no se pudo activar el contexto OpenGL.</translation>
+    </message>
+    <message>
+        <source>the OpenGL driver has no usable 400 x 400 framebuffer object.</source>
+        <translation>el controlador OpenGL no tiene un objeto framebuffer de 400 x 400 utilizable.</translation>
+    </message>
+    <message>
+        <source>no EGL display could be initialised (is an EGL driver installed?).</source>
+        <translation>no se pudo inicializar ninguna pantalla EGL (¿hay un controlador EGL instalado?).</translation>
+    </message>
+    <message>
+        <source>No OpenGL context for the 3D view: %1</source>
+        <translation>No hay contexto OpenGL para la vista 3D: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,866 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>AuthorTools</name>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coup</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position</source>
+        <translation>
+            <numerusform>%n position</numerusform>
+            <numerusform>%n position</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positions</source>
+        <translation>
+            <numerusform>%n position</numerusform>
+            <numerusform>%n positions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (the game loads this line anyway)</source>
+        <translation>%1 (le jeu charge quand même cette ligne)</translation>
+    </message>
+    <message>
+        <source>not a game: %1</source>
+        <translation>pas une partie : %1</translation>
+    </message>
+    <message>
+        <source>shortest solution %1 (%2)</source>
+        <extracomment>Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.</extracomment>
+        <translation>solution la plus courte en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no solution (%1)</source>
+        <translation>aucune solution (%1)</translation>
+    </message>
+    <message>
+        <source>already solved at the start (%1)</source>
+        <translation>déjà résolue au départ (%1)</translation>
+    </message>
+    <message>
+        <source>same key as line %1: they share best times (%2)</source>
+        <translation>même clé que la ligne %1 : elles partagent leurs meilleurs temps (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game</source>
+        <translation>
+            <numerusform>%n partie</numerusform>
+            <numerusform>%n partie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n partie</numerusform>
+            <numerusform>%n parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solvable</source>
+        <translation>
+            <numerusform>%n soluble</numerusform>
+            <numerusform>%n solubles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without solution</source>
+        <translation>
+            <numerusform>%n sans solution</numerusform>
+            <numerusform>%n sans solution</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a game</source>
+        <translation>
+            <numerusform>%n qui n’est pas une partie</numerusform>
+            <numerusform>%n qui n’est pas une partie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not games</source>
+        <translation>
+            <numerusform>%n qui n’est pas une partie</numerusform>
+            <numerusform>%n qui ne sont pas des parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already solved at the start</source>
+        <translation>
+            <numerusform>%n déjà résolue au départ</numerusform>
+            <numerusform>%n déjà résolues au départ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key of an earlier line</source>
+        <translation>
+            <numerusform>%n clé d’une ligne précédente</numerusform>
+            <numerusform>%n clé d’une ligne précédente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys of an earlier line</source>
+        <translation>
+            <numerusform>%n clé d’une ligne précédente</numerusform>
+            <numerusform>%n clés de lignes précédentes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file without a line</source>
+        <translation>
+            <numerusform>%n fichier sans ligne</numerusform>
+            <numerusform>%n fichier sans ligne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files without a line</source>
+        <translation>
+            <numerusform>%n fichier sans ligne</numerusform>
+            <numerusform>%n fichiers sans ligne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file not read</source>
+        <translation>
+            <numerusform>%n fichier non lu</numerusform>
+            <numerusform>%n fichier non lu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not read</source>
+        <translation>
+            <numerusform>%n fichier non lu</numerusform>
+            <numerusform>%n fichiers non lus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Load would say "Bad file!")</source>
+        <translation>%1 (Charger dirait « Fichier invalide ! »)</translation>
+    </message>
+    <message>
+        <source>stops here: %1</source>
+        <translation>arrêt ici : %1</translation>
+    </message>
+    <message>
+        <source>--check needs at least one game file</source>
+        <translation>--check a besoin d’au moins un fichier de parties</translation>
+    </message>
+    <message>
+        <source>--solve needs a game line</source>
+        <translation>--solve a besoin d’une ligne de partie</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>attention : %1</translation>
+    </message>
+    <message>
+        <source>%1 searched</source>
+        <translation>exploration de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 searched</source>
+        <translation>%1, exploration de %2</translation>
+    </message>
+    <message>
+        <source>the size of --generate must be 3, 5 or 7, not '%1'</source>
+        <translation>la taille de --generate doit être 3, 5 ou 7, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>the count of --generate must be a whole number from 1 to %1, not '%2'</source>
+        <translation>le nombre de --generate doit être un entier de 1 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--min-moves must be a whole number of at least 1, not '%1'</source>
+        <translation>--min-moves doit être un entier d’au moins 1, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>no %1 game is known to need more than %2 moves (the longest found by searching), so --min-moves %3 cannot be met</source>
+        <translation>on ne connaît aucune partie en %1 qui demande plus de %2 coups (la plus longue trouvée en cherchant) : --min-moves %3 est donc impossible</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to %1, not '%2'</source>
+        <translation>--seed doit être un entier de 0 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--seed %1 makes these lines again</source>
+        <translation>--seed %1 redonne ces mêmes lignes</translation>
+    </message>
+    <message>
+        <source>gave up after %1 seconds without a new line, with %2 of %3 written: %4 boards reach --min-moves %5 too rarely, or there are not that many distinct games</source>
+        <translation>abandon après %1 secondes sans nouvelle ligne, %2 sur %3 écrites : les plateaux %4 atteignent trop rarement --min-moves %5, ou il n’existe pas autant de parties distinctes</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tilt the maze so that every ball rolls into the slot of its own colour.
+
+Tools for level authors, run without a display:
+  tevrin --check FILE... [-j N]
+                            check every line of game files as Load reads them
+  tevrin --solve LINE       a shortest solution: U D L R, up being row - 1
+  tevrin --generate SIZE COUNT [--min-moves M] [--seed S] [-j N]
+                            COUNT new solvable game lines of size 3, 5 or 7
+--generate: COUNT from 1 to %1; --min-moves by default
+%2, at most the longest known:
+%3; it gives up after %4 seconds
+without a new line.
+-j N: the games --check judges side by side, N from 1 to %6; by default one
+per CPU the program may run on. --generate takes it but makes its lines one
+after another: each board drawn follows from the searches of those before it.
+Exit codes: --check 0 when every line is a solvable game with a key of its own,
+1 otherwise, 2 when a file cannot be read; --solve 0 solved, 1 no solution,
+2 not a game; --generate 0 done, 2 refused or given up.
+Any wrong use of the options ends with %5, the tools or not.</source>
+        <translation>Inclinez le labyrinthe pour que chaque bille roule dans le trou de sa couleur.
+
+Outils pour les auteurs de niveaux, sans écran :
+  tevrin --check FICHIER... [-j N]
+                            vérifie chaque ligne des fichiers comme Charger
+  tevrin --solve LIGNE      la solution la plus courte : U D L R, U = ligne - 1
+  tevrin --generate TAILLE NOMBRE [--min-moves M] [--seed S] [-j N]
+                            NOMBRE nouvelles parties solubles, taille 3, 5 ou 7
+--generate : NOMBRE de 1 à %1 ; --min-moves vaut par défaut
+%2, au plus la plus longue connue :
+%3 ; il abandonne après %4 secondes
+sans nouvelle ligne.
+-j N : les parties que --check juge en parallèle, N de 1 à %6 ; par défaut
+une par processeur accessible au programme. --generate l’accepte mais écrit ses
+lignes l’une après l’autre : chaque plateau découle des recherches précédentes.
+Codes de sortie : --check 0 si toute ligne est une partie soluble à clé propre,
+1 sinon, 2 si un fichier est illisible ; --solve 0 résolue, 1 aucune solution,
+2 pas une partie ; --generate 0 terminé, 2 refusé ou abandonné.
+Toute mauvaise utilisation des options se termine par %5, outils compris.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Paint the first frame into &lt;file&gt; (PNG) and exit, without a window or display.</source>
+        <translation>Dessine la première image dans &lt;fichier&gt; (PNG) et quitte, sans fenêtre ni écran.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>With --screenshot: the picture a screen of scale &lt;F&gt; shows, 400 x F pixels a side; F from 1 to 4.</source>
+        <translation>Avec --screenshot : l’image qu’affiche un écran à l’échelle &lt;F&gt;, 400 x F pixels de côté ; F de 1 à 4.</translation>
+    </message>
+    <message>
+        <source>Check the game files named after it, line by line.</source>
+        <translation>Vérifie ligne par ligne les fichiers de parties qui suivent.</translation>
+    </message>
+    <message>
+        <source>Print a shortest solution of the game line after it.</source>
+        <translation>Affiche une solution la plus courte de la ligne de partie qui suit.</translation>
+    </message>
+    <message>
+        <source>Write COUNT new game lines of size SIZE (3, 5 or 7).</source>
+        <translation>Écrit NOMBRE nouvelles lignes de partie de taille TAILLE (3, 5 ou 7).</translation>
+    </message>
+    <message>
+        <source>With --generate: the least shortest solution, in moves.</source>
+        <translation>Avec --generate : la solution la plus courte minimale, en coups.</translation>
+    </message>
+    <message>
+        <source>With --generate: the seed; the same seed, the same lines.</source>
+        <translation>Avec --generate : la graine ; même graine, mêmes lignes.</translation>
+    </message>
+    <message>
+        <source>With --check or --generate: the threads at work, 1 to %1.</source>
+        <translation>Avec --check ou --generate : les fils d’exécution au travail, de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <source>One game line to play first, e.g. 3001122202122fbe5 Open field; or one game file, whose games become the list (as Game &gt; Load makes it) and whose first game that can be won is played. Anything else is said on standard error and the game starts as usual.</source>
+        <extracomment>The example game line is read by a script that checks it can be won: keep it as it is.</extracomment>
+        <translation>Une ligne de partie à jouer d’abord, par ex. 3001122202122fbe5 Open field ; ou un fichier de parties, dont les parties deviennent la liste (comme avec Partie &gt; Charger) et dont la première partie gagnable est jouée. Tout le reste est signalé sur la sortie d’erreur et le jeu démarre comme d’habitude.</translation>
+    </message>
+    <message>
+        <source>[game line... | game file]</source>
+        <translation>[ligne de partie... | fichier de parties]</translation>
+    </message>
+    <message>
+        <source>-j (--jobs) goes with --check and --generate only</source>
+        <translation>-j (--jobs) ne va qu’avec --check et --generate</translation>
+    </message>
+    <message>
+        <source>--check, --solve and --generate go one at a time</source>
+        <translation>--check, --solve et --generate s’emploient un seul à la fois</translation>
+    </message>
+    <message>
+        <source>--screenshot does not go with the tools for level authors</source>
+        <translation>--screenshot ne va pas avec les outils pour les auteurs de niveaux</translation>
+    </message>
+    <message>
+        <source>the count of --generate must be a whole number from 1 to %1, not '-%2'</source>
+        <translation>le nombre de --generate doit être un entier de 1 à %1, pas « -%2 »</translation>
+    </message>
+    <message>
+        <source>--scale does not go with the tools for level authors</source>
+        <translation>--scale ne va pas avec les outils pour les auteurs de niveaux</translation>
+    </message>
+    <message>
+        <source>--min-moves and --seed go with --generate only</source>
+        <translation>--min-moves et --seed ne vont qu’avec --generate</translation>
+    </message>
+    <message>
+        <source>-j (--jobs) takes a whole number from 1 to %1, not '%2'</source>
+        <translation>-j (--jobs) prend un entier de 1 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--generate takes SIZE and COUNT, e.g. --generate 5 10</source>
+        <translation>--generate prend TAILLE et NOMBRE, par ex. --generate 5 10</translation>
+    </message>
+    <message>
+        <source>Tevrin %1
+Copyright 2026 Marloq
+MIT licence: see /usr/share/doc/tevrin/copyright
+</source>
+        <translation>Tevrin %1
+Copyright 2026 Marloq
+Licence MIT : voir /usr/share/doc/tevrin/copyright
+</translation>
+    </message>
+    <message>
+        <source>--scale goes with --screenshot only</source>
+        <translation>--scale ne va qu’avec --screenshot</translation>
+    </message>
+    <message>
+        <source>--screenshot needs the name of the PNG file to write</source>
+        <translation>--screenshot a besoin du nom du fichier PNG à écrire</translation>
+    </message>
+    <message>
+        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'</source>
+        <translation>--scale prend un nombre de 1 à 4, comme 2 ou 1.5, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set (tevrin --screenshot FILE works without one)</source>
+        <translation>a besoin d’une session graphique, mais ni DISPLAY ni WAYLAND_DISPLAY n’est défini (tevrin --screenshot FICHIER s’en passe)</translation>
+    </message>
+    <message>
+        <source>'%1' is neither a game file nor a game line; starting as usual</source>
+        <translation>« %1 » n’est ni un fichier de parties ni une ligne de partie ; le jeu démarre comme d’habitude</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1 (DISPLAY is not set)</source>
+        <translation>%1 (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>%1 (socket %2)</source>
+        <translation>%1 (socket %2)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ni %2</translation>
+    </message>
+    <message>
+        <source>cannot reach the display %1</source>
+        <translation>impossible de joindre l’affichage %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 est un lien vers %2, qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a file</source>
+        <translation>%1 est un lien vers %2, qui est %3, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 est %2, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>le dossier %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>a new file cannot be made in the folder %1: %2</source>
+        <translation>impossible de créer un nouveau fichier dans le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a file of no known kind</source>
+        <translation>un fichier de type inconnu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>l’écriture de %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>impossible de remplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 est %2</translation>
+    </message>
+    <message>
+        <source>%1, not a folder</source>
+        <translation>%1, pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1, so the folder %2 cannot be made</source>
+        <translation>%1, le dossier %2 ne peut donc pas être créé</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be made: %2</source>
+        <translation>impossible de créer la note %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>a device, not a plain file</source>
+        <translation>c’est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a pipe, not a plain file</source>
+        <translation>c’est un tube, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a socket, not a plain file</source>
+        <translation>c’est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too large: %1.%2 MB, more than the %3 MB a game file may hold</source>
+        <translation>trop volumineux : %1,%2 Mo, plus que les %3 Mo permis pour un fichier de parties</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>erreur de lecture : %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>il a changé pendant la lecture</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>no game in it</source>
+        <translation>aucune partie dedans</translation>
+    </message>
+    <message>
+        <source>no line in it</source>
+        <translation>aucune ligne dedans</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>character %1</source>
+        <translation>caractère %1</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>un espace</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>une tabulation</translation>
+    </message>
+    <message>
+        <source>a NUL byte</source>
+        <translation>un octet NUL</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>l’octet 0x%1</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>the start row of the red ball</source>
+        <translation>la ligne de départ de la bille rouge</translation>
+    </message>
+    <message>
+        <source>the start column of the red ball</source>
+        <translation>la colonne de départ de la bille rouge</translation>
+    </message>
+    <message>
+        <source>the start row of the green ball</source>
+        <translation>la ligne de départ de la bille verte</translation>
+    </message>
+    <message>
+        <source>the start column of the green ball</source>
+        <translation>la colonne de départ de la bille verte</translation>
+    </message>
+    <message>
+        <source>the start row of the blue ball</source>
+        <translation>la ligne de départ de la bille bleue</translation>
+    </message>
+    <message>
+        <source>the start column of the blue ball</source>
+        <translation>la colonne de départ de la bille bleue</translation>
+    </message>
+    <message>
+        <source>the row of the red slot</source>
+        <translation>la ligne du trou rouge</translation>
+    </message>
+    <message>
+        <source>the column of the red slot</source>
+        <translation>la colonne du trou rouge</translation>
+    </message>
+    <message>
+        <source>the row of the green slot</source>
+        <translation>la ligne du trou vert</translation>
+    </message>
+    <message>
+        <source>the column of the green slot</source>
+        <translation>la colonne du trou vert</translation>
+    </message>
+    <message>
+        <source>the row of the blue slot</source>
+        <translation>la ligne du trou bleu</translation>
+    </message>
+    <message>
+        <source>the column of the blue slot</source>
+        <translation>la colonne du trou bleu</translation>
+    </message>
+    <message>
+        <source>all three balls start on one cell, %1</source>
+        <translation>les trois billes partent de la même case, %1</translation>
+    </message>
+    <message>
+        <source>all three slots are on one cell, %1</source>
+        <translation>les trois trous sont sur la même case, %1</translation>
+    </message>
+    <message>
+        <source>the red and the green ball start on one cell, %1</source>
+        <translation>les billes rouge et verte partent de la même case, %1</translation>
+    </message>
+    <message>
+        <source>the red and the green slot are on one cell, %1</source>
+        <translation>les trous rouge et vert sont sur la même case, %1</translation>
+    </message>
+    <message>
+        <source>the red and the blue ball start on one cell, %1</source>
+        <translation>les billes rouge et bleue partent de la même case, %1</translation>
+    </message>
+    <message>
+        <source>the red and the blue slot are on one cell, %1</source>
+        <translation>les trous rouge et bleu sont sur la même case, %1</translation>
+    </message>
+    <message>
+        <source>the green and the blue ball start on one cell, %1</source>
+        <translation>les billes verte et bleue partent de la même case, %1</translation>
+    </message>
+    <message>
+        <source>the green and the blue slot are on one cell, %1</source>
+        <translation>les trous vert et bleu sont sur la même case, %1</translation>
+    </message>
+    <message>
+        <source>the rest of a line longer than %1 characters, from its character %2</source>
+        <translation>la suite d’une ligne de plus de %1 caractères, à partir de son caractère %2</translation>
+    </message>
+    <message>
+        <source>not a game line</source>
+        <translation>pas une ligne de partie</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is a NUL byte, not %3</source>
+        <translation>%1 (%2) est un octet NUL, pas %3</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters: %2 (%3) is missing</source>
+        <translation>la ligne s’arrête après %1 caractères : il manque %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>la ligne est vide</translation>
+    </message>
+    <message>
+        <source>the line begins with %1, not with its size digit 3, 5 or 7</source>
+        <translation>la ligne commence par %1, pas par son chiffre de taille 3, 5 ou 7</translation>
+    </message>
+    <message>
+        <source>the size digit is %1, not 3, 5 or 7</source>
+        <translation>le chiffre de taille est %1, pas 3, 5 ou 7</translation>
+    </message>
+    <message>
+        <source>a digit from 0 to %1</source>
+        <translation>un chiffre de 0 à %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3, not a digit from 0 to %4</source>
+        <translation>%1 (%2) est %3, pas un chiffre de 0 à %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the board has rows 0 to %3</source>
+        <translation>%1 est %2, le plateau a les lignes 0 à %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the board has columns 0 to %3</source>
+        <translation>%1 est %2, le plateau a les colonnes 0 à %3</translation>
+    </message>
+    <message>
+        <source>passage digit %1 of %2</source>
+        <translation>le chiffre de passage %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters: %2 (%3) is missing: a %4 board needs %5</source>
+        <translation>la ligne s’arrête après %1 caractères : il manque %2 (%3) : un plateau %4 en demande %5</translation>
+    </message>
+    <message>
+        <source>a hexadecimal digit</source>
+        <translation>un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3: a %4 board needs %5 passage digits</source>
+        <translation>%1 (%2) est %3 : un plateau %4 demande %5 chiffres de passage</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3, not a hexadecimal digit</source>
+        <translation>%1 (%2) est %3, pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>%1 (%2) opens the cell at %3 to the right, off the board: the game drops that passage, so the line does not begin with its key</source>
+        <translation>%1 (%2) ouvre la case en %3 vers la droite, hors du plateau : le jeu ignore ce passage, la ligne ne commence donc pas par sa clé</translation>
+    </message>
+    <message>
+        <source>%1 (%2) opens the cell at %3 downward, off the board: the game drops that passage, so the line does not begin with its key</source>
+        <translation>%1 (%2) ouvre la case en %3 vers le bas, hors du plateau : le jeu ignore ce passage, la ligne ne commence donc pas par sa clé</translation>
+    </message>
+    <message>
+        <source>no blank or tab between the passage digits and the name: %1 is %2 (a %3 board takes %4 passage digits: one too many, or the wrong size digit?)</source>
+        <translation>ni espace ni tabulation entre les chiffres de passage et le nom : %1 est %2 (un plateau %3 prend %4 chiffres de passage : un de trop, ou le mauvais chiffre de taille ?)</translation>
+    </message>
+    <message>
+        <source>no blank or tab between the passage digits and the name: %1 is %2</source>
+        <translation>ni espace ni tabulation entre les chiffres de passage et le nom : %1 est %2</translation>
+    </message>
+    <message>
+        <source>a NUL byte at %1: the game reads the line only up to it</source>
+        <translation>un octet NUL au %1 : le jeu ne lit la ligne que jusque-là</translation>
+    </message>
+    <message>
+        <source>the name is missing</source>
+        <translation>le nom manque</translation>
+    </message>
+    <message>
+        <source>the rest of a line longer than %1 characters, from its character %2: %3</source>
+        <translation>la suite d’une ligne de plus de %1 caractères, à partir de son caractère %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 (the line is longer than %2 characters: the game reads it in pieces of %2)</source>
+        <translation>%1 (la ligne fait plus de %2 caractères : le jeu la lit par morceaux de %2)</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters: the game reads its first %1 as this game and the rest as further lines</source>
+        <translation>la ligne fait plus de %1 caractères : le jeu lit ses %1 premiers comme cette partie et le reste comme d’autres lignes</translation>
+    </message>
+    <message>
+        <source>binary data: a NUL byte on line %1; the rest is not checked</source>
+        <translation>données binaires : un octet NUL à la ligne %1 ; le reste n’est pas vérifié</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>aucun nom de fichier n’a été donné</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot make the picture for %1</source>
+        <translation>impossible de créer l’image pour %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>impossible d’écrire l’image dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>no working copy of the profile can be made in %1: %2</source>
+        <translation>impossible de créer une copie de travail du profil dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the profile %1</source>
+        <translation>le profil %1</translation>
+    </message>
+    <message>
+        <source>the working copy %1 of the profile</source>
+        <translation>la copie de travail %1 du profil</translation>
+    </message>
+    <message>
+        <source>the working copy %1 of the profile cannot be written</source>
+        <translation>impossible d’écrire la copie de travail %1 du profil</translation>
+    </message>
+    <message>
+        <source>the lock %1</source>
+        <translation>le verrou %1</translation>
+    </message>
+    <message>
+        <source>left by host %1, process %2</source>
+        <translation>laissé par l’hôte %1, processus %2</translation>
+    </message>
+    <message>
+        <source>left over</source>
+        <translation>resté en place</translation>
+    </message>
+    <message>
+        <source>another copy of the game (host %1, process %2) held the lock %3 too long</source>
+        <translation>une autre instance du jeu (hôte %1, processus %2) a gardé le verrou %3 trop longtemps</translation>
+    </message>
+    <message>
+        <source>another copy of the game held the lock %1 too long</source>
+        <translation>une autre instance du jeu a gardé le verrou %1 trop longtemps</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only, so the lock %2 cannot be made</source>
+        <translation>le dossier %1 est en lecture seule, le verrou %2 ne peut donc pas être créé</translation>
+    </message>
+    <message>
+        <source>the lock %1 cannot be made: %2</source>
+        <translation>impossible de créer le verrou %1 : %2</translation>
+    </message>
+    <message>
+        <source>the lock %1, %2, cannot be removed: %3</source>
+        <translation>impossible de supprimer le verrou %1, %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>SceneContext</name>
+    <message>
+        <source>the EGL driver offers no desktop OpenGL.</source>
+        <translation>le pilote EGL n’offre pas d’OpenGL de bureau.</translation>
+    </message>
+    <message>
+        <source>the EGL driver cannot make a context current without a surface.</source>
+        <translation>le pilote EGL ne peut pas activer un contexte sans surface.</translation>
+    </message>
+    <message>
+        <source>no desktop OpenGL compatibility context could be created.</source>
+        <translation>aucun contexte OpenGL de bureau en mode compatibilité n’a pu être créé.</translation>
+    </message>
+    <message>
+        <source>the OpenGL context could not be made current.</source>
+        <translation>le contexte OpenGL n’a pas pu être activé.</translation>
+    </message>
+    <message>
+        <source>the OpenGL driver has no usable 400 x 400 framebuffer object.</source>
+        <translation>le pilote OpenGL n’a pas d’objet framebuffer 400 x 400 utilisable.</translation>
+    </message>
+    <message>
+        <source>no EGL display could be initialised (is an EGL driver installed?).</source>
+        <translation>aucun affichage EGL n’a pu être initialisé (un pilote EGL est-il installé ?).</translation>
+    </message>
+    <message>
+        <source>No OpenGL context for the 3D view: %1</source>
+        <translation>Aucun contexte OpenGL pour la vue 3D : %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,883 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
+<context>
+    <name>AuthorTools</name>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruchy</numerusform>
+            <numerusform>%n ruchów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position</source>
+        <translation>
+            <numerusform>%n pozycja</numerusform>
+            <numerusform>%n pozycja</numerusform>
+            <numerusform>%n pozycja</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n positions</source>
+        <translation>
+            <numerusform>%n pozycja</numerusform>
+            <numerusform>%n pozycje</numerusform>
+            <numerusform>%n pozycji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (the game loads this line anyway)</source>
+        <translation>%1 (gra i tak wczytuje tę linię)</translation>
+    </message>
+    <message>
+        <source>not a game: %1</source>
+        <translation>to nie gra: %1</translation>
+    </message>
+    <message>
+        <source>shortest solution %1 (%2)</source>
+        <extracomment>Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.</extracomment>
+        <translation>najkrótsze rozwiązanie: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no solution (%1)</source>
+        <translation>brak rozwiązania (%1)</translation>
+    </message>
+    <message>
+        <source>already solved at the start (%1)</source>
+        <translation>rozwiązana już na starcie (%1)</translation>
+    </message>
+    <message>
+        <source>same key as line %1: they share best times (%2)</source>
+        <translation>ten sam klucz co linia %1: mają wspólne najlepsze czasy (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game</source>
+        <translation>
+            <numerusform>%n gra</numerusform>
+            <numerusform>%n gra</numerusform>
+            <numerusform>%n gra</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n gra</numerusform>
+            <numerusform>%n gry</numerusform>
+            <numerusform>%n gier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solvable</source>
+        <translation>
+            <numerusform>%n rozwiązywalna</numerusform>
+            <numerusform>%n rozwiązywalne</numerusform>
+            <numerusform>%n rozwiązywalnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without solution</source>
+        <translation>
+            <numerusform>%n bez rozwiązania</numerusform>
+            <numerusform>%n bez rozwiązania</numerusform>
+            <numerusform>%n bez rozwiązania</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not a game</source>
+        <translation>
+            <numerusform>%n niebędąca grą</numerusform>
+            <numerusform>%n niebędąca grą</numerusform>
+            <numerusform>%n niebędąca grą</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not games</source>
+        <translation>
+            <numerusform>%n niebędąca grą</numerusform>
+            <numerusform>%n niebędące grami</numerusform>
+            <numerusform>%n niebędących grami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already solved at the start</source>
+        <translation>
+            <numerusform>%n rozwiązana już na starcie</numerusform>
+            <numerusform>%n rozwiązane już na starcie</numerusform>
+            <numerusform>%n rozwiązanych już na starcie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key of an earlier line</source>
+        <translation>
+            <numerusform>%n klucz z wcześniejszej linii</numerusform>
+            <numerusform>%n klucz z wcześniejszej linii</numerusform>
+            <numerusform>%n klucz z wcześniejszej linii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n keys of an earlier line</source>
+        <translation>
+            <numerusform>%n klucz z wcześniejszej linii</numerusform>
+            <numerusform>%n klucze z wcześniejszych linii</numerusform>
+            <numerusform>%n kluczy z wcześniejszych linii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file without a line</source>
+        <translation>
+            <numerusform>%n plik bez linii</numerusform>
+            <numerusform>%n plik bez linii</numerusform>
+            <numerusform>%n plik bez linii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files without a line</source>
+        <translation>
+            <numerusform>%n plik bez linii</numerusform>
+            <numerusform>%n pliki bez linii</numerusform>
+            <numerusform>%n plików bez linii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file not read</source>
+        <translation>
+            <numerusform>%n plik niewczytany</numerusform>
+            <numerusform>%n plik niewczytany</numerusform>
+            <numerusform>%n plik niewczytany</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not read</source>
+        <translation>
+            <numerusform>%n plik niewczytany</numerusform>
+            <numerusform>%n pliki niewczytane</numerusform>
+            <numerusform>%n plików niewczytanych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (Load would say "Bad file!")</source>
+        <translation>%1 (Wczytaj zgłosiłoby „Nieprawidłowy plik!”)</translation>
+    </message>
+    <message>
+        <source>stops here: %1</source>
+        <translation>tu się kończy: %1</translation>
+    </message>
+    <message>
+        <source>--check needs at least one game file</source>
+        <translation>--check potrzebuje co najmniej jednego pliku z grami</translation>
+    </message>
+    <message>
+        <source>--solve needs a game line</source>
+        <translation>--solve potrzebuje wiersza gry</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>uwaga: %1</translation>
+    </message>
+    <message>
+        <source>%1 searched</source>
+        <translation>przeszukano: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 searched</source>
+        <translation>%1, przeszukano: %2</translation>
+    </message>
+    <message>
+        <source>the size of --generate must be 3, 5 or 7, not '%1'</source>
+        <translation>rozmiar w --generate musi wynosić 3, 5 lub 7, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>the count of --generate must be a whole number from 1 to %1, not '%2'</source>
+        <translation>liczba w --generate musi być liczbą całkowitą od 1 do %1, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>--min-moves must be a whole number of at least 1, not '%1'</source>
+        <translation>--min-moves musi być liczbą całkowitą nie mniejszą niż 1, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>no %1 game is known to need more than %2 moves (the longest found by searching), so --min-moves %3 cannot be met</source>
+        <translation>nie jest znana żadna gra %1 wymagająca więcej niż %2 ruchów (najdłuższa znaleziona przez przeszukanie), więc --min-moves %3 jest nieosiągalne</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to %1, not '%2'</source>
+        <translation>--seed musi być liczbą całkowitą od 0 do %1, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>--seed %1 makes these lines again</source>
+        <translation>--seed %1 wygeneruje te same wiersze ponownie</translation>
+    </message>
+    <message>
+        <source>gave up after %1 seconds without a new line, with %2 of %3 written: %4 boards reach --min-moves %5 too rarely, or there are not that many distinct games</source>
+        <translation>przerwano po %1 s bez nowego wiersza, zapisano %2 z %3: plansze %4 zbyt rzadko osiągają --min-moves %5 albo nie ma aż tylu różnych gier</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tilt the maze so that every ball rolls into the slot of its own colour.
+
+Tools for level authors, run without a display:
+  tevrin --check FILE... [-j N]
+                            check every line of game files as Load reads them
+  tevrin --solve LINE       a shortest solution: U D L R, up being row - 1
+  tevrin --generate SIZE COUNT [--min-moves M] [--seed S] [-j N]
+                            COUNT new solvable game lines of size 3, 5 or 7
+--generate: COUNT from 1 to %1; --min-moves by default
+%2, at most the longest known:
+%3; it gives up after %4 seconds
+without a new line.
+-j N: the games --check judges side by side, N from 1 to %6; by default one
+per CPU the program may run on. --generate takes it but makes its lines one
+after another: each board drawn follows from the searches of those before it.
+Exit codes: --check 0 when every line is a solvable game with a key of its own,
+1 otherwise, 2 when a file cannot be read; --solve 0 solved, 1 no solution,
+2 not a game; --generate 0 done, 2 refused or given up.
+Any wrong use of the options ends with %5, the tools or not.</source>
+        <translation>Przechylaj labirynt tak, by każda kula wtoczyła się do dołka swojego koloru.
+
+Narzędzia dla autorów poziomów, działające bez ekranu:
+  tevrin --check PLIK... [-j N]
+                            sprawdza każdą linię plików z grami tak jak Wczytaj
+  tevrin --solve WIERSZ     najkrótsze rozwiązanie: U D L R, U to wiersz - 1
+  tevrin --generate ROZMIAR LICZBA [--min-moves M] [--seed S] [-j N]
+                            LICZBA nowych gier z rozwiązaniem, rozmiar 3, 5, 7
+--generate: LICZBA od 1 do %1; domyślne --min-moves to
+%2, najwyżej najdłuższe znane:
+%3; poddaje się po %4 s
+bez nowego wiersza.
+-j N: gry oceniane przez --check równolegle, N od 1 do %6; domyślnie jedna na
+procesor dostępny dla programu. --generate je przyjmuje, ale pisze wiersze
+po kolei: każda plansza wynika z wcześniejszych przeszukiwań.
+Kody wyjścia: --check 0, gdy każda linia to gra z rozwiązaniem i kluczem,
+1 w przeciwnym razie, 2, gdy pliku nie da się odczytać; --solve 0 rozwiązana,
+1 brak rozwiązania, 2 to nie gra; --generate 0 gotowe, 2 odmowa lub poddanie.
+Każde błędne użycie opcji kończy się kodem %5, także przy narzędziach.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Wyświetla informacje o wersji.</translation>
+    </message>
+    <message>
+        <source>Paint the first frame into &lt;file&gt; (PNG) and exit, without a window or display.</source>
+        <translation>Rysuje pierwszą klatkę do &lt;plik&gt; (PNG) i kończy, bez okna i ekranu.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>With --screenshot: the picture a screen of scale &lt;F&gt; shows, 400 x F pixels a side; F from 1 to 4.</source>
+        <translation>Z --screenshot: obraz, jaki pokazuje ekran w skali &lt;F&gt;, 400 x F pikseli na bok; F od 1 do 4.</translation>
+    </message>
+    <message>
+        <source>Check the game files named after it, line by line.</source>
+        <translation>Sprawdza linia po linii podane dalej pliki z grami.</translation>
+    </message>
+    <message>
+        <source>Print a shortest solution of the game line after it.</source>
+        <translation>Wypisuje najkrótsze rozwiązanie podanego dalej wiersza gry.</translation>
+    </message>
+    <message>
+        <source>Write COUNT new game lines of size SIZE (3, 5 or 7).</source>
+        <translation>Zapisuje LICZBA nowych wierszy gier rozmiaru ROZMIAR (3, 5 lub 7).</translation>
+    </message>
+    <message>
+        <source>With --generate: the least shortest solution, in moves.</source>
+        <translation>Z --generate: najmniejsza długość najkrótszego rozwiązania, w ruchach.</translation>
+    </message>
+    <message>
+        <source>With --generate: the seed; the same seed, the same lines.</source>
+        <translation>Z --generate: ziarno; to samo ziarno, te same wiersze.</translation>
+    </message>
+    <message>
+        <source>With --check or --generate: the threads at work, 1 to %1.</source>
+        <translation>Z --check lub --generate: liczba wątków, od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>gra</translation>
+    </message>
+    <message>
+        <source>One game line to play first, e.g. 3001122202122fbe5 Open field; or one game file, whose games become the list (as Game &gt; Load makes it) and whose first game that can be won is played. Anything else is said on standard error and the game starts as usual.</source>
+        <extracomment>The example game line is read by a script that checks it can be won: keep it as it is.</extracomment>
+        <translation>Wiersz gry do rozegrania najpierw, np. 3001122202122fbe5 Open field; albo plik z grami, których lista zastępuje bieżącą (jak Gra &gt; Wczytaj), a rozgrywana jest pierwsza gra, którą da się wygrać. Wszystko inne trafia na standardowe wyjście błędów, a gra startuje jak zwykle.</translation>
+    </message>
+    <message>
+        <source>[game line... | game file]</source>
+        <translation>[wiersz gry... | plik z grami]</translation>
+    </message>
+    <message>
+        <source>-j (--jobs) goes with --check and --generate only</source>
+        <translation>-j (--jobs) działa tylko z --check i --generate</translation>
+    </message>
+    <message>
+        <source>--check, --solve and --generate go one at a time</source>
+        <translation>--check, --solve i --generate można podać tylko pojedynczo</translation>
+    </message>
+    <message>
+        <source>--screenshot does not go with the tools for level authors</source>
+        <translation>--screenshot nie działa z narzędziami dla autorów poziomów</translation>
+    </message>
+    <message>
+        <source>the count of --generate must be a whole number from 1 to %1, not '-%2'</source>
+        <translation>liczba w --generate musi być liczbą całkowitą od 1 do %1, a nie „-%2”</translation>
+    </message>
+    <message>
+        <source>--scale does not go with the tools for level authors</source>
+        <translation>--scale nie działa z narzędziami dla autorów poziomów</translation>
+    </message>
+    <message>
+        <source>--min-moves and --seed go with --generate only</source>
+        <translation>--min-moves i --seed działają tylko z --generate</translation>
+    </message>
+    <message>
+        <source>-j (--jobs) takes a whole number from 1 to %1, not '%2'</source>
+        <translation>-j (--jobs) przyjmuje liczbę całkowitą od 1 do %1, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>--generate takes SIZE and COUNT, e.g. --generate 5 10</source>
+        <translation>--generate przyjmuje ROZMIAR i LICZBA, np. --generate 5 10</translation>
+    </message>
+    <message>
+        <source>Tevrin %1
+Copyright 2026 Marloq
+MIT licence: see /usr/share/doc/tevrin/copyright
+</source>
+        <translation>Tevrin %1
+Copyright 2026 Marloq
+Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
+</translation>
+    </message>
+    <message>
+        <source>--scale goes with --screenshot only</source>
+        <translation>--scale działa tylko z --screenshot</translation>
+    </message>
+    <message>
+        <source>--screenshot needs the name of the PNG file to write</source>
+        <translation>--screenshot potrzebuje nazwy pliku PNG do zapisania</translation>
+    </message>
+    <message>
+        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'</source>
+        <translation>--scale przyjmuje liczbę od 1 do 4, np. 2 lub 1.5, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set (tevrin --screenshot FILE works without one)</source>
+        <translation>wymaga sesji graficznej, ale nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY (tevrin --screenshot PLIK działa bez niej)</translation>
+    </message>
+    <message>
+        <source>'%1' is neither a game file nor a game line; starting as usual</source>
+        <translation>„%1” nie jest ani plikiem z grami, ani wierszem gry; gra startuje jak zwykle</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1 (DISPLAY is not set)</source>
+        <translation>%1 (DISPLAY nie jest ustawione)</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR nie jest ustawione)</translation>
+    </message>
+    <message>
+        <source>%1 (socket %2)</source>
+        <translation>%1 (gniazdo %2)</translation>
+    </message>
+    <message>
+        <source>%1 nor %2</source>
+        <translation>%1 ani %2</translation>
+    </message>
+    <message>
+        <source>cannot reach the display %1</source>
+        <translation>nie można połączyć się z ekranem %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 to dowiązanie do %2, który nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is %3, not a file</source>
+        <translation>%1 to dowiązanie do %2, a to jest %3, nie plik</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>nie można otworzyć: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 to %2, a nie plik</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>folder %1 jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>a new file cannot be made in the folder %1: %2</source>
+        <translation>nie można utworzyć nowego pliku w folderze %1: %2</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>kolejka FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>urządzenie znakowe</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>urządzenie blokowe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>a file of no known kind</source>
+        <translation>plik nieznanego rodzaju</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>nie można odczytać: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>writing %1 failed: %2</source>
+        <translation>zapis nie powiódł się: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>nie można zastąpić: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1, not a folder</source>
+        <translation>%1, a nie folder</translation>
+    </message>
+    <message>
+        <source>%1, so the folder %2 cannot be made</source>
+        <translation>%1, więc nie można utworzyć folderu %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>nie można utworzyć folderu %1: %2</translation>
+    </message>
+    <message>
+        <source>the note %1 cannot be made: %2</source>
+        <translation>nie można utworzyć notatki %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>część ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>to folder</translation>
+    </message>
+    <message>
+        <source>a device, not a plain file</source>
+        <translation>to urządzenie, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>a pipe, not a plain file</source>
+        <translation>to potok, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>a socket, not a plain file</source>
+        <translation>to gniazdo, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>too large: %1.%2 MB, more than the %3 MB a game file may hold</source>
+        <translation>za duży: %1,%2 MB, więcej niż %3 MB dozwolone dla pliku z grami</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>brak nazwy pliku</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>błąd odczytu: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>anulowano</translation>
+    </message>
+    <message>
+        <source>it changed while it was read</source>
+        <translation>zmienił się podczas odczytu</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nie można odczytać: %1</translation>
+    </message>
+    <message>
+        <source>no game in it</source>
+        <translation>brak w nim gier</translation>
+    </message>
+    <message>
+        <source>no line in it</source>
+        <translation>brak w nim linii</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>character %1</source>
+        <translation>znak %1</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>spacja</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>a NUL byte</source>
+        <translation>bajt NUL</translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>bajt 0x%1</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>the start row of the red ball</source>
+        <translation>wiersz startowy czerwonej kuli</translation>
+    </message>
+    <message>
+        <source>the start column of the red ball</source>
+        <translation>kolumna startowa czerwonej kuli</translation>
+    </message>
+    <message>
+        <source>the start row of the green ball</source>
+        <translation>wiersz startowy zielonej kuli</translation>
+    </message>
+    <message>
+        <source>the start column of the green ball</source>
+        <translation>kolumna startowa zielonej kuli</translation>
+    </message>
+    <message>
+        <source>the start row of the blue ball</source>
+        <translation>wiersz startowy niebieskiej kuli</translation>
+    </message>
+    <message>
+        <source>the start column of the blue ball</source>
+        <translation>kolumna startowa niebieskiej kuli</translation>
+    </message>
+    <message>
+        <source>the row of the red slot</source>
+        <translation>wiersz czerwonego dołka</translation>
+    </message>
+    <message>
+        <source>the column of the red slot</source>
+        <translation>kolumna czerwonego dołka</translation>
+    </message>
+    <message>
+        <source>the row of the green slot</source>
+        <translation>wiersz zielonego dołka</translation>
+    </message>
+    <message>
+        <source>the column of the green slot</source>
+        <translation>kolumna zielonego dołka</translation>
+    </message>
+    <message>
+        <source>the row of the blue slot</source>
+        <translation>wiersz niebieskiego dołka</translation>
+    </message>
+    <message>
+        <source>the column of the blue slot</source>
+        <translation>kolumna niebieskiego dołka</translation>
+    </message>
+    <message>
+        <source>all three balls start on one cell, %1</source>
+        <translation>wszystkie trzy kule startują z tego samego pola, %1</translation>
+    </message>
+    <message>
+        <source>all three slots are on one cell, %1</source>
+        <translation>wszystkie trzy dołki są na tym samym polu, %1</translation>
+    </message>
+    <message>
+        <source>the red and the green ball start on one cell, %1</source>
+        <translation>czerwona i zielona kula startują z tego samego pola, %1</translation>
+    </message>
+    <message>
+        <source>the red and the green slot are on one cell, %1</source>
+        <translation>czerwony i zielony dołek są na tym samym polu, %1</translation>
+    </message>
+    <message>
+        <source>the red and the blue ball start on one cell, %1</source>
+        <translation>czerwona i niebieska kula startują z tego samego pola, %1</translation>
+    </message>
+    <message>
+        <source>the red and the blue slot are on one cell, %1</source>
+        <translation>czerwony i niebieski dołek są na tym samym polu, %1</translation>
+    </message>
+    <message>
+        <source>the green and the blue ball start on one cell, %1</source>
+        <translation>zielona i niebieska kula startują z tego samego pola, %1</translation>
+    </message>
+    <message>
+        <source>the green and the blue slot are on one cell, %1</source>
+        <translation>zielony i niebieski dołek są na tym samym polu, %1</translation>
+    </message>
+    <message>
+        <source>the rest of a line longer than %1 characters, from its character %2</source>
+        <translation>reszta linii dłuższej niż %1 znaków, od jej znaku %2</translation>
+    </message>
+    <message>
+        <source>not a game line</source>
+        <translation>to nie wiersz gry</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is a NUL byte, not %3</source>
+        <translation>%1 (%2) to bajt NUL, a nie %3</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters: %2 (%3) is missing</source>
+        <translation>linia kończy się po %1 znakach: brak: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>linia jest pusta</translation>
+    </message>
+    <message>
+        <source>the line begins with %1, not with its size digit 3, 5 or 7</source>
+        <translation>pierwszy znak linii to %1, a nie cyfra rozmiaru 3, 5 lub 7</translation>
+    </message>
+    <message>
+        <source>the size digit is %1, not 3, 5 or 7</source>
+        <translation>cyfra rozmiaru to %1, a nie 3, 5 lub 7</translation>
+    </message>
+    <message>
+        <source>a digit from 0 to %1</source>
+        <translation>cyfra od 0 do %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3, not a digit from 0 to %4</source>
+        <translation>%1 (%2) to %3, a nie cyfra od 0 do %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the board has rows 0 to %3</source>
+        <translation>%1 to %2, a plansza ma wiersze od 0 do %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, the board has columns 0 to %3</source>
+        <translation>%1 to %2, a plansza ma kolumny od 0 do %3</translation>
+    </message>
+    <message>
+        <source>passage digit %1 of %2</source>
+        <translation>cyfra przejść %1 z %2</translation>
+    </message>
+    <message>
+        <source>the line ends after %1 characters: %2 (%3) is missing: a %4 board needs %5</source>
+        <translation>linia kończy się po %1 znakach: brak: %2 (%3): plansza %4 potrzebuje %5</translation>
+    </message>
+    <message>
+        <source>a hexadecimal digit</source>
+        <translation>cyfra szesnastkowa</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3: a %4 board needs %5 passage digits</source>
+        <translation>%1 (%2) to %3: plansza %4 potrzebuje %5 cyfr przejść</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is %3, not a hexadecimal digit</source>
+        <translation>%1 (%2) to %3, a nie cyfra szesnastkowa</translation>
+    </message>
+    <message>
+        <source>%1 (%2) opens the cell at %3 to the right, off the board: the game drops that passage, so the line does not begin with its key</source>
+        <translation>%1 (%2) otwiera pole (%3) w prawo, poza planszę: gra pomija to przejście, więc linia nie zaczyna się od swojego klucza</translation>
+    </message>
+    <message>
+        <source>%1 (%2) opens the cell at %3 downward, off the board: the game drops that passage, so the line does not begin with its key</source>
+        <translation>%1 (%2) otwiera pole (%3) w dół, poza planszę: gra pomija to przejście, więc linia nie zaczyna się od swojego klucza</translation>
+    </message>
+    <message>
+        <source>no blank or tab between the passage digits and the name: %1 is %2 (a %3 board takes %4 passage digits: one too many, or the wrong size digit?)</source>
+        <translation>brak spacji lub tabulatora między cyframi przejść a nazwą: %1 to %2 (plansza %3 ma %4 cyfr przejść: jedna za dużo albo zła cyfra rozmiaru?)</translation>
+    </message>
+    <message>
+        <source>no blank or tab between the passage digits and the name: %1 is %2</source>
+        <translation>brak spacji lub tabulatora między cyframi przejść a nazwą: %1 to %2</translation>
+    </message>
+    <message>
+        <source>a NUL byte at %1: the game reads the line only up to it</source>
+        <translation>bajt NUL na pozycji: %1: gra czyta linię tylko do niego</translation>
+    </message>
+    <message>
+        <source>the name is missing</source>
+        <translation>brak nazwy</translation>
+    </message>
+    <message>
+        <source>the rest of a line longer than %1 characters, from its character %2: %3</source>
+        <translation>reszta linii dłuższej niż %1 znaków, od jej znaku %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (the line is longer than %2 characters: the game reads it in pieces of %2)</source>
+        <translation>%1 (linia jest dłuższa niż %2 znaków: gra czyta ją w kawałkach po %2)</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters: the game reads its first %1 as this game and the rest as further lines</source>
+        <translation>linia jest dłuższa niż %1 znaków: gra czyta pierwsze %1 jako tę grę, a resztę jako kolejne linie</translation>
+    </message>
+    <message>
+        <source>binary data: a NUL byte on line %1; the rest is not checked</source>
+        <translation>dane binarne: bajt NUL w linii %1; reszta nie jest sprawdzana</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>no file name was given</source>
+        <translation>nie podano nazwy pliku</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>cannot make the picture for %1</source>
+        <translation>nie można utworzyć obrazu dla %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>nie można zapisać obrazu do %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>no working copy of the profile can be made in %1: %2</source>
+        <translation>nie można utworzyć kopii roboczej profilu w %1: %2</translation>
+    </message>
+    <message>
+        <source>the profile %1</source>
+        <translation>profil %1</translation>
+    </message>
+    <message>
+        <source>the working copy %1 of the profile</source>
+        <translation>kopia robocza profilu %1</translation>
+    </message>
+    <message>
+        <source>the working copy %1 of the profile cannot be written</source>
+        <translation>nie można zapisać kopii roboczej profilu %1</translation>
+    </message>
+    <message>
+        <source>the lock %1</source>
+        <translation>blokada %1</translation>
+    </message>
+    <message>
+        <source>left by host %1, process %2</source>
+        <translation>pozostawiona przez host %1, proces %2</translation>
+    </message>
+    <message>
+        <source>left over</source>
+        <translation>pozostałość</translation>
+    </message>
+    <message>
+        <source>another copy of the game (host %1, process %2) held the lock %3 too long</source>
+        <translation>inna kopia gry (host %1, proces %2) zbyt długo trzymała blokadę %3</translation>
+    </message>
+    <message>
+        <source>another copy of the game held the lock %1 too long</source>
+        <translation>inna kopia gry zbyt długo trzymała blokadę %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only, so the lock %2 cannot be made</source>
+        <translation>folder %1 jest tylko do odczytu, więc nie można utworzyć blokady %2</translation>
+    </message>
+    <message>
+        <source>the lock %1 cannot be made: %2</source>
+        <translation>nie można utworzyć blokady %1: %2</translation>
+    </message>
+    <message>
+        <source>the lock %1, %2, cannot be removed: %3</source>
+        <translation>nie można usunąć blokady %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>SceneContext</name>
+    <message>
+        <source>the EGL driver offers no desktop OpenGL.</source>
+        <translation>sterownik EGL nie oferuje OpenGL dla komputerów stacjonarnych.</translation>
+    </message>
+    <message>
+        <source>the EGL driver cannot make a context current without a surface.</source>
+        <translation>sterownik EGL nie potrafi uaktywnić kontekstu bez powierzchni.</translation>
+    </message>
+    <message>
+        <source>no desktop OpenGL compatibility context could be created.</source>
+        <translation>nie udało się utworzyć kontekstu zgodności OpenGL.</translation>
+    </message>
+    <message>
+        <source>the OpenGL context could not be made current.</source>
+        <translation>nie udało się uaktywnić kontekstu OpenGL.</translation>
+    </message>
+    <message>
+        <source>the OpenGL driver has no usable 400 x 400 framebuffer object.</source>
+        <translation>sterownik OpenGL nie ma użytecznego obiektu bufora ramki 400 x 400.</translation>
+    </message>
+    <message>
+        <source>no EGL display could be initialised (is an EGL driver installed?).</source>
+        <translation>nie udało się zainicjować żadnego ekranu EGL (czy sterownik EGL jest zainstalowany?).</translation>
+    </message>
+    <message>
+        <source>No OpenGL context for the 3D view: %1</source>
+        <translation>Brak kontekstu OpenGL dla widoku 3D: %1</translation>
+    </message>
+</context>
 </TS>
