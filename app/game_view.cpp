@@ -117,7 +117,7 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
-    // Qt keeps one factory of each kind, however many views are made.
+    // Installed again by a second view, the factory is not added twice.
     QAccessible::installFactory(gameViewAccessible);
     setAccessibleName(boardAccessibleName());
 
@@ -416,9 +416,10 @@ BoardFacts CGameView::boardFacts() const
     return boardFactsOf(playState, controller_.history().moveCount(), controller_.paused(), controller_.hint());
 }
 
-QString CGameView::describeBoard()
+QString CGameView::describeBoard() const
 {
-    return boardDescription(boardFacts(), QString::fromStdString(formatTime(controller_.readClock())));
+    // Read, not taken: a reading here would make the clock's next second look painted already.
+    return boardDescription(boardFacts(), QString::fromStdString(formatTime(controller_.clockSeconds())));
 }
 
 void CGameView::announceBoardChange()

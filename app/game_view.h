@@ -109,7 +109,7 @@ public:
 
     // The words a screen reader reads as the view's description (app/board_words.h), with the
     // clock as a paint would show it now.
-    QString describeBoard();
+    QString describeBoard() const;
 
 signals:
     // The play changed in a way the status bar may show (moves made), or a message came.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -107,6 +108,30 @@ TEST_F(BoardWordsTest, FactsChangeWithTheBoardNotWithTheClock)
     EXPECT_EQ(boardFactsOf(playState, 0, false, MoveNone), before);
     move(MoveRight);
     EXPECT_NE(boardFactsOf(playState, 1, false, MoveNone), before);
+}
+
+// The words carry the clock as readClock would show it, playing, paused or won, without taking
+// a reading: the last paint's second stays what the clock's repaint is judged by.
+TEST_F(BoardWordsTest, TheClockIsReadWithoutTakingAReading)
+{
+    frontEnd.clock = 1000;
+    controller.startNewGame(diagonal);
+    struct Row {
+        const char* what;
+        std::function<void()> step;
+    };
+    const Row rows[] = {
+        {"playing", [this] { frontEnd.clock += 75; }},
+        {"paused", [this] { controller.togglePause(); frontEnd.clock += 30; }},
+        {"won", [this] { controller.togglePause(); play(oneMoveDown); move(MoveDown); frontEnd.clock += 9; }},
+    };
+    for (const Row& row : rows) {
+        row.step();
+        const std::int64_t painted = playState.clockTime;
+        const std::int64_t seconds = controller.clockSeconds();
+        EXPECT_EQ(playState.clockTime, painted) << row.what;
+        EXPECT_EQ(seconds, controller.readClock()) << row.what;
+    }
 }
 
 }  // namespace

@@ -57,6 +57,17 @@ TEST_F(ViewAccessibilityTest, TheClockIsReadAfreshButNeverAnnounced)
     EXPECT_EQ(descriptionChanges(), 0);
 }
 
+// A screen reader's reading is not a paint: the clock's next second is still painted.
+TEST_F(ViewAccessibilityTest, ReadingTheDescriptionLeavesTheClocksPaintToItsTick)
+{
+    makeFrame(openFieldLine);
+    now += 1;
+    EXPECT_NE(description().find("Time 00:00:01."), std::string::npos) << description();
+    const int clockRepaints = GameViewTestAccess::clockRepaintRequests(view());
+    ticks(1);
+    EXPECT_EQ(GameViewTestAccess::clockRepaintRequests(view()), clockRepaints + 1);
+}
+
 TEST_F(ViewAccessibilityTest, EveryCommandThatChangesTheBoardAnnouncesItOnce)
 {
     struct Row {
