@@ -1,14 +1,17 @@
 #include "app/background_work.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "res/menus.h"
 
 std::string workStatusText(WorkKind kind, int percent)
 {
     switch (kind) {
-    case WorkKind::ReadingGames: return "Reading games\u2026 " + std::to_string(percent) + " %";
+    case WorkKind::ReadingGames: return QCoreApplication::translate("StatusBar", "Reading games\u2026 %1 %").arg(percent).toStdString();
     // The generator's tries have no share of a whole to show.
-    case WorkKind::MakingGame: return "Making a random game\u2026";
-    case WorkKind::SearchingHint: return "Searching for a hint\u2026";
+    case WorkKind::MakingGame: return QCoreApplication::translate("StatusBar", "Making a random game\u2026").toStdString();
+    case WorkKind::SearchingHint: return QCoreApplication::translate("StatusBar", "Searching for a hint\u2026").toStdString();
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMessageBox>
@@ -58,7 +59,9 @@ public:
     // Nobody is there to close a box.
     void tellBadFile(const std::string& file, const std::string& why) override
     {
-        std::fprintf(stderr, "tevrin: Bad file! %s\n", terminalText(file + ": " + why).c_str());
+        const QString text = QCoreApplication::translate("Screenshot", "Bad file! %1")
+                                 .arg(QString::fromStdString(terminalText(file + ": " + why)));
+        std::fprintf(stderr, "tevrin: %s\n", text.toUtf8().constData());
     }
     // The picture is taken at once: its game file must be read by then.
     void startWork(WorkKind, Work work) override { runWorkHere(work); }
@@ -85,7 +88,7 @@ CMainFrame* CGameApp::createMainFrame(bool messageBox, const FrontEndMaker& make
     const QString platform = platformName();
     if (messageBox && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
         QMessageBox::critical(nullptr, applicationName(),
-                              QStringLiteral("Tevrin cannot draw its board: %1").arg(reason));
+                              tr("Tevrin cannot draw its board: %1").arg(reason));
     delete frame;
     return nullptr;
 }
@@ -106,7 +109,7 @@ bool CGameApp::InitInstance()
     // points to it once, unless the first game has something to say of itself ("This game has
     // no solution").
     if (firstStartOfProfile() && frame->statusBar()->currentMessage().isEmpty())
-        frame->view().showStatus("New here? Help > How to play (F1)");
+        frame->view().showStatus(tr("New here? Help > How to play (F1)").toStdString());
     // A file given to the program, by a file manager say, becomes the list as Load makes it, and
     // its first unsolved game starts at once.
     if (!gameFile_.empty())

@@ -1,5 +1,6 @@
 #include "app/game_chooser.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,6 +26,16 @@ struct FileReading {
 };
 
 namespace {
+
+// The message after a win that names the game Next game starts. The name goes in as the list
+// holds its bytes, whatever their code page.
+std::string nextGameText(const std::string& name)
+{
+    std::string text = QCoreApplication::translate("StatusBar", "Next game: %1").toStdString();
+    if (const std::size_t marker = text.find("%1"); marker != std::string::npos)
+        text.replace(marker, 2, name);
+    return text;
+}
 
 // The shares of a file's reading in its progress, per mille: the file, the best times, the
 // search for the first game to play.
@@ -227,7 +238,7 @@ void GameChooser::playWon()
     // The stored time may move the game the offering rule stops at, and the scan with it.
     solvabilityTimesChanged();
     if (nextGameEnabled())
-        frontEnd_.showStatus("Next game: " + gameList[static_cast<std::size_t>(listIndex_ + 1)]->name);
+        frontEnd_.showStatus(nextGameText(gameList[static_cast<std::size_t>(listIndex_ + 1)]->name));
 }
 
 void GameChooser::newRandomGame()
@@ -240,7 +251,7 @@ void GameChooser::newRandomGame()
         auto made = std::make_shared<std::unique_ptr<Game>>(generateRandomGame(request.size, request.difficulty, request.seed));
         return [this, made] {
             if (!*made) {
-                frontEnd_.showStatus("No game could be made this time: please try again.");
+                frontEnd_.showStatus(QCoreApplication::translate("StatusBar", "No game could be made this time: please try again.").toStdString());
                 return;
             }
             startOwnGame(std::move(*made));
@@ -256,7 +267,7 @@ void GameChooser::pasteGame()
 {
     std::unique_ptr<Game> game = parseGameLine(firstGameFilePiece(frontEnd_.clipboardText()));
     if (!game) {
-        frontEnd_.showStatus("The clipboard holds no game line.");
+        frontEnd_.showStatus(QCoreApplication::translate("StatusBar", "The clipboard holds no game line.").toStdString());
         return;
     }
     startOwnGame(std::move(game));

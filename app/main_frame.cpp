@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFrame>
@@ -21,6 +22,10 @@ namespace {
 
 // How long a command's message stays in the status bar.
 constexpr int statusMessageMs = 10'000;
+
+// A label of the menu table in the player's language. The maker's name has no translation and
+// stays as it is.
+QString menuText(const MenuEntry& entry) { return QCoreApplication::translate("Menu", entry.text); }
 
 }  // namespace
 
@@ -103,13 +108,14 @@ void CMainFrame::buildMenu()
     for (const MenuEntry& entry : mainMenu()) {
         switch (entry.kind) {
         case MenuEntryKind::Popup:
-            dropDown = menuBar()->addMenu(QString::fromUtf8(entry.text));
+            dropDown = menuBar()->addMenu(menuText(entry));
             connect(dropDown, &QMenu::aboutToShow, this, [this, dropDown] { updateMenu(dropDown); });
             break;
         case MenuEntryKind::Item: {
             // The key's name after a tab is shown at the right of the item; the key itself is
-            // taken by the accelerators, so the item does not take it a second time.
-            QString text = QString::fromUtf8(entry.text);
+            // taken by the accelerators, so the item does not take it a second time. Qt's own
+            // translation names the keys ("Strg+N").
+            QString text = menuText(entry);
             if (const int key = shownKey(entry.command))
                 text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
             QAction* action = dropDown->addAction(text);
@@ -122,7 +128,7 @@ void CMainFrame::buildMenu()
             dropDown->addSeparator();
             break;
         case MenuEntryKind::BarCommand: {
-            QAction* action = menuBar()->addAction(QString::fromUtf8(entry.text));
+            QAction* action = menuBar()->addAction(menuText(entry));
             action->setData(entry.command);
             const int id = entry.command;
             connect(action, &QAction::triggered, this, [this, id] { sendCommand(id); });

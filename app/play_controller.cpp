@@ -1,5 +1,7 @@
 #include "app/play_controller.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <cassert>
 #include <optional>
 #include <vector>
@@ -17,6 +19,11 @@
 namespace {
 
 StateCode codeOf(BallSet balls) { return encodeState(balls); }
+
+std::string noWayText()
+{
+    return QCoreApplication::translate("StatusBar", "No way to the goal from here: undo or restart").toStdString();
+}
 
 }  // namespace
 
@@ -40,7 +47,7 @@ void PlayController::playGame(const Game& game)
     // What the status bar said was about the play before.
     frontEnd_.clearStatus();
     if (shortest_ < 0)
-        frontEnd_.showStatus("This game has no solution");
+        frontEnd_.showStatus(QCoreApplication::translate("StatusBar", "This game has no solution").toStdString());
 }
 
 void PlayController::startNewGame(const Game& game)
@@ -165,7 +172,7 @@ void PlayController::takeHint(std::uint64_t play, const BallSet& position, const
     if (play != plays_ || codeOf(position) != codeOf(playState.liveBalls) || !hintEnabled())
         return;
     if (!help_.showHintOf(solution)) {
-        frontEnd_.showStatus("No way to the goal from here: undo or restart");
+        frontEnd_.showStatus(noWayText());
         return;
     }
     frontEnd_.repaint();
@@ -185,7 +192,7 @@ void PlayController::solve()
     if (!solveEnabled())
         return;
     if (!help_.solve(playState.liveBalls)) {
-        frontEnd_.showStatus("No way to the goal from here: undo or restart");
+        frontEnd_.showStatus(noWayText());
         return;
     }
     startMove(help_.nextSolveMove());
@@ -213,10 +220,10 @@ void PlayController::togglePause()
 
 std::string PlayController::progressText() const
 {
-    const std::string moves = "Moves " + std::to_string(history_.moveCount()) + " \u00b7 ";
+    const int moves = history_.moveCount();
     if (shortest_ < 0)
-        return moves + "No solution";
-    return moves + "Shortest " + std::to_string(shortest_);
+        return QCoreApplication::translate("StatusBar", "Moves %1 \u00b7 No solution").arg(moves).toStdString();
+    return QCoreApplication::translate("StatusBar", "Moves %1 \u00b7 Shortest %2").arg(moves).arg(shortest_).toStdString();
 }
 
 bool PlayController::tick()
@@ -312,7 +319,9 @@ void PlayController::finishWin()
     // However the dialog ends, a placed time is stored: with the name given, else "...".
     const WinStored stored = storeWin(report, frontEnd_.askWinnerName(report));
     if (!stored.save.ok()) {
-        frontEnd_.tellRecordNotSaved("Your time could not be saved: " + stored.save.why() + ".",
+        frontEnd_.tellRecordNotSaved(QCoreApplication::translate("StatusBar", "Your time could not be saved: %1.")
+                                         .arg(QString::fromStdString(stored.save.why()))
+                                         .toStdString(),
                                      !toldRecordNotSaved_);
         toldRecordNotSaved_ = true;
     } else if (stored.attempted) {

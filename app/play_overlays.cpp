@@ -1,6 +1,7 @@
 #include "app/play_overlays.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -62,5 +63,5 @@ void drawPausedPicture(QImage& picture, bool blackAndWhite)
     font.setPixelSize(32);
     painter.setFont(font);
     // In logical pixels, as the painter takes them on a picture of any scale.
-    painter.drawText(QRect(0, 0, scenePixels, scenePixels), Qt::AlignCenter, QStringLiteral("Paused"));
+    painter.drawText(QRect(0, 0, scenePixels, scenePixels), Qt::AlignCenter, QCoreApplication::translate("SceneTexts", "Paused"));
 }

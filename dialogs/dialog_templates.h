@@ -4,6 +4,7 @@
 // widgets from these tables and nothing else places a control.
 
 #include <QFont>
+#include <QString>
 #include <span>
 
 // The ids by which a dialog finds the controls it fills (controlById in
@@ -31,7 +32,7 @@ struct DialogControl {
     int id;
     ControlKind kind;
     int x, y, width, height;  // dialog units
-    const char* text;         // UTF-8; the first text the control shows
+    const char* text;         // UTF-8, English; the first text the control shows, translated
 };
 
 struct DialogTemplate {
@@ -43,6 +44,11 @@ struct DialogTemplate {
 const DialogTemplate& aboutBoxTemplate();
 const DialogTemplate& winTemplate();
 const DialogTemplate& selectGameTemplate();
+
+// A caption or control text of a table in the player's language. The tables' texts are marked
+// with QT_TRANSLATE_NOOP("DialogTemplate", ...), the one context of every table; an empty text
+// stays empty.
+QString templateText(const char* text);
 
 // "MS Sans Serif" of normal weight, before its size is set; the system's sans-serif face stands
 // in where that face is missing.

@@ -1,5 +1,6 @@
 #include "dialogs/load_command.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -19,7 +20,10 @@ std::optional<std::string> chooseGameFile()
     QFileDialog dialog(mainWindowOwner());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    const QStringList filters = {QStringLiteral("Tevrin files (*.tevrin)"), QStringLiteral("All files (*)")};
+    // Only the names are the player's language: the patterns in brackets are what the dialog
+    // matches file names with.
+    const QStringList filters = {QCoreApplication::translate("LoadCommand", "Tevrin files") + QStringLiteral(" (*.tevrin)"),
+                                 QCoreApplication::translate("LoadCommand", "All files") + QStringLiteral(" (*)")};
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(QStringLiteral("tevrin"));
@@ -44,10 +48,12 @@ std::optional<std::string> localFilePath(const QUrl& url)
 
 void showBadFileMessage(const std::string& file, const std::string& why)
 {
-    QMessageBox box(QMessageBox::NoIcon, appTitle, QStringLiteral("Bad file!"), QMessageBox::Ok, mainWindowOwner());
+    QMessageBox box(QMessageBox::NoIcon, appTitle, QCoreApplication::translate("LoadCommand", "Bad file!"), QMessageBox::Ok,
+                    mainWindowOwner());
     // The name shown as well as its bytes allow; a byte that is no letter shows as U+FFFD.
-    box.setInformativeText(QStringLiteral("%1: %2").arg(QFile::decodeName(QByteArray::fromStdString(file)),
-                                                         QString::fromStdString(why)));
+    //: Under "Bad file!": the file's name, then why it holds no game.
+    box.setInformativeText(QCoreApplication::translate("LoadCommand", "%1: %2")
+                               .arg(QFile::decodeName(QByteArray::fromStdString(file)), QString::fromStdString(why)));
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/new_random_game_dialog.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -11,16 +12,18 @@ namespace {
 
 constexpr int boardSizes[3] = {3, 5, 7};
 constexpr Difficulty difficulties[3] = {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard};
-const char* const difficultyTitles[3] = {"Easy", "Medium", "Hard"};
+const char* const difficultyTitles[3] = {QT_TRANSLATE_NOOP("CNewRandomGameDlg", "Easy"),
+                                         QT_TRANSLATE_NOOP("CNewRandomGameDlg", "Medium"),
+                                         QT_TRANSLATE_NOOP("CNewRandomGameDlg", "Hard")};
 
 // The labels and the default button come from the table; the radio buttons and Cancel, which
 // the table has no kind for, are placed below in the same dialog units.
 constexpr DialogControl labelControls[] = {
-    {IDC_STATIC, ControlKind::Static, 7, 7, 60, 8, "Board size:"},
-    {IDC_STATIC, ControlKind::Static, 7, 35, 60, 8, "Difficulty:"},
-    {IDC_STATIC, ControlKind::DefaultButton, 41, 95, 50, 14, "OK"},
+    {IDC_STATIC, ControlKind::Static, 7, 7, 60, 8, QT_TRANSLATE_NOOP("DialogTemplate", "Board size:")},
+    {IDC_STATIC, ControlKind::Static, 7, 35, 60, 8, QT_TRANSLATE_NOOP("DialogTemplate", "Difficulty:")},
+    {IDC_STATIC, ControlKind::DefaultButton, 41, 95, 50, 14, QT_TRANSLATE_NOOP("DialogTemplate", "OK")},
 };
-const DialogTemplate dialogLayout{"New random game", 152, 116, labelControls};
+const DialogTemplate dialogLayout{QT_TRANSLATE_NOOP("DialogTemplate", "New random game"), 152, 116, labelControls};
 
 struct Place {
     int x, y, width, height;  // dialog units
@@ -67,7 +70,7 @@ CNewRandomGameDlg::CNewRandomGameDlg(RandomGameChoice initial, QWidget* parent)
         place(difficultyButtons_[static_cast<std::size_t>(i)], difficultyPlaces[i]);
         m_difficulties->addButton(difficultyButtons_[static_cast<std::size_t>(i)], i);
     }
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     place(cancel, cancelPlace);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -93,6 +96,7 @@ void CNewRandomGameDlg::showRanges()
     for (int i = 0; i < 3; ++i) {
         const MoveRange range = difficultyRange(size, difficulties[i]);
         difficultyButtons_[static_cast<std::size_t>(i)]->setText(
-            QStringLiteral("%1: %2 to %3 moves").arg(QString::fromLatin1(difficultyTitles[i])).arg(range.least).arg(range.most));
+            //: A difficulty and its range of shortest-solution lengths: "Easy: 4 to 8 moves".
+            tr("%1: %2 to %3 moves").arg(tr(difficultyTitles[i])).arg(range.least).arg(range.most));
     }
 }

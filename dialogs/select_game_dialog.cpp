@@ -84,7 +84,7 @@ CSelectGameDlg::CSelectGameDlg(GameSpan games, GameVerdicts verdicts, bool black
     // Before the title: a screen reader that hears of it asks for the dialog's interface.
     installSelectGameAccessibility();
     const DialogTemplate& layout = selectGameTemplate();
-    setWindowTitle(QString::fromUtf8(layout.caption));
+    setWindowTitle(templateText(layout.caption));
     setFont(dialogFont());
     setFocusPolicy(Qt::StrongFocus);
     // The client area is painted whole from m_memDC; nothing is to be erased under it.

@@ -13,7 +13,7 @@ namespace {
 
 QWidget* makeControl(QDialog& dialog, const DialogControl& control)
 {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = templateText(control.text);
     switch (control.kind) {
     case ControlKind::Static: {
         auto* label = new QLabel(text, &dialog);
@@ -39,7 +39,7 @@ QWidget* makeControl(QDialog& dialog, const DialogControl& control)
 
 std::vector<BuiltControl> buildDialog(QDialog& dialog, const DialogTemplate& layout)
 {
-    dialog.setWindowTitle(QString::fromUtf8(layout.caption));
+    dialog.setWindowTitle(templateText(layout.caption));
     dialog.setFont(dialogFont());
     const DialogBaseUnits units = dialogBaseUnits(dialog.font());
     dialog.setFixedSize(dialogUnitsToPixelsX(units, layout.width), dialogUnitsToPixelsY(units, layout.height));

@@ -1,5 +1,6 @@
 #include "dialogs/thumbnail.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <algorithm>
 #include <QImage>
@@ -161,10 +162,11 @@ void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWh
     if (!game.name.empty())
         drawTextAt(dc, bx - 2, by - metrics.height(), displayText(game.name));
     if (noSolution) {
-        drawTextAt(dc, bx - 2, by + w, QStringLiteral("No solution"));
+        drawTextAt(dc, bx - 2, by + w, QCoreApplication::translate("Thumbnail", "No solution"));
     } else if (game.bestTime != 0) {
-        const QString time = QString::fromStdString(formatTime(game.bestTime)) + QStringLiteral(" - ");
-        drawTextAt(dc, bx - 2, by + w, time + displayText(game.bestName));
+        //: Below a game's picture: its best time, then the player who holds it.
+        const QString timeLine = QCoreApplication::translate("Thumbnail", "%1 - %2");
+        drawTextAt(dc, bx - 2, by + w, timeLine.arg(QString::fromStdString(formatTime(game.bestTime)), displayText(game.bestName)));
     }
     dc.restore();
 }

@@ -16,8 +16,10 @@ QString timeText(int seconds) { return QString::fromStdString(formatTime(seconds
 
 QString bestRow(int seconds, const std::string& name)
 {
-    // Four blanks between the time and the name; an empty place reads "00:00:00    ...".
-    return timeText(seconds) + QStringLiteral("    ") + QString::fromStdString(name);
+    // Four blanks between the time and the name; an empty place reads "00:00:00    ...", its
+    // "..." being the stored name of an empty place, the same in every language.
+    //: A row of the best times: the time, then the player's name.
+    return QCoreApplication::translate("CWinDlg", "%1    %2").arg(timeText(seconds), QString::fromStdString(name));
 }
 
 // What a screen reader reads for a row of the best times: its place, then its time and name as
@@ -49,7 +51,8 @@ CWinDlg::CWinDlg(QWidget* parent)
 void CWinDlg::showReport(const WinReport& report)
 {
     m_yourTime = report.seconds;
-    m_strGame = QStringLiteral("Game: ") + displayText(report.gameName);
+    //: The name of the game won.
+    m_strGame = tr("Game: %1").arg(displayText(report.gameName));
     m_newRow = report.helped ? 0 : report.place + 1;
     m_helped = report.helped;
     m_times = report.table.times;
@@ -78,8 +81,8 @@ void CWinDlg::DoDataExchange(bool saveAndValidate)
 
 bool CWinDlg::OnInitDialog()
 {
-    m_strYourTime = m_helped ? QStringLiteral("Solved with help: the time is not recorded.")
-                             : QStringLiteral("Your time: ") + timeText(m_yourTime);
+    m_strYourTime = m_helped ? tr("Solved with help: the time is not recorded.")
+                             : tr("Your time: %1").arg(timeText(m_yourTime));
     for (std::size_t place = 0; place < m_strBest.size(); ++place)
         m_strBest[place] = bestRow(m_times[place], m_names[place]);
     DoDataExchange(false);

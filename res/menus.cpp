@@ -1,45 +1,48 @@
 #include "res/menus.h"
 
 #include <Qt>
+#include <QtGlobal>
 
 namespace {
 
 using enum MenuEntryKind;
 
+// The labels are translated where the menus are built, in the context "Menu"; the maker's name
+// is a name, the same in every language.
 constexpr MenuEntry menuTable[] = {
-    {Popup, "&Game", 0},
-    {Item, "&New", ID_GAME_NEW},
-    {Item, "New random &game...", ID_GAME_NEW_RANDOM},
+    {Popup, QT_TRANSLATE_NOOP("Menu", "&Game"), 0},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&New"), ID_GAME_NEW},
+    {Item, QT_TRANSLATE_NOOP("Menu", "New random &game..."), ID_GAME_NEW_RANDOM},
     {Separator, nullptr, 0},
-    {Item, "&Undo", ID_GAME_UNDO},
-    {Item, "Re&do", ID_GAME_REDO},
-    {Item, "&Restart", ID_GAME_RESTART},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Undo"), ID_GAME_UNDO},
+    {Item, QT_TRANSLATE_NOOP("Menu", "Re&do"), ID_GAME_REDO},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Restart"), ID_GAME_RESTART},
     {Separator, nullptr, 0},
-    {Item, "&Hint", ID_GAME_HINT},
-    {Item, "&Solve", ID_GAME_SOLVE},
-    {Item, "&Pause", ID_GAME_PAUSE},
-    {Item, "N&ext game", ID_GAME_NEXT},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Hint"), ID_GAME_HINT},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Solve"), ID_GAME_SOLVE},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Pause"), ID_GAME_PAUSE},
+    {Item, QT_TRANSLATE_NOOP("Menu", "N&ext game"), ID_GAME_NEXT},
     {Separator, nullptr, 0},
-    {Item, "&Copy game", ID_GAME_COPY},
-    {Item, "Pas&te game", ID_GAME_PASTE},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Copy game"), ID_GAME_COPY},
+    {Item, QT_TRANSLATE_NOOP("Menu", "Pas&te game"), ID_GAME_PASTE},
     {Separator, nullptr, 0},
-    {Item, "&Load", ID_GAME_LOAD},
-    {Item, "&Built-in levels", ID_GAME_BUILTIN},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Load"), ID_GAME_LOAD},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Built-in levels"), ID_GAME_BUILTIN},
     {Separator, nullptr, 0},
-    {Item, "E&xit", ID_APP_EXIT},
-    {Popup, "&Options", 0},
-    {Item, "&X-flip", ID_OPTIONS_XFLIP},
-    {Item, "&Y-flip", ID_OPTIONS_YFLIP},
-    {Item, "&Rotate", ID_OPTIONS_ROTATE},
+    {Item, QT_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT},
+    {Popup, QT_TRANSLATE_NOOP("Menu", "&Options"), 0},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&X-flip"), ID_OPTIONS_XFLIP},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Y-flip"), ID_OPTIONS_YFLIP},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Rotate"), ID_OPTIONS_ROTATE},
     {Separator, nullptr, 0},
-    {Item, "&Color", ID_OPTIONS_COLOR},
-    {Item, "&Black && white", ID_OPTIONS_BW},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Color"), ID_OPTIONS_COLOR},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Black && white"), ID_OPTIONS_BW},
     {Separator, nullptr, 0},
-    {Item, "&Marks", ID_OPTIONS_MARKS},
-    {Popup, "&Help", 0},
-    {Item, "How to &play", ID_HELP_HOW_TO_PLAY},
-    {Item, "&About", ID_APP_ABOUT},
-    {Item, "&Homepage", ID_HELP_HOMEPAGE},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Marks"), ID_OPTIONS_MARKS},
+    {Popup, QT_TRANSLATE_NOOP("Menu", "&Help"), 0},
+    {Item, QT_TRANSLATE_NOOP("Menu", "How to &play"), ID_HELP_HOW_TO_PLAY},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&About"), ID_APP_ABOUT},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Homepage"), ID_HELP_HOMEPAGE},
     {BarCommand, "&Marloq", ID_MAKER_SITE},
 };
 

@@ -255,7 +255,22 @@ writes_screenshot() {  # a PNG signature, then IHDR with width and height 400
     { echo "not a 400 x 400 PNG: $header"; return 1; }
 }
 
+speaks_languages() {  # the installed program finds its own translations, whatever the build left
+  local english translated errors="$scratch/help-errors"
+  english=$(LC_ALL=C.UTF-8 LANGUAGE= run_installed --help | sed -n 2p) || return 1
+  for language in "${languages[@]}"; do
+    translated=$(LC_ALL= LANG="${language}_$(tr a-z A-Z <<< "$language").UTF-8" LANGUAGE= \
+                 run_installed --help 2>"$errors" | sed -n 2p) || return 1
+    if [[ -s "$errors" || "$translated" == "$english" ]]; then
+      echo "--help under $language: '$translated' $(cat "$errors")"
+      return 1
+    fi
+    printf '%s: %s\n' "$language" "$translated"
+  done
+}
+
 check "the installed program has no run path into the build folder" no_build_paths
+check "$program --help speaks ${languages[*]} from its installed translations" speaks_languages
 check "$program --version prints Tevrin $version" prints_version
 check "$program --screenshot writes a 400 x 400 PNG" writes_screenshot
 

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>shortest solution %1 (%2)</source>
-        <extracomment>Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.</extracomment>
+        <extracomment>Follows &quot;ok, &quot;, which is not translated: a script reads it. %1: &quot;14 moves&quot;, %2: the game&apos;s name.</extracomment>
         <translation>solución más corta: %1 (%2)</translation>
     </message>
     <message>
@@ -148,7 +148,7 @@
         </translation>
     </message>
     <message>
-        <source>%1 (Load would say "Bad file!")</source>
+        <source>%1 (Load would say &quot;Bad file!&quot;)</source>
         <translation>%1 (Cargar diría «¡Archivo no válido!»)</translation>
     </message>
     <message>
@@ -176,15 +176,15 @@
         <translation>%1, búsqueda en %2</translation>
     </message>
     <message>
-        <source>the size of --generate must be 3, 5 or 7, not '%1'</source>
+        <source>the size of --generate must be 3, 5 or 7, not &apos;%1&apos;</source>
         <translation>el tamaño de --generate debe ser 3, 5 o 7, no «%1»</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>la cantidad de --generate debe ser un número entero de 1 a %1, no «%2»</translation>
     </message>
     <message>
-        <source>--min-moves must be a whole number of at least 1, not '%1'</source>
+        <source>--min-moves must be a whole number of at least 1, not &apos;%1&apos;</source>
         <translation>--min-moves debe ser un número entero de al menos 1, no «%1»</translation>
     </message>
     <message>
@@ -192,7 +192,7 @@
         <translation>no se conoce ninguna partida de %1 que necesite más de %2 movimientos (la más larga hallada buscando), así que --min-moves %3 es imposible</translation>
     </message>
     <message>
-        <source>--seed must be a whole number from 0 to %1, not '%2'</source>
+        <source>--seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
         <translation>--seed debe ser un número entero de 0 a %1, no «%2»</translation>
     </message>
     <message>
@@ -272,6 +272,166 @@
     </message>
 </context>
 <context>
+    <name>CGameApp</name>
+    <message>
+        <source>Tevrin cannot draw its board: %1</source>
+        <translation>Tevrin no puede dibujar su tablero: %1</translation>
+    </message>
+    <message>
+        <source>New here? Help &gt; How to play (F1)</source>
+        <translation>¿Primera vez? Ayuda &gt; Cómo jugar (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>CHowToPlayDlg</name>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Teclas de flecha</translation>
+    </message>
+    <message>
+        <source>tilt the board up, down, left or right</source>
+        <translation>inclinar el tablero hacia arriba, hacia abajo, a la izquierda o a la derecha</translation>
+    </message>
+    <message>
+        <source>A click on the board</source>
+        <translation>Un clic en el tablero</translation>
+    </message>
+    <message>
+        <source>tilts toward the side clicked: the diagonals cut the board into four triangles. The click that brings the window to the front only does that.</source>
+        <translation>inclinar el tablero hacia el lado pulsado: las diagonales lo dividen en cuatro triángulos. El clic que trae la ventana al frente solo hace eso.</translation>
+    </message>
+    <message>
+        <source>undo the last move; after Restart, the whole play before it</source>
+        <translation>deshacer el último movimiento; tras Reiniciar, toda la partida anterior</translation>
+    </message>
+    <message>
+        <source>redo what Undo took back</source>
+        <translation>rehacer lo que Deshacer quitó</translation>
+    </message>
+    <message>
+        <source>restart the game</source>
+        <translation>reiniciar la partida</translation>
+    </message>
+    <message>
+        <source>a hint: an arrow shows which way to tilt next</source>
+        <translation>una pista: una flecha indica hacia dónde inclinar a continuación</translation>
+    </message>
+    <message>
+        <source>pause; P again or an arrow key goes on</source>
+        <translation>pausa; otra vez P o una tecla de flecha sigue la partida</translation>
+    </message>
+    <message>
+        <source>the next game, once the list offers it</source>
+        <translation>la siguiente partida, en cuanto la lista la ofrece</translation>
+    </message>
+    <message>
+        <source>choose a game from the thumbnails</source>
+        <translation>elegir una partida entre las miniaturas</translation>
+    </message>
+    <message>
+        <source>load a game file</source>
+        <translation>cargar un archivo de partidas</translation>
+    </message>
+    <message>
+        <source>copy the game as a game line, play the game line pasted</source>
+        <translation>copiar la partida como línea de partida, jugar la línea de partida pegada</translation>
+    </message>
+    <message>
+        <source>marks: a letter on each ball and slot</source>
+        <translation>marcas: una letra en cada bola y cada hoyo</translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>esta página</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>How to play Tevrin</source>
+        <translation>Cómo jugar a Tevrin</translation>
+    </message>
+    <message>
+        <source>The goal.</source>
+        <translation>El objetivo.</translation>
+    </message>
+    <message>
+        <source>The board holds three balls, red, green and blue, and three slots of the same colours. Bring each ball into the slot of its own colour.</source>
+        <translation>En el tablero hay tres bolas, una roja, una verde y una azul, y tres hoyos de los mismos colores. Lleva cada bola al hoyo de su color.</translation>
+    </message>
+    <message>
+        <source>The moves.</source>
+        <translation>Los movimientos.</translation>
+    </message>
+    <message>
+        <source>Tilt the board and every ball rolls one cell that way at once. A ball stays where a wall stands in front of it, or where the ball in front of it has itself stopped; a row of balls moves as a whole when its front ball can move.</source>
+        <translation>Inclina el tablero y todas las bolas ruedan a la vez una casilla hacia ese lado. Una bola se queda donde tiene una pared delante, o donde la bola que tiene delante se ha detenido; una fila de bolas avanza en bloque cuando su bola delantera puede moverse.</translation>
+    </message>
+    <message>
+        <source>Keys and mouse</source>
+        <translation>Teclado y ratón</translation>
+    </message>
+    <message>
+        <source>The clock and the best times</source>
+        <translation>El reloj y los mejores tiempos</translation>
+    </message>
+    <message>
+        <source>The clock at the bottom right runs from the start of a game until you win; paused spans do not count. The three best times of every game are kept with the players&apos; names: a time among them asks for your name. A game won with Hint or Solve is won, but its time is not recorded. The status bar counts your moves against a shortest solution.</source>
+        <translation>El reloj de abajo a la derecha corre desde el comienzo de una partida hasta que ganas; las pausas no cuentan. Los tres mejores tiempos de cada partida se guardan con los nombres de los jugadores: si tu tiempo está entre ellos, se te pide tu nombre. Una partida ganada con Pista o Resolver cuenta como ganada, pero su tiempo no se registra. La barra de estado compara tus movimientos con los de una solución más corta.</translation>
+    </message>
+    <message>
+        <source>Game &gt; New offers every game up to the first one you have not solved yet; a game that cannot be solved is marked and never holds the list back.</source>
+        <translation>Partida &gt; Nueva ofrece todas las partidas hasta la primera que aún no has resuelto; una partida que no se puede resolver queda marcada y nunca frena la lista.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>X-flip mirrors the game top to bottom, Y-flip left to right, Rotate turns it a quarter turn, with every move you made. Color and Black &amp; white switch between coloured balls and grey ones; Marks (M) puts a letter R, G or B on each ball and in each slot, for anyone who tells the colours apart badly. Both choices are kept.</source>
+        <extracomment>R, G and B are the letters the game draws on the balls and slots in every language.</extracomment>
+        <translation>Reflejo horizontal voltea la partida de arriba abajo, Reflejo vertical de izquierda a derecha y Girar la gira un cuarto de vuelta, con todos los movimientos hechos. Color y Blanco y negro cambian entre bolas de colores y bolas grises; Marcas (M) pone una letra R, G o B (del inglés red, green, blue: roja, verde, azul) en cada bola y en cada hoyo, para quien distingue mal los colores. Ambas opciones se guardan.</translation>
+    </message>
+    <message>
+        <source>Where the records are kept</source>
+        <translation>Dónde se guardan los récords</translation>
+    </message>
+    <message>
+        <source>In the file %1. Deleting it forgets every record.</source>
+        <extracomment>%1 is the profile&apos;s path, the same in every language.</extracomment>
+        <translation>En el archivo %1. Al borrarlo se olvidan todos los récords.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+</context>
+<context>
+    <name>CNewRandomGameDlg</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 moves</source>
+        <extracomment>A difficulty and its range of shortest-solution lengths: &quot;Easy: 4 to 8 moves&quot;.</extracomment>
+        <translation>%1: de %2 a %3 movimientos</translation>
+    </message>
+</context>
+<context>
     <name>CSelectGameDlg</name>
     <message>
         <source>Games</source>
@@ -292,6 +452,24 @@
 </context>
 <context>
     <name>CWinDlg</name>
+    <message>
+        <source>%1    %2</source>
+        <extracomment>A row of the best times: the time, then the player&apos;s name.</extracomment>
+        <translation>%1    %2</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <extracomment>The name of the game won.</extracomment>
+        <translation>Partida: %1</translation>
+    </message>
+    <message>
+        <source>Solved with help: the time is not recorded.</source>
+        <translation>Resuelta con ayuda: el tiempo no se registra.</translation>
+    </message>
+    <message>
+        <source>Your time: %1</source>
+        <translation>Tu tiempo: %1</translation>
+    </message>
     <message>
         <source>Best time %1: %2, your time</source>
         <translation>Mejor tiempo %1: %2, tu tiempo</translation>
@@ -421,7 +599,7 @@ Todo uso incorrecto de las opciones termina con %5, herramientas incluidas.</tra
         <translation>--screenshot no va con las herramientas para autores de niveles</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '-%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;-%2&apos;</source>
         <translation>la cantidad de --generate debe ser un número entero de 1 a %1, no «-%2»</translation>
     </message>
     <message>
@@ -433,7 +611,7 @@ Todo uso incorrecto de las opciones termina con %5, herramientas incluidas.</tra
         <translation>--min-moves y --seed solo van con --generate</translation>
     </message>
     <message>
-        <source>-j (--jobs) takes a whole number from 1 to %1, not '%2'</source>
+        <source>-j (--jobs) takes a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>-j (--jobs) necesita un número entero de 1 a %1, no «%2»</translation>
     </message>
     <message>
@@ -459,7 +637,7 @@ Licencia MIT: véase /usr/share/doc/tevrin/copyright
         <translation>--screenshot necesita el nombre del archivo PNG que escribir</translation>
     </message>
     <message>
-        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'</source>
+        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not &apos;%1&apos;</source>
         <translation>--scale necesita un número de 1 a 4, como 2 o 1.5, no «%1»</translation>
     </message>
     <message>
@@ -467,8 +645,59 @@ Licencia MIT: véase /usr/share/doc/tevrin/copyright
         <translation>necesita una sesión gráfica, pero no están definidas ni DISPLAY ni WAYLAND_DISPLAY (tevrin --screenshot ARCHIVO funciona sin ella)</translation>
     </message>
     <message>
-        <source>'%1' is neither a game file nor a game line; starting as usual</source>
+        <source>&apos;%1&apos; is neither a game file nor a game line; starting as usual</source>
         <translation>«%1» no es ni un archivo de partidas ni una línea de partida; el juego empieza como siempre</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTemplate</name>
+    <message>
+        <source>Tevrin v.1.1</source>
+        <translation>Tevrin v.1.1</translation>
+    </message>
+    <message>
+        <source>Roll the color balls
+into the corresponding slots!</source>
+        <translation>¡Rueda las bolas de colores
+hasta los hoyos de su color!</translation>
+    </message>
+    <message>
+        <source>Please visit the program&apos;s homepage
+for the latest updates.</source>
+        <translation>Visita la web del programa
+para ver las novedades.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Best times:</source>
+        <translation>Mejores tiempos:</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Select game</source>
+        <translation>Elegir partida</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>Tamaño del tablero:</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>Dificultad:</translation>
+    </message>
+    <message>
+        <source>New random game</source>
+        <translation>Nueva partida aleatoria</translation>
     </message>
 </context>
 <context>
@@ -864,6 +1093,133 @@ Licencia MIT: véase /usr/share/doc/tevrin/copyright
     </message>
 </context>
 <context>
+    <name>LoadCommand</name>
+    <message>
+        <source>Tevrin files</source>
+        <translation>Archivos de Tevrin</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Bad file!</source>
+        <translation>¡Archivo no válido!</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Under &quot;Bad file!&quot;: the file&apos;s name, then why it holds no game.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>New random &amp;game...</source>
+        <translation>Nueva partida &amp;aleatoria...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Re&amp;iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>Resol&amp;ver</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>N&amp;ext game</source>
+        <translation>Si&amp;guiente partida</translation>
+    </message>
+    <message>
+        <source>&amp;Copy game</source>
+        <translation>C&amp;opiar partida</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te game</source>
+        <translation>P&amp;egar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in levels</source>
+        <translation>Niveles inc&amp;luidos</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;X-flip</source>
+        <translation>Reflejo &amp;horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Y-flip</source>
+        <translation>Reflejo &amp;vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Girar</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Color</translation>
+    </message>
+    <message>
+        <source>&amp;Black &amp;&amp; white</source>
+        <translation>&amp;Blanco y negro</translation>
+    </message>
+    <message>
+        <source>&amp;Marks</source>
+        <translation>&amp;Marcas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de Tevrin</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>Página &amp;web</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>no file name was given</source>
@@ -966,6 +1322,79 @@ Licencia MIT: véase /usr/share/doc/tevrin/copyright
     <message>
         <source>No OpenGL context for the 3D view: %1</source>
         <translation>No hay contexto OpenGL para la vista 3D: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTexts</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Bad file! %1</source>
+        <translation>¡Archivo no válido! %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Reading games… %1 %</source>
+        <translation>Leyendo partidas… %1 %</translation>
+    </message>
+    <message>
+        <source>Making a random game…</source>
+        <translation>Creando una partida aleatoria…</translation>
+    </message>
+    <message>
+        <source>Searching for a hint…</source>
+        <translation>Buscando una pista…</translation>
+    </message>
+    <message>
+        <source>Next game: %1</source>
+        <translation>Siguiente partida: %1</translation>
+    </message>
+    <message>
+        <source>No game could be made this time: please try again.</source>
+        <translation>No se pudo crear ninguna partida: inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no game line.</source>
+        <translation>El portapapeles no contiene ninguna línea de partida.</translation>
+    </message>
+    <message>
+        <source>No way to the goal from here: undo or restart</source>
+        <translation>Ya no se llega a la meta: deshaz o reinicia</translation>
+    </message>
+    <message>
+        <source>This game has no solution</source>
+        <translation>Esta partida no tiene solución</translation>
+    </message>
+    <message>
+        <source>Moves %1 · No solution</source>
+        <translation>Movimientos %1 · Sin solución</translation>
+    </message>
+    <message>
+        <source>Moves %1 · Shortest %2</source>
+        <translation>Movimientos %1 · Mínimo %2</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: %1.</source>
+        <translation>No se pudo guardar el tiempo: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Thumbnail</name>
+    <message>
+        <source>No solution</source>
+        <translation>Sin solución</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>Below a game&apos;s picture: its best time, then the player who holds it.</extracomment>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>shortest solution %1 (%2)</source>
-        <extracomment>Follows "ok, ", which is not translated: a script reads it. %1: "14 moves", %2: the game's name.</extracomment>
+        <extracomment>Follows &quot;ok, &quot;, which is not translated: a script reads it. %1: &quot;14 moves&quot;, %2: the game&apos;s name.</extracomment>
         <translation>najkrótsze rozwiązanie: %1 (%2)</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
         </translation>
     </message>
     <message>
-        <source>%1 (Load would say "Bad file!")</source>
+        <source>%1 (Load would say &quot;Bad file!&quot;)</source>
         <translation>%1 (Wczytaj zgłosiłoby „Nieprawidłowy plik!”)</translation>
     </message>
     <message>
@@ -193,15 +193,15 @@
         <translation>%1, przeszukano: %2</translation>
     </message>
     <message>
-        <source>the size of --generate must be 3, 5 or 7, not '%1'</source>
+        <source>the size of --generate must be 3, 5 or 7, not &apos;%1&apos;</source>
         <translation>rozmiar w --generate musi wynosić 3, 5 lub 7, a nie „%1”</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>liczba w --generate musi być liczbą całkowitą od 1 do %1, a nie „%2”</translation>
     </message>
     <message>
-        <source>--min-moves must be a whole number of at least 1, not '%1'</source>
+        <source>--min-moves must be a whole number of at least 1, not &apos;%1&apos;</source>
         <translation>--min-moves musi być liczbą całkowitą nie mniejszą niż 1, a nie „%1”</translation>
     </message>
     <message>
@@ -209,7 +209,7 @@
         <translation>nie jest znana żadna gra %1 wymagająca więcej niż %2 ruchów (najdłuższa znaleziona przez przeszukanie), więc --min-moves %3 jest nieosiągalne</translation>
     </message>
     <message>
-        <source>--seed must be a whole number from 0 to %1, not '%2'</source>
+        <source>--seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
         <translation>--seed musi być liczbą całkowitą od 0 do %1, a nie „%2”</translation>
     </message>
     <message>
@@ -289,6 +289,166 @@
     </message>
 </context>
 <context>
+    <name>CGameApp</name>
+    <message>
+        <source>Tevrin cannot draw its board: %1</source>
+        <translation>Tevrin nie może narysować planszy: %1</translation>
+    </message>
+    <message>
+        <source>New here? Help &gt; How to play (F1)</source>
+        <translation>Pierwszy raz? Pomoc &gt; Jak grać (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>CHowToPlayDlg</name>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Klawisze strzałek</translation>
+    </message>
+    <message>
+        <source>tilt the board up, down, left or right</source>
+        <translation>przechylenie planszy w górę, w dół, w lewo lub w prawo</translation>
+    </message>
+    <message>
+        <source>A click on the board</source>
+        <translation>Kliknięcie planszy</translation>
+    </message>
+    <message>
+        <source>tilts toward the side clicked: the diagonals cut the board into four triangles. The click that brings the window to the front only does that.</source>
+        <translation>przechylenie w stronę klikniętej krawędzi: przekątne dzielą planszę na cztery trójkąty. Kliknięcie, które wysuwa okno na wierzch, robi tylko to.</translation>
+    </message>
+    <message>
+        <source>undo the last move; after Restart, the whole play before it</source>
+        <translation>cofnięcie ostatniego ruchu; po „Od nowa” – całej wcześniejszej rozgrywki</translation>
+    </message>
+    <message>
+        <source>redo what Undo took back</source>
+        <translation>ponowienie tego, co cofnęło „Cofnij”</translation>
+    </message>
+    <message>
+        <source>restart the game</source>
+        <translation>rozpoczęcie gry od nowa</translation>
+    </message>
+    <message>
+        <source>a hint: an arrow shows which way to tilt next</source>
+        <translation>podpowiedź: strzałka pokazuje, w którą stronę przechylić teraz</translation>
+    </message>
+    <message>
+        <source>pause; P again or an arrow key goes on</source>
+        <translation>pauza; ponowne P lub klawisz strzałki wznawia grę</translation>
+    </message>
+    <message>
+        <source>the next game, once the list offers it</source>
+        <translation>następna gra, gdy tylko lista ją udostępni</translation>
+    </message>
+    <message>
+        <source>choose a game from the thumbnails</source>
+        <translation>wybór gry spośród miniatur</translation>
+    </message>
+    <message>
+        <source>load a game file</source>
+        <translation>wczytanie pliku z grami</translation>
+    </message>
+    <message>
+        <source>copy the game as a game line, play the game line pasted</source>
+        <translation>skopiowanie gry jako wiersza gry, zagranie wklejonego wiersza gry</translation>
+    </message>
+    <message>
+        <source>marks: a letter on each ball and slot</source>
+        <translation>oznaczenia: litera na każdej kuli i każdym dołku</translation>
+    </message>
+    <message>
+        <source>this page</source>
+        <translation>ta strona</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>wyjście z gry</translation>
+    </message>
+    <message>
+        <source>How to play Tevrin</source>
+        <translation>Jak grać w Tevrin</translation>
+    </message>
+    <message>
+        <source>The goal.</source>
+        <translation>Cel gry.</translation>
+    </message>
+    <message>
+        <source>The board holds three balls, red, green and blue, and three slots of the same colours. Bring each ball into the slot of its own colour.</source>
+        <translation>Na planszy leżą trzy kule, czerwona, zielona i niebieska, oraz trzy dołki w tych samych kolorach. Doprowadź każdą kulę do dołka w jej kolorze.</translation>
+    </message>
+    <message>
+        <source>The moves.</source>
+        <translation>Ruchy.</translation>
+    </message>
+    <message>
+        <source>Tilt the board and every ball rolls one cell that way at once. A ball stays where a wall stands in front of it, or where the ball in front of it has itself stopped; a row of balls moves as a whole when its front ball can move.</source>
+        <translation>Przechyl planszę, a wszystkie kule przetoczą się naraz o jedno pole w tę stronę. Kula zostaje na miejscu, gdy przed nią stoi ściana albo gdy kula przed nią sama się zatrzymała; rząd kul przesuwa się w całości, gdy może ruszyć jego pierwsza kula.</translation>
+    </message>
+    <message>
+        <source>Keys and mouse</source>
+        <translation>Klawisze i mysz</translation>
+    </message>
+    <message>
+        <source>The clock and the best times</source>
+        <translation>Zegar i najlepsze czasy</translation>
+    </message>
+    <message>
+        <source>The clock at the bottom right runs from the start of a game until you win; paused spans do not count. The three best times of every game are kept with the players&apos; names: a time among them asks for your name. A game won with Hint or Solve is won, but its time is not recorded. The status bar counts your moves against a shortest solution.</source>
+        <translation>Zegar w prawym dolnym rogu chodzi od początku gry aż do wygranej; przerwy się nie liczą. Trzy najlepsze czasy każdej gry są zapisywane razem z imionami graczy: gdy twój czas znajdzie się wśród nich, gra zapyta o twoje imię. Gra wygrana z Podpowiedzią lub Rozwiąż jest wygrana, ale jej czas nie zostaje zapisany. Pasek stanu porównuje twoje ruchy z najkrótszym rozwiązaniem.</translation>
+    </message>
+    <message>
+        <source>Game &gt; New offers every game up to the first one you have not solved yet; a game that cannot be solved is marked and never holds the list back.</source>
+        <translation>Gra &gt; Nowa udostępnia wszystkie gry aż do pierwszej jeszcze nierozwiązanej; gra, której nie da się rozwiązać, zostaje oznaczona i nigdy nie wstrzymuje listy.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>X-flip mirrors the game top to bottom, Y-flip left to right, Rotate turns it a quarter turn, with every move you made. Color and Black &amp; white switch between coloured balls and grey ones; Marks (M) puts a letter R, G or B on each ball and in each slot, for anyone who tells the colours apart badly. Both choices are kept.</source>
+        <extracomment>R, G and B are the letters the game draws on the balls and slots in every language.</extracomment>
+        <translation>Odbicie poziome odwraca grę z góry na dół, Odbicie pionowe z lewej na prawą, a Obróć obraca ją o ćwierć obrotu, razem ze wszystkimi wykonanymi ruchami. Kolor i Czarno-białe przełączają między kolorowymi a szarymi kulami; Oznaczenia (M) umieszczają literę R, G lub B (od angielskich nazw: czerwona, zielona, niebieska) na każdej kuli i w każdym dołku, dla osób, które słabo rozróżniają kolory. Oba wybory są zapamiętywane.</translation>
+    </message>
+    <message>
+        <source>Where the records are kept</source>
+        <translation>Gdzie są zapisywane rekordy</translation>
+    </message>
+    <message>
+        <source>In the file %1. Deleting it forgets every record.</source>
+        <extracomment>%1 is the profile&apos;s path, the same in every language.</extracomment>
+        <translation>W pliku %1. Usunięcie go kasuje wszystkie rekordy.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+</context>
+<context>
+    <name>CNewRandomGameDlg</name>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 moves</source>
+        <extracomment>A difficulty and its range of shortest-solution lengths: &quot;Easy: 4 to 8 moves&quot;.</extracomment>
+        <translation>%1: od %2 do %3 ruchów</translation>
+    </message>
+</context>
+<context>
     <name>CSelectGameDlg</name>
     <message>
         <source>Games</source>
@@ -309,6 +469,24 @@
 </context>
 <context>
     <name>CWinDlg</name>
+    <message>
+        <source>%1    %2</source>
+        <extracomment>A row of the best times: the time, then the player&apos;s name.</extracomment>
+        <translation>%1    %2</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <extracomment>The name of the game won.</extracomment>
+        <translation>Gra: %1</translation>
+    </message>
+    <message>
+        <source>Solved with help: the time is not recorded.</source>
+        <translation>Rozwiązano z pomocą: czas nie zostanie zapisany.</translation>
+    </message>
+    <message>
+        <source>Your time: %1</source>
+        <translation>Twój czas: %1</translation>
+    </message>
     <message>
         <source>Best time %1: %2, your time</source>
         <translation>Najlepszy czas %1: %2, twój czas</translation>
@@ -438,7 +616,7 @@ Każde błędne użycie opcji kończy się kodem %5, także przy narzędziach.</
         <translation>--screenshot nie działa z narzędziami dla autorów poziomów</translation>
     </message>
     <message>
-        <source>the count of --generate must be a whole number from 1 to %1, not '-%2'</source>
+        <source>the count of --generate must be a whole number from 1 to %1, not &apos;-%2&apos;</source>
         <translation>liczba w --generate musi być liczbą całkowitą od 1 do %1, a nie „-%2”</translation>
     </message>
     <message>
@@ -450,7 +628,7 @@ Każde błędne użycie opcji kończy się kodem %5, także przy narzędziach.</
         <translation>--min-moves i --seed działają tylko z --generate</translation>
     </message>
     <message>
-        <source>-j (--jobs) takes a whole number from 1 to %1, not '%2'</source>
+        <source>-j (--jobs) takes a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>-j (--jobs) przyjmuje liczbę całkowitą od 1 do %1, a nie „%2”</translation>
     </message>
     <message>
@@ -476,7 +654,7 @@ Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
         <translation>--screenshot potrzebuje nazwy pliku PNG do zapisania</translation>
     </message>
     <message>
-        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not '%1'</source>
+        <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not &apos;%1&apos;</source>
         <translation>--scale przyjmuje liczbę od 1 do 4, np. 2 lub 1.5, a nie „%1”</translation>
     </message>
     <message>
@@ -484,8 +662,59 @@ Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
         <translation>wymaga sesji graficznej, ale nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY (tevrin --screenshot PLIK działa bez niej)</translation>
     </message>
     <message>
-        <source>'%1' is neither a game file nor a game line; starting as usual</source>
+        <source>&apos;%1&apos; is neither a game file nor a game line; starting as usual</source>
         <translation>„%1” nie jest ani plikiem z grami, ani wierszem gry; gra startuje jak zwykle</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTemplate</name>
+    <message>
+        <source>Tevrin v.1.1</source>
+        <translation>Tevrin v.1.1</translation>
+    </message>
+    <message>
+        <source>Roll the color balls
+into the corresponding slots!</source>
+        <translation>Wtocz kolorowe kule
+do dołków w ich kolorach!</translation>
+    </message>
+    <message>
+        <source>Please visit the program&apos;s homepage
+for the latest updates.</source>
+        <translation>Najnowsze wersje znajdziesz
+na stronie programu.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Best times:</source>
+        <translation>Najlepsze czasy:</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>Select game</source>
+        <translation>Wybierz grę</translation>
+    </message>
+    <message>
+        <source>Board size:</source>
+        <translation>Rozmiar planszy:</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>Trudność:</translation>
+    </message>
+    <message>
+        <source>New random game</source>
+        <translation>Nowa losowa gra</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1110,133 @@ Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
     </message>
 </context>
 <context>
+    <name>LoadCommand</name>
+    <message>
+        <source>Tevrin files</source>
+        <translation>Pliki Tevrin</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Bad file!</source>
+        <translation>Nieprawidłowy plik!</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Under &quot;Bad file!&quot;: the file&apos;s name, then why it holds no game.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowa</translation>
+    </message>
+    <message>
+        <source>New random &amp;game...</source>
+        <translation>Nowa &amp;losowa gra...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Od nowa</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Podpo&amp;wiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Rozwiąż</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;uza</translation>
+    </message>
+    <message>
+        <source>N&amp;ext game</source>
+        <translation>N&amp;astępna gra</translation>
+    </message>
+    <message>
+        <source>&amp;Copy game</source>
+        <translation>&amp;Kopiuj grę</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te game</source>
+        <translation>Wkl&amp;ej grę</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>Wczy&amp;taj</translation>
+    </message>
+    <message>
+        <source>&amp;Built-in levels</source>
+        <translation>W&amp;budowane poziomy</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;X-flip</source>
+        <translation>Odbicie &amp;poziome</translation>
+    </message>
+    <message>
+        <source>&amp;Y-flip</source>
+        <translation>Odbicie p&amp;ionowe</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Obróć</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Kolor</translation>
+    </message>
+    <message>
+        <source>&amp;Black &amp;&amp; white</source>
+        <translation>&amp;Czarno-białe</translation>
+    </message>
+    <message>
+        <source>&amp;Marks</source>
+        <translation>Ozn&amp;aczenia</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Jak grać</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie Tevrin</translation>
+    </message>
+    <message>
+        <source>&amp;Homepage</source>
+        <translation>&amp;Strona domowa</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>no file name was given</source>
@@ -983,6 +1339,79 @@ Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
     <message>
         <source>No OpenGL context for the 3D view: %1</source>
         <translation>Brak kontekstu OpenGL dla widoku 3D: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTexts</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pauza</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>Bad file! %1</source>
+        <translation>Nieprawidłowy plik! %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Reading games… %1 %</source>
+        <translation>Wczytywanie gier… %1%</translation>
+    </message>
+    <message>
+        <source>Making a random game…</source>
+        <translation>Tworzenie losowej gry…</translation>
+    </message>
+    <message>
+        <source>Searching for a hint…</source>
+        <translation>Szukanie podpowiedzi…</translation>
+    </message>
+    <message>
+        <source>Next game: %1</source>
+        <translation>Następna gra: %1</translation>
+    </message>
+    <message>
+        <source>No game could be made this time: please try again.</source>
+        <translation>Tym razem nie udało się utworzyć gry: spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no game line.</source>
+        <translation>Schowek nie zawiera linii z grą.</translation>
+    </message>
+    <message>
+        <source>No way to the goal from here: undo or restart</source>
+        <translation>Nie ma już drogi do celu: cofnij albo zacznij od nowa</translation>
+    </message>
+    <message>
+        <source>This game has no solution</source>
+        <translation>Ta gra nie ma rozwiązania</translation>
+    </message>
+    <message>
+        <source>Moves %1 · No solution</source>
+        <translation>Ruchy %1 · Brak rozwiązania</translation>
+    </message>
+    <message>
+        <source>Moves %1 · Shortest %2</source>
+        <translation>Ruchy %1 · Minimum %2</translation>
+    </message>
+    <message>
+        <source>Your time could not be saved: %1.</source>
+        <translation>Nie udało się zapisać czasu: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Thumbnail</name>
+    <message>
+        <source>No solution</source>
+        <translation>Brak rozwiązania</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>Below a game&apos;s picture: its best time, then the player who holds it.</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "dialogs/ball_sprites.h"
 #include "dialogs/thumbnail.h"
 #include "library/game_line.h"
+#include "tests/dialogs/installed_language.h"
 
 namespace {
 
@@ -277,6 +278,33 @@ TEST(ThumbnailText, HoursAreNotLimited)
     game->bestName = "Zoë";
     EXPECT_EQ(drawn(*game), withText(unsolved, 13, 120, QStringLiteral("100:01:01 - Zoë")));
 }
+
+struct LanguageLineCase {
+    const char* locale;
+    int bestTime;  // 0: the game is known to have no solution
+    QString line;  // below the board
+};
+
+class ThumbnailLanguageTest : public ::testing::TestWithParam<LanguageLineCase> {};
+
+// The line below the board in the installed language; the player's name is as stored.
+TEST_P(ThumbnailLanguageTest, TheLineBelowTheBoardSpeaksIt)
+{
+    auto game = line("30011220212223be5 Walled in");
+    const QImage plain = drawn(*game);
+    game->bestTime = GetParam().bestTime;
+    game->bestName = "kim";
+    const InstalledLanguage language(GetParam().locale);
+    EXPECT_EQ(drawn(*game, false, GetParam().bestTime == 0), withText(plain, 13, 120, GetParam().line))
+        << GetParam().locale;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ThumbnailLanguageTest,
+                         ::testing::Values(LanguageLineCase{"C", 0, QStringLiteral("No solution")},
+                                           LanguageLineCase{"de_DE", 0, QStringLiteral("Keine Lösung")},
+                                           LanguageLineCase{"pl_PL", 0, QStringLiteral("Brak rozwiązania")},
+                                           LanguageLineCase{"C", 75, QStringLiteral("00:01:15 - kim")},
+                                           LanguageLineCase{"de_DE", 75, QStringLiteral("00:01:15 \u2013 kim")}));
 
 struct NoSolutionCase {
     const char* what;
