@@ -1,5 +1,7 @@
 #include "app/game_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -80,6 +82,27 @@ constexpr UpdateHandler updateHandlers[] = {
     {ID_OPTIONS_MARKS, &CGameView::OnUpdateOptionsMarks},
 };
 
+// The view as a screen reader sees it: a canvas named "Board" whose description is read afresh
+// at each request, so that the clock in it is the one shown.
+class GameViewAccessible : public QAccessibleWidget {
+public:
+    explicit GameViewAccessible(CGameView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Description)
+            return static_cast<CGameView*>(widget())->describeBoard();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* gameViewAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(CGameView::staticMetaObject.className()) && object && object->isWidgetType())
+        return new GameViewAccessible(static_cast<CGameView*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd)
@@ -94,6 +117,9 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
+    // Installed again by a second view, the factory is not added twice.
+    QAccessible::installFactory(gameViewAccessible);
+    setAccessibleName(boardAccessibleName());
 
     // The off-screen picture exists before any window: every frame and its texts go into it.
     sceneDC();
@@ -127,6 +153,7 @@ bool CGameView::create()
     created_ = true;
     if (!heldStatus_.empty())
         showStatus(std::exchange(heldStatus_, {}));
+    announcedFacts_ = boardFacts();
     return true;
 }
 
@@ -238,6 +265,8 @@ void CGameView::OnAnimationTick()
 {
     if (controller_.tick())
         chooser_.playWon();
+    // The win stops the clock after the last repaint of its move.
+    announceBoardChange();
 }
 
 QImage& CGameView::paintPicture() { return paintPicture(devicePixelRatioF()); }
@@ -364,6 +393,7 @@ void CGameView::requestRepaint()
     ++repaintRequests_;
     update();
     emit playChanged();
+    announceBoardChange();
 }
 
 void CGameView::requestClockRepaint()
@@ -379,4 +409,30 @@ void CGameView::showStatus(const std::string& message)
         return;
     }
     emit statusMessage(QString::fromStdString(message));
+}
+
+BoardFacts CGameView::boardFacts() const
+{
+    return boardFactsOf(playState, controller_.history().moveCount(), controller_.paused(), controller_.hint());
+}
+
+QString CGameView::describeBoard() const
+{
+    // Read, not taken: a reading here would make the clock's next second look painted already.
+    return boardDescription(boardFacts(), QString::fromStdString(formatTime(controller_.clockSeconds())));
+}
+
+void CGameView::announceBoardChange()
+{
+    // Before create() the window is not there to be read. Qt passes the event on only while a
+    // screen reader listens.
+    if (!created_)
+        return;
+    BoardFacts facts = boardFacts();
+    if (facts == announcedFacts_)
+        return;
+    announcedFacts_ = std::move(facts);
+    ++descriptionAnnouncements_;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/board_words.h"
 #include "app/display_options.h"
 #include "app/game_chooser.h"
 #include "app/play_controller.h"
@@ -106,6 +107,10 @@ public:
     // started before the frame is wired to the view: its message waits for create().
     void showStatus(const std::string& message);
 
+    // The words a screen reader reads as the view's description (app/board_words.h), with the
+    // clock as a paint would show it now.
+    QString describeBoard() const;
+
 signals:
     // The play changed in a way the status bar may show (moves made), or a message came.
     void playChanged();
@@ -121,6 +126,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Tells a screen reader that the description changed, once per change of what it tells
+    // apart from the clock: a move, Undo, a new game, a transform, a pause, a hint, the win.
+    void announceBoardChange();
+    BoardFacts boardFacts() const;
+
     friend struct GameViewTestAccess;
 
     // The view as the play's screen; QWidget's own repaint() keeps its meaning.
@@ -144,8 +154,10 @@ private:
     bool lightsReady_ = false;   // set up by create(); the quadric is released with the view
     bool created_ = false;       // create() ran: the frame shows the status messages
     std::string heldStatus_;     // the message asked for before create()
+    BoardFacts announcedFacts_;  // what the last announced description told
     QElapsedTimer sinceActivation_;  // since the window last became the active one
     SceneFrameCache sceneCache_;
     int repaintRequests_ = 0;
     int clockRepaintRequests_ = 0;
+    int descriptionAnnouncements_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -90,8 +91,22 @@ bool CMainFrame::LoadFrame()
     });
     // A long message is elided short of the label, which keeps its whole text.
     auto* message = new StatusMessage(*statusBar(), *progress);
-    connect(&view_, &CGameView::statusMessage, message,
-            [message](const QString& text) { message->show(text, statusMessageMs); });
+    connect(&view_, &CGameView::statusMessage, message, [this, message](const QString& text) {
+        message->show(text, statusMessageMs);
+        // The bar's accessible name is the message it shows, which may be elided: a screen
+        // reader gets the whole of it. It may leave a name change unread where the focus is not,
+        // so the message also comes as an alert.
+        statusBar()->setAccessibleName(text);
+        if (text.isEmpty())
+            return;
+        ++statusAlerts_;
+        QAccessibleEvent alert(statusBar(), QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& shown) {
+        if (shown.isEmpty())
+            statusBar()->setAccessibleName(QString());
+    });
 
     return view_.create();
 }

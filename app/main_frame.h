@@ -59,4 +59,5 @@ private:
     // One tick every 100 ms while anything runs on ticks, once a second at rest
     // (app/tick_pace.h); stopped while minimised.
     QTimer animationTimer_;
+    int statusAlerts_ = 0;
 };

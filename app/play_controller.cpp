@@ -299,6 +299,12 @@ std::int64_t PlayController::readClock()
     return elapsedSeconds(playState.startTime, playState.clockTime);
 }
 
+std::int64_t PlayController::clockSeconds() const
+{
+    return elapsedSeconds(playState.startTime,
+                          playState.playing && !paused_ ? frontEnd_.now() : playState.clockTime);
+}
+
 void PlayController::finishWin()
 {
     // The time the clock showed last: clockTime is not read afresh, so the frozen display and

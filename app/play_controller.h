@@ -101,6 +101,9 @@ public:
     // The clock as a paint reads it: while playing, clockTime becomes now. Returns the seconds
     // the clock shows, frozen at the last reading once the game is won.
     std::int64_t readClock();
+    // The seconds readClock would return now, without taking the reading: what the clock's
+    // next paint needs to know of the last one stays as it is.
+    std::int64_t clockSeconds() const;
 
 private:
     void startMove(MoveDirection direction);

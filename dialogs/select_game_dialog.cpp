@@ -15,6 +15,7 @@
 
 #include "dialogs/dialog_templates.h"
 #include "dialogs/line_cursor.h"
+#include "dialogs/select_game_accessible.h"
 #include "dialogs/template_widgets.h"
 #include "dialogs/thumbnail.h"
 
@@ -80,6 +81,8 @@ CSelectGameDlg::CSelectGameDlg(GameSpan games, GameVerdicts verdicts, bool black
       m_blackAndWhite(blackAndWhite),
       m_marks(marks)
 {
+    // Before the title: a screen reader that hears of it asks for the dialog's interface.
+    installSelectGameAccessibility();
     const DialogTemplate& layout = selectGameTemplate();
     setWindowTitle(templateText(layout.caption));
     setFont(dialogFont());
@@ -114,6 +117,7 @@ bool CSelectGameDlg::OnInitDialog()
     m_scrollBar->setGeometry(clientWidth, 0, barWidth, clientHeight);
     updateScrollBar();
     setFocus();
+    m_selectionAnnouncements += announceSelectedGame(*this);
     return true;
 }
 
@@ -205,6 +209,7 @@ void CSelectGameDlg::apply(const NavigationChange& change)
     if (change.repaint)
         update(0, 0, clientWidth, clientHeight);
     wantVerdictsOfShownGames();
+    m_selectionAnnouncements += announceSelectedGame(*this);
 }
 
 void CSelectGameDlg::wantVerdictsOfShownGames()

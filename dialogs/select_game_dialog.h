@@ -62,6 +62,8 @@ private:
     // Tests read where the grid stands (tests/dialogs/dialog_test_access.h); the program needs
     // only selected().
     friend struct SelectGameDlgTestAccess;
+    // A screen reader reads the grid (dialogs/select_game_accessible.h).
+    friend struct SelectGameAccessibility;
 
     void OnVScroll(int action);
     // Takes the verdicts that came since the last look, if any; stops looking once they are
@@ -85,6 +87,7 @@ private:
     std::size_t m_verdictsWanted = 0;           // the end last asked of m_verdicts.want
     bool m_blackAndWhite;
     bool m_marks;
+    int m_selectionAnnouncements = 0;  // moves of the selection told to a screen reader
 };
 
 // Game > New's dialog over a game list whose best times must have been read: the modal run,

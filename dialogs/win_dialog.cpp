@@ -22,6 +22,19 @@ QString bestRow(int seconds, const std::string& name)
     return QCoreApplication::translate("CWinDlg", "%1    %2").arg(timeText(seconds), QString::fromStdString(name));
 }
 
+// What a screen reader reads for a row of the best times: its place, then its time and name as
+// the row shows them; the row of the new time has the name box instead of a name.
+QString bestRowAccessibleName(int place, int seconds, const std::string& name, bool newRow)
+{
+    const QString number = QString::number(place);
+    if (newRow)
+        return QCoreApplication::translate("CWinDlg", "Best time %1: %2, your time").arg(number, timeText(seconds));
+    if (seconds == 0)
+        return QCoreApplication::translate("CWinDlg", "Best time %1: empty").arg(number);
+    return QCoreApplication::translate("CWinDlg", "Best time %1: %2, %3")
+        .arg(number, timeText(seconds), QString::fromStdString(name));
+}
+
 }  // namespace
 
 CWinDlg::CWinDlg(QWidget* parent)
@@ -73,6 +86,13 @@ bool CWinDlg::OnInitDialog()
     for (std::size_t place = 0; place < m_strBest.size(); ++place)
         m_strBest[place] = bestRow(m_times[place], m_names[place]);
     DoDataExchange(false);
+    const int bestIds[3] = {IDC_BEST1, IDC_BEST2, IDC_BEST3};
+    for (int row = 1; row <= 3; ++row) {
+        const auto place = static_cast<std::size_t>(row - 1);
+        controlById(m_controls, bestIds[place])
+            ->setAccessibleName(bestRowAccessibleName(row, m_times[place], m_names[place], m_newRow == row));
+        nameEdit(row)->setAccessibleName(QCoreApplication::translate("CWinDlg", "Your name"));
+    }
     for (int row = 1; row <= 3; ++row) {
         QLineEdit* edit = nameEdit(row);
         if (m_newRow == row) {

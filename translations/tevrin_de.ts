@@ -205,6 +205,73 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>Red ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Rote Kugel: Zeile %1, Spalte %2; ihre Mulde: Zeile %3, Spalte %4.</translation>
+    </message>
+    <message>
+        <source>Red ball in its slot.</source>
+        <translation>Rote Kugel in ihrer Mulde.</translation>
+    </message>
+    <message>
+        <source>Green ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Grüne Kugel: Zeile %1, Spalte %2; ihre Mulde: Zeile %3, Spalte %4.</translation>
+    </message>
+    <message>
+        <source>Green ball in its slot.</source>
+        <translation>Grüne Kugel in ihrer Mulde.</translation>
+    </message>
+    <message>
+        <source>Blue ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Blaue Kugel: Zeile %1, Spalte %2; ihre Mulde: Zeile %3, Spalte %4.</translation>
+    </message>
+    <message>
+        <source>Blue ball in its slot.</source>
+        <translation>Blaue Kugel in ihrer Mulde.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt up.</source>
+        <translation>Tipp: nach oben kippen.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt down.</source>
+        <translation>Tipp: nach unten kippen.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt left.</source>
+        <translation>Tipp: nach links kippen.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt right.</source>
+        <translation>Tipp: nach rechts kippen.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Board %1 by %1.</source>
+        <translation>Brett %1 mal %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 by %2.</source>
+        <translation>%1, %2 mal %2.</translation>
+    </message>
+    <message>
+        <source>Paused: the board is hidden.</source>
+        <translation>Pause: Das Brett ist verdeckt.</translation>
+    </message>
+    <message>
+        <source>Solved: the clock has stopped.</source>
+        <translation>Gelöst: Die Uhr ist angehalten.</translation>
+    </message>
+    <message>
+        <source>Time %1. Moves: %2.</source>
+        <translation>Zeit %1. Züge: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CGameApp</name>
     <message>
         <source>Tevrin cannot draw its board: %1</source>
@@ -365,6 +432,25 @@
     </message>
 </context>
 <context>
+    <name>CSelectGameDlg</name>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>%1, no solution</source>
+        <translation>%1, keine Lösung</translation>
+    </message>
+    <message>
+        <source>%1, no best time</source>
+        <translation>%1, noch keine Bestzeit</translation>
+    </message>
+    <message>
+        <source>%1, best time %2, %3</source>
+        <translation>%1, Bestzeit %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>CWinDlg</name>
     <message>
         <source>%1    %2</source>
@@ -383,6 +469,22 @@
     <message>
         <source>Your time: %1</source>
         <translation>Deine Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Best time %1: %2, your time</source>
+        <translation>Bestzeit %1: %2, deine Zeit</translation>
+    </message>
+    <message>
+        <source>Best time %1: empty</source>
+        <translation>Bestzeit %1: frei</translation>
+    </message>
+    <message>
+        <source>Best time %1: %2, %3</source>
+        <translation>Bestzeit %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
     </message>
 </context>
 <context>

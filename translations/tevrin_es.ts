@@ -205,6 +205,73 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>Red ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Bola roja: fila %1, columna %2; su hoyo: fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>Red ball in its slot.</source>
+        <translation>Bola roja en su hoyo.</translation>
+    </message>
+    <message>
+        <source>Green ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Bola verde: fila %1, columna %2; su hoyo: fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>Green ball in its slot.</source>
+        <translation>Bola verde en su hoyo.</translation>
+    </message>
+    <message>
+        <source>Blue ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Bola azul: fila %1, columna %2; su hoyo: fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>Blue ball in its slot.</source>
+        <translation>Bola azul en su hoyo.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt up.</source>
+        <translation>Pista: inclinar hacia arriba.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt down.</source>
+        <translation>Pista: inclinar hacia abajo.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt left.</source>
+        <translation>Pista: inclinar hacia la izquierda.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt right.</source>
+        <translation>Pista: inclinar hacia la derecha.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Board %1 by %1.</source>
+        <translation>Tablero de %1 por %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 by %2.</source>
+        <translation>%1, %2 por %2.</translation>
+    </message>
+    <message>
+        <source>Paused: the board is hidden.</source>
+        <translation>Pausa: el tablero está oculto.</translation>
+    </message>
+    <message>
+        <source>Solved: the clock has stopped.</source>
+        <translation>Resuelto: el reloj se ha detenido.</translation>
+    </message>
+    <message>
+        <source>Time %1. Moves: %2.</source>
+        <translation>Tiempo %1. Movimientos: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CGameApp</name>
     <message>
         <source>Tevrin cannot draw its board: %1</source>
@@ -365,6 +432,25 @@
     </message>
 </context>
 <context>
+    <name>CSelectGameDlg</name>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>%1, no solution</source>
+        <translation>%1, sin solución</translation>
+    </message>
+    <message>
+        <source>%1, no best time</source>
+        <translation>%1, aún sin mejor tiempo</translation>
+    </message>
+    <message>
+        <source>%1, best time %2, %3</source>
+        <translation>%1, mejor tiempo %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>CWinDlg</name>
     <message>
         <source>%1    %2</source>
@@ -383,6 +469,22 @@
     <message>
         <source>Your time: %1</source>
         <translation>Tu tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Best time %1: %2, your time</source>
+        <translation>Mejor tiempo %1: %2, tu tiempo</translation>
+    </message>
+    <message>
+        <source>Best time %1: empty</source>
+        <translation>Mejor tiempo %1: libre</translation>
+    </message>
+    <message>
+        <source>Best time %1: %2, %3</source>
+        <translation>Mejor tiempo %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,73 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>Red ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Bille rouge&#xa0;: ligne %1, colonne %2&#xa0;; son trou&#xa0;: ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>Red ball in its slot.</source>
+        <translation>Bille rouge dans son trou.</translation>
+    </message>
+    <message>
+        <source>Green ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Bille verte&#xa0;: ligne %1, colonne %2&#xa0;; son trou&#xa0;: ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>Green ball in its slot.</source>
+        <translation>Bille verte dans son trou.</translation>
+    </message>
+    <message>
+        <source>Blue ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Bille bleue&#xa0;: ligne %1, colonne %2&#xa0;; son trou&#xa0;: ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>Blue ball in its slot.</source>
+        <translation>Bille bleue dans son trou.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt up.</source>
+        <translation>Indice&#xa0;: incliner vers le haut.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt down.</source>
+        <translation>Indice&#xa0;: incliner vers le bas.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt left.</source>
+        <translation>Indice&#xa0;: incliner vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt right.</source>
+        <translation>Indice&#xa0;: incliner vers la droite.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Board %1 by %1.</source>
+        <translation>Plateau de %1 sur %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 by %2.</source>
+        <translation>%1, %2 sur %2.</translation>
+    </message>
+    <message>
+        <source>Paused: the board is hidden.</source>
+        <translation>Pause&#xa0;: le plateau est masqué.</translation>
+    </message>
+    <message>
+        <source>Solved: the clock has stopped.</source>
+        <translation>Résolu&#xa0;: l’horloge est arrêtée.</translation>
+    </message>
+    <message>
+        <source>Time %1. Moves: %2.</source>
+        <translation>Temps %1. Coups&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CGameApp</name>
     <message>
         <source>Tevrin cannot draw its board: %1</source>
@@ -365,6 +432,25 @@
     </message>
 </context>
 <context>
+    <name>CSelectGameDlg</name>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>%1, no solution</source>
+        <translation>%1, aucune solution</translation>
+    </message>
+    <message>
+        <source>%1, no best time</source>
+        <translation>%1, pas encore de meilleur temps</translation>
+    </message>
+    <message>
+        <source>%1, best time %2, %3</source>
+        <translation>%1, meilleur temps %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>CWinDlg</name>
     <message>
         <source>%1    %2</source>
@@ -383,6 +469,22 @@
     <message>
         <source>Your time: %1</source>
         <translation>Votre temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Best time %1: %2, your time</source>
+        <translation>Meilleur temps %1&#xa0;: %2, votre temps</translation>
+    </message>
+    <message>
+        <source>Best time %1: empty</source>
+        <translation>Meilleur temps %1&#xa0;: libre</translation>
+    </message>
+    <message>
+        <source>Best time %1: %2, %3</source>
+        <translation>Meilleur temps %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,73 @@
     </message>
 </context>
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>Red ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Czerwona kula: wiersz %1, kolumna %2; jej dołek: wiersz %3, kolumna %4.</translation>
+    </message>
+    <message>
+        <source>Red ball in its slot.</source>
+        <translation>Czerwona kula w swoim dołku.</translation>
+    </message>
+    <message>
+        <source>Green ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Zielona kula: wiersz %1, kolumna %2; jej dołek: wiersz %3, kolumna %4.</translation>
+    </message>
+    <message>
+        <source>Green ball in its slot.</source>
+        <translation>Zielona kula w swoim dołku.</translation>
+    </message>
+    <message>
+        <source>Blue ball row %1, column %2; its slot row %3, column %4.</source>
+        <translation>Niebieska kula: wiersz %1, kolumna %2; jej dołek: wiersz %3, kolumna %4.</translation>
+    </message>
+    <message>
+        <source>Blue ball in its slot.</source>
+        <translation>Niebieska kula w swoim dołku.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt up.</source>
+        <translation>Podpowiedź: przechyl w górę.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt down.</source>
+        <translation>Podpowiedź: przechyl w dół.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt left.</source>
+        <translation>Podpowiedź: przechyl w lewo.</translation>
+    </message>
+    <message>
+        <source>Hint: tilt right.</source>
+        <translation>Podpowiedź: przechyl w prawo.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Board %1 by %1.</source>
+        <translation>Plansza %1 na %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 by %2.</source>
+        <translation>%1, %2 na %2.</translation>
+    </message>
+    <message>
+        <source>Paused: the board is hidden.</source>
+        <translation>Pauza: plansza jest ukryta.</translation>
+    </message>
+    <message>
+        <source>Solved: the clock has stopped.</source>
+        <translation>Rozwiązane: zegar się zatrzymał.</translation>
+    </message>
+    <message>
+        <source>Time %1. Moves: %2.</source>
+        <translation>Czas %1. Ruchy: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CGameApp</name>
     <message>
         <source>Tevrin cannot draw its board: %1</source>
@@ -382,6 +449,25 @@
     </message>
 </context>
 <context>
+    <name>CSelectGameDlg</name>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>%1, no solution</source>
+        <translation>%1, brak rozwiązania</translation>
+    </message>
+    <message>
+        <source>%1, no best time</source>
+        <translation>%1, jeszcze bez najlepszego czasu</translation>
+    </message>
+    <message>
+        <source>%1, best time %2, %3</source>
+        <translation>%1, najlepszy czas %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>CWinDlg</name>
     <message>
         <source>%1    %2</source>
@@ -400,6 +486,22 @@
     <message>
         <source>Your time: %1</source>
         <translation>Twój czas: %1</translation>
+    </message>
+    <message>
+        <source>Best time %1: %2, your time</source>
+        <translation>Najlepszy czas %1: %2, twój czas</translation>
+    </message>
+    <message>
+        <source>Best time %1: empty</source>
+        <translation>Najlepszy czas %1: wolne miejsce</translation>
+    </message>
+    <message>
+        <source>Best time %1: %2, %3</source>
+        <translation>Najlepszy czas %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
     </message>
 </context>
 <context>

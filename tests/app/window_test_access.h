@@ -17,10 +17,14 @@ struct GameViewTestAccess {
     static long sceneRenders(const CGameView& view) { return view.sceneCache_.renders(); }
     // The next paint renders the scene afresh: a picture to compare the cached one with.
     static void forgetCachedScene(CGameView& view) { view.sceneCache_.forget(); }
+    // Changes of the view's accessible description sent to a screen reader since construction.
+    static int descriptionAnnouncements(const CGameView& view) { return view.descriptionAnnouncements_; }
     // A work of the play (a file read, a hint searched) runs off the window's thread.
     static bool working(const CGameView& view) { return view.frontEnd_->working(); }
 };
 
 struct MainFrameTestAccess {
     static const QTimer& animationTimer(const CMainFrame& frame) { return frame.animationTimer_; }
+    // Status messages sent to a screen reader as alerts since construction.
+    static int statusAlerts(const CMainFrame& frame) { return frame.statusAlerts_; }
 };

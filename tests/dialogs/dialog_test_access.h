@@ -14,6 +14,8 @@
 struct SelectGameDlgTestAccess {
     // The offered games, the selection and the top row as the dialog holds them.
     static const SelectGameNavigation& navigation(const CSelectGameDlg& dialog) { return dialog.m_navigation; }
+    // Moves of the selection sent to a screen reader (Qt hands them on only while one listens).
+    static int selectionAnnouncements(const CSelectGameDlg& dialog) { return dialog.m_selectionAnnouncements; }
 };
 
 struct WinDlgTestAccess {
@@ -27,6 +29,8 @@ struct WinDlgTestAccess {
             return edit->text();
         return QString();
     }
+    // The control with this id; null for an unknown id.
+    static QWidget* control(const CWinDlg& dialog, int id) { return controlById(dialog.m_controls, id); }
     // The edit boxes of the three places, best first.
     static const std::array<QLineEdit*, 3>& nameEdits(const CWinDlg& dialog) { return dialog.m_editNames; }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -413,6 +414,56 @@ TEST(WinDialogLayout, AHelpedWinSaysItsTimeIsNotRecordedAndTakesNoName)
         }
     EXPECT_EQ(lines, 1);
     dialog.reject();
+}
+
+}  // namespace
+
+namespace {
+
+// A screen reader reads each row of the best times by its place, and the name box by what it
+// is for, whatever the rows show in their columns.
+TEST(WinDialogAccessibility, TheRowsAndTheNameBoxHaveNames)
+{
+    struct Row {
+        const char* what;
+        int place;    // of the new time, -1 none
+        bool helped;
+        const char* names[3];
+    };
+    const Row rows[] = {
+        {"the new time second", 1, false,
+         {"Best time 1: 00:01:07, Maximilian", "Best time 2: 00:01:23, your time", "Best time 3: empty"}},
+        {"a helped win places nothing", -1, true,
+         {"Best time 1: 00:01:07, Maximilian", "Best time 2: empty", "Best time 3: empty"}},
+    };
+    for (const Row& row : rows) {
+        WinReport report;
+        report.key = key;
+        report.gameName = "Open field";
+        report.seconds = 83;
+        report.table.times = {67, row.place == 1 ? 83 : 0, 0};
+        report.table.names = {"Maximilian", "...", "..."};
+        report.place = row.place;
+        report.helped = row.helped;
+        CWinDlg dialog;
+        dialog.showReport(report);
+        dialog.OnInitDialog();
+        dialog.show();
+        const int ids[3] = {IDC_BEST1, IDC_BEST2, IDC_BEST3};
+        for (std::size_t place = 0; place < 3; ++place) {
+            QAccessibleInterface* iface =
+                QAccessible::queryAccessibleInterface(WinDlgTestAccess::control(dialog, ids[place]));
+            ASSERT_NE(iface, nullptr);
+            EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), row.names[place]) << row.what;
+        }
+        for (QLineEdit* edit : WinDlgTestAccess::nameEdits(dialog)) {
+            if (edit->isVisible()) {
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name).toStdString(), "Your name")
+                    << row.what;
+            }
+        }
+        dialog.reject();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// What a screen reader reads for a game of the Select game dialog: the thumbnail's texts as
+// one line, since its picture cannot be read.
+
+#include <QString>
+
+#include "core/board.h"
+
+// "Level 3, best time 00:01:07, Maximilian"; "Level 3, no best time" for a game not solved
+// yet; "Level 3, no solution" for a game known to have none, as the thumbnail shows it in
+// place of the time.
+QString thumbnailAccessibleName(const Game& game, bool noSolution);
