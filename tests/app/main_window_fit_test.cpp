@@ -2,6 +2,7 @@
 // bar with the progress label beside a long message.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -73,8 +74,8 @@ TEST_P(MainWindowFitTest, ALongStatusMessageStopsShortOfTheProgressLabel)
     makeFrame(corridorLine);
     showActive();
     const QString progress = progressLabel()->text();
-    const QString message = QCoreApplication::translate("PlayController", "No way to the goal from here: undo or restart") +
-                            QStringLiteral(" \u2014 ") + QCoreApplication::translate("PlayController", "This game has no solution");
+    const QString message = QCoreApplication::translate("StatusBar", "No way to the goal from here: undo or restart") +
+                            QStringLiteral(" \u2014 ") + QCoreApplication::translate("StatusBar", "This game has no solution");
     emit view().statusMessage(message);
     QStatusBar& bar = *frame->statusBar();
     const QString shown = bar.currentMessage();
@@ -83,6 +84,8 @@ TEST_P(MainWindowFitTest, ALongStatusMessageStopsShortOfTheProgressLabel)
                                            << progress.toStdString() << "\"";
     EXPECT_TRUE(shown.endsWith(u'\u2026')) << shown.toStdString();
     EXPECT_EQ(bar.toolTip(), message);
+    // A screen reader reads the whole message, not what fits.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&bar)->text(QAccessible::Name), message);
     EXPECT_EQ(progressLabel()->text(), progress);
     report(textFitProblems(*frame), "status bar");
 }
