@@ -101,7 +101,7 @@ bool CGameApp::InitInstance()
         return false;
     // Closing the frame destroys it and its view; the program ends with its last window.
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->show();
+    frame->showPlaced();
     // Without a window manager nobody else gives the new window the keyboard.
     frame->activateWindow();
     frame->view().setFocus();

@@ -9,12 +9,14 @@
 #include <optional>
 #include <utility>
 #include <QPainter>
+#include <QRegion>
 #include <cstdlib>
 #include <ctime>
 
 #include "app/desktop_front_end.h"
 #include "app/display_options.h"
 #include "app/mouse_rule.h"
+#include "app/picture_square.h"
 #include "app/play_overlays.h"
 #include "app/play_scene.h"
 #include "app/scene_texts.h"
@@ -111,7 +113,10 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
       controller_(*frontEnd_),
       chooser_(controller_, *frontEnd_)
 {
-    setFixedSize(scenePixels, scenePixels);
+    // The first size is the smallest: the frame grows from it, never below it.
+    setMinimumSize(scenePixels, scenePixels);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    resize(scenePixels, scenePixels);
     // Every paint covers the whole view with the picture, so nothing is ever erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -269,13 +274,15 @@ void CGameView::OnAnimationTick()
     announceBoardChange();
 }
 
+QSize CGameView::sizeHint() const { return {scenePixels, scenePixels}; }
+
 QImage& CGameView::paintPicture() { return paintPicture(devicePixelRatioF()); }
 
 QImage& CGameView::paintPicture(double scale)
 {
-    // Read at every paint: a window moved to a screen of another scale gets its finer or
-    // coarser picture with its next paint.
-    setSceneScale(scale);
+    // Read at every paint: a window moved to a screen of another scale, or resized, gets its
+    // finer or coarser picture with its next paint, never a stale one scaled.
+    setSceneDevicePixels(sceneDevicePixelsForSquare(pictureSquare(size()).width(), scale));
     const std::string clock = formatTime(controller_.readClock());
     QImage& picture = sceneDC();
     const bool greys = options_.blackAndWhite();
@@ -323,9 +330,19 @@ void CGameView::paintEvent(QPaintEvent*)
 {
     const QImage& picture = paintPicture();
     QPainter painter(this);
-    // The picture's devicePixelRatio makes its device pixels cover the 400 x 400 logical view
-    // one to one.
-    painter.drawImage(0, 0, picture);
+    const QRect square = pictureSquare(size());
+    // Around the square, the scene's background; the square's own pixels are all the picture's.
+    // Its corner is always the background (the camera keeps the board off the edges, the paused
+    // picture is all background), in the very value the renderer gave it.
+    if (square.size() != size()) {
+        const QColor background = QColor::fromRgb(picture.pixel(0, 0));
+        for (const QRect& part : QRegion(rect()).subtracted(square))
+            painter.fillRect(part, background);
+    }
+    // The picture has the square's device pixels, so it covers the square one to one; only a
+    // square beyond sceneDevicePixelsMax shows it scaled up.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(square), picture);
 }
 
 bool CGameView::event(QEvent* event)
@@ -345,7 +362,7 @@ void CGameView::mousePressEvent(QMouseEvent* event)
             window()->activateWindow();
         return;
     }
-    const QPoint at = event->position().toPoint();
+    const QPoint at = layoutPointOfView(event->position().toPoint(), pictureSquare(size()));
     switch (moveForClick(at.x(), at.y())) {
     case MoveUp: OnMoveUp(); break;
     case MoveDown: OnMoveDown(); break;
@@ -399,7 +416,7 @@ void CGameView::requestRepaint()
 void CGameView::requestClockRepaint()
 {
     ++clockRepaintRequests_;
-    update(clockStrip());
+    update(viewRectOfLayout(clockStrip(), pictureSquare(size())));
 }
 
 void CGameView::showStatus(const std::string& message)

@@ -1,5 +1,6 @@
 #pragma once
-// The game view: the 400 x 400 client area of the main frame. It holds the owners of the play
+// The game view: the client area of the main frame between its menu bar and status bar, 400 x
+// 400 at first and never smaller, the picture a square centred in it. It holds the owners of the play
 // (the game chooser over the play controller) and their front end, wires the commands of the
 // play, the options and the web links to them, turns left clicks into moves and paints the
 // scene with the game's name and clock. It is the play's screen: it answers the repaints and the
@@ -89,11 +90,16 @@ public:
     void OnAnimationTick();
 
     // Renders the scene and writes the texts over it, reading the clock while playing: the
-    // picture that a paint copies to the window, at the device pixels of the view's screen.
+    // picture that a paint copies to the window's square (app/picture_square.h), at the device
+    // pixels of that square on the view's screen.
     QImage& paintPicture();
     // The same for a screen of that scale (device pixels per logical pixel, 1 ... 4): a
-    // picture of sceneDevicePixelsFor(scale) pixels a side (platform/scene_context.h).
+    // picture of sceneDevicePixelsForSquare(side of the square, scale) pixels a side
+    // (platform/scene_context.h); sceneDevicePixelsFor(scale) at the first size.
     QImage& paintPicture(double scale);
+
+    // The first size of the view, 400 x 400, which is also its smallest.
+    QSize sizeHint() const override;
 
     bool onCommand(int id) override;
     bool onUpdateCommand(CommandState& state) override;

@@ -2,6 +2,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <tuple>
+#include <vector>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -56,7 +61,7 @@ bool CMainFrame::LoadFrame()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Tevrin"));
     setWindowIcon(programIcon());
 
@@ -73,14 +78,13 @@ bool CMainFrame::LoadFrame()
     edgeLayout->setSpacing(0);
     edgeLayout->addWidget(&view_);
     setCentralWidget(edge);
-    // The frame takes the size around a fixed 400 x 400 view and keeps it: no resizing, and so
-    // no maximising.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The frame's first size is the one around the view's 400 x 400, and its smallest; the
+    // view takes whatever the frame grows by.
     setFocusProxy(&view_);
     new DialogFocusReturn(*this, view_);
 
     // Under the view: the moves of the play against a shortest solution, and the commands'
-    // messages. The view's picture stays 400 x 400; the frame grows by the bar.
+    // messages. The frame grows by the bar; the view keeps the space between the bars.
     auto* progress = new QLabel(QString::fromStdString(view_.controller().progressText()));
     statusBar()->addPermanentWidget(progress);
     statusBar()->setSizeGripEnabled(false);
@@ -179,8 +183,75 @@ bool CMainFrame::sendCommand(int id) { return commands_.execute(id); }
 
 CommandState CMainFrame::commandState(int id) const { return commands_.query(id); }
 
-// The frame has no commands of its own; it passes them on to the application.
-bool CMainFrame::onCommand(int) { return false; }
+// The frame's own command is its window state; the others it passes on to the application.
+bool CMainFrame::onCommand(int id)
+{
+    if (id != ID_OPTIONS_FULLSCREEN)
+        return false;
+    OnOptionsFullscreen();
+    return true;
+}
+
+bool CMainFrame::onUpdateCommand(CommandState& state)
+{
+    if (state.id() != ID_OPTIONS_FULLSCREEN)
+        return false;
+    OnUpdateOptionsFullscreen(state);
+    return true;
+}
+
+void CMainFrame::OnOptionsFullscreen()
+{
+    setWindowState(fullScreenToggled(windowState()));
+    // A window manager may leave a window unactivated after a state change.
+    activateWindow();
+    view_.setFocus();
+}
+
+void CMainFrame::OnUpdateOptionsFullscreen(CommandState& state)
+{
+    state.Enable(true);
+    state.SetCheck(isFullScreen());
+}
+
+void CMainFrame::showPlaced()
+{
+    std::vector<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens.push_back(primary->availableGeometry());
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens.push_back(screen->availableGeometry());
+    const WindowPlacement placed = placementToUse(readStoredPlacement(), screens, sizeHint());
+    setGeometry(QRect(placed.position, placed.size));
+    Qt::WindowStates states = Qt::WindowNoState;
+    if (placed.maximized)
+        states |= Qt::WindowMaximized;
+    if (placed.fullScreen)
+        states |= Qt::WindowFullScreen;
+    setWindowState(states);
+    show();
+}
+
+WindowPlacement CMainFrame::placement() const
+{
+    // Out of both states the geometry is the frame's own; in either, Qt keeps the one to go
+    // back to.
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    const QRect shown = normal ? geometry() : normalGeometry();
+    return {shown.topLeft(), shown.size(), isMaximized(), isFullScreen()};
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // Kept only when it changed: a frame closed as it was kept writes nothing.
+    if (isVisible()) {
+        const StoredPlacement kept = storedPlacementOf(placement());
+        if (kept != readStoredPlacement())
+            std::ignore = storePlacement(kept);
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void CMainFrame::startAnimationTimer()
 {

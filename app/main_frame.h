@@ -1,6 +1,7 @@
 #pragma once
 // The main frame: title "Tevrin", the menu and the accelerators, the game view inside a sunken
-// edge with a client area of exactly 400 x 400 pixels, not resizable, no maximise button, and
+// edge, 400 x 400 pixels at first and at the least, resizable, maximisable and full screen
+// (Options > Full screen, F11), its placement kept in the profile (app/window_placement.h), and
 // the 100 ms animation timer, which runs whenever the frame is not minimised.
 
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/game_view.h"
+#include "app/window_placement.h"
 #include "platform/command_state.h"
 
 class QMenu;
@@ -29,6 +31,13 @@ public:
 
     CGameView& view() { return view_; }
 
+    // Shows the frame where the profile's placement puts it on today's screens
+    // (placementToUse): the first size centred when nothing usable is kept.
+    void showPlaced();
+    // The placement that closing the frame keeps: the size and place out of the maximised and
+    // full screen states, and those states.
+    WindowPlacement placement() const;
+
     // Offers the command to the view, then the frame, then the application, after asking
     // their update handlers: a disabled command is not carried out. This is also how a
     // command with neither menu item nor key (ID_VIEW_TURN) is reached. Returns whether it
@@ -39,11 +48,18 @@ public:
     CommandState commandState(int id) const;
 
     bool onCommand(int id) override;
+    bool onUpdateCommand(CommandState& state) override;
+
+    // Options > Full screen: the view fills the screen, the menu bar and the status bar stay;
+    // again, and the frame is back as it was. Checked while full screen.
+    void OnOptionsFullscreen();
+    void OnUpdateOptionsFullscreen(CommandState& state);
 
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     friend struct MainFrameTestAccess;

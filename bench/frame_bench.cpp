@@ -1,12 +1,15 @@
-// One whole frame of the 3D view under each setting of llvmpipe's thread count, against the
-// floor under it (the same bracket with only the clear and the read-back), in wall time and in
-// the CPU time of the whole process, which counts the renderer's worker threads too.
+// One whole frame of the 3D view under each setting of llvmpipe's thread count and at each size
+// of the picture a view can ask for (400, 800 and 1600 device pixels a side: the first size, a
+// view of 800 and one of 1600, or a 4K screen), against the floor under it at the same size (the
+// same bracket with only the clear and the read-back), in wall time and in the CPU time of the
+// whole process, which counts the renderer's worker threads too.
 //
 // llvmpipe reads LP_NUM_THREADS once per process, so every setting is measured in a child of its
 // own, forked before the parent makes any EGL call: the child sets the variable (or leaves it to
 // the game), makes the scene context, draws Level 1 and writes its figures to a pipe.
 //
-//   tevrin_frame_bench [frames]     frames per round, 200 unless given; 5 rounds, the median kept
+//   tevrin_frame_bench [frames]     frames per round at 400, 200 unless given (fewer at the larger
+//                                   sizes, for the same pixels); 5 rounds, the median kept
 #include <GL/gl.h>
 
 #include <dirent.h>
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,12 +34,21 @@ namespace {
 
 constexpr int rounds = 5;
 
-// What a child sends back, seconds per frame.
+// Device pixels on a side of the picture measured.
+constexpr int sizes[] = {400, 800, 1600};
+constexpr int sizeCount = static_cast<int>(std::size(sizes));
+
+// Seconds per frame at one size.
+struct SizeFigures {
+    double frameWall = 0, frameCpu = 0;
+    double floorWall = 0, floorCpu = 0;
+};
+
+// What a child sends back.
 struct Figures {
     bool ready = false;
     int threads = 0;  // the process's threads once the context exists
-    double frameWall = 0, frameCpu = 0;
-    double floorWall = 0, floorCpu = 0;
+    SizeFigures at[sizeCount];
 };
 
 struct Setting {
@@ -114,11 +127,16 @@ Figures measureHere(int frames)
         SceneBracket bracket;
         setupLights();
     }
-    const Scene scene = playedScene();
     figures.ready = true;
     figures.threads = threadCount();
-    timeFrames(frames, [&scene] { renderSceneFrame(scene); }, figures.frameWall, figures.frameCpu);
-    timeFrames(frames, floorFrame, figures.floorWall, figures.floorCpu);
+    for (int i = 0; i < sizeCount; ++i) {
+        setSceneDevicePixels(sizes[i]);
+        const Scene scene = playedScene();
+        const int scaled = std::max(10, frames * 400 / sizes[i] * 400 / sizes[i]);
+        SizeFigures& f = figures.at[i];
+        timeFrames(scaled, [&scene] { renderSceneFrame(scene); }, f.frameWall, f.frameCpu);
+        timeFrames(scaled, floorFrame, f.floorWall, f.floorCpu);
+    }
     return figures;
 }
 
@@ -155,10 +173,10 @@ int main(int argc, char** argv)
 {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const std::optional<std::string> choice = rendererThreadSetting(nullptr);
-    std::printf("Level 1, %d x %d pixels, %d rounds of %d frames, medians; ms per frame\n", scenePixels,
-                scenePixels, rounds, frames);
-    std::printf("%-16s %7s  %10s %10s  %10s %10s  %14s\n", "LP_NUM_THREADS", "threads", "frame wall", "frame CPU",
-                "floor wall", "floor CPU", "CPU frame/floor");
+    std::printf("Level 1, %d rounds of %d frames at 400 x 400 (as many pixels at the larger sizes), medians; ms per frame\n",
+                rounds, frames);
+    std::printf("%-16s %7s %6s  %10s %10s  %10s %10s  %14s\n", "LP_NUM_THREADS", "threads", "pixels", "frame wall",
+                "frame CPU", "floor wall", "floor CPU", "CPU frame/floor");
     for (const Setting& setting : settings) {
         const Figures f = measureInChild(setting, frames);
         const std::string label = setting.value ? setting.label : std::string(setting.label) + " (" + choice.value_or("?") + ")";
@@ -166,8 +184,12 @@ int main(int argc, char** argv)
             std::printf("%-16s  no OpenGL context\n", label.c_str());
             continue;
         }
-        std::printf("%-16s %7d  %10.3f %10.3f  %10.3f %10.3f  %13.2fx\n", label.c_str(), f.threads, f.frameWall * 1e3,
-                    f.frameCpu * 1e3, f.floorWall * 1e3, f.floorCpu * 1e3, f.frameCpu / f.floorCpu);
+        for (int i = 0; i < sizeCount; ++i) {
+            const SizeFigures& at = f.at[i];
+            std::printf("%-16s %7d %6d  %10.3f %10.3f  %10.3f %10.3f  %13.2fx\n", label.c_str(), f.threads, sizes[i],
+                        at.frameWall * 1e3, at.frameCpu * 1e3, at.floorWall * 1e3, at.floorCpu * 1e3,
+                        at.frameCpu / at.floorCpu);
+        }
     }
     std::printf("the game sets %s=%s when the player has not set it (goal: CPU frame/floor <= 2x)\n",
                 rendererThreadVariable, choice.value_or("?").c_str());

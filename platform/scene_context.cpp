@@ -420,11 +420,20 @@ int sceneDevicePixelsFor(double scale)
     return static_cast<int>(std::lround(scenePixels * within));
 }
 
+int sceneDevicePixelsForSquare(int side, double scale)
+{
+    const double within = scale >= sceneScaleMin ? std::min(scale, sceneScaleMax) : sceneScaleMin;
+    const long pixels = std::lround(std::max(side, 1) * within);
+    return static_cast<int>(std::clamp<long>(pixels, scenePixels, sceneDevicePixelsMax));
+}
+
 int sceneDevicePixels() { return sceneDC().width(); }
 
-void setSceneScale(double scale)
+void setSceneScale(double scale) { setSceneDevicePixels(sceneDevicePixelsFor(scale)); }
+
+void setSceneDevicePixels(int wanted)
 {
-    const int pixels = sceneDevicePixelsFor(scale);
+    const int pixels = std::clamp(wanted, scenePixels, sceneDevicePixelsMax);
     if (pixels == sceneDevicePixels())
         return;
     sceneDC() = blackPicture(pixels);

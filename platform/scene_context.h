@@ -1,7 +1,8 @@
 #pragma once
 // The one off-screen picture of the 3D scene and the one OpenGL context bound to it.
-// The picture (sceneDC) is 400 x 400 logical pixels, RGBA, top row first, drawn at the device
-// pixels of the screen it is shown on: 400 x 400 at a scale of 1, 800 x 800 at 2. OpenGL renders
+// The picture (sceneDC) is a square laid out in 400 x 400 logical pixels, RGBA, top row first,
+// drawn at the device pixels of the square it fills on the screen: 400 x 400 for the first size
+// of the view at a scale of 1, 800 x 800 at 2 or in a view twice as large. OpenGL renders
 // into a framebuffer object of the picture's device size with a 16-bit depth buffer, and each
 // finished frame is read back into the picture, where the game's texts are drawn over it before
 // it is copied to the window.
@@ -23,8 +24,13 @@
 
 class QImage;
 
-// Logical pixels on a side of the picture: the size of the view.
+// Logical pixels on a side of the picture's layout (texts, arrow, camera margin): the first
+// size of the view, and its smallest.
 inline constexpr int scenePixels = 400;
+
+// The most device pixels on a side the picture is ever drawn at (a colour buffer of 64 MB):
+// a larger square on the screen shows the picture scaled up, never a cut one.
+inline constexpr int sceneDevicePixelsMax = 4096;
 
 // The scales of screens the picture follows, device pixels per logical pixel. A scale outside
 // them is drawn at the nearest one (NaN at 1).
@@ -35,10 +41,19 @@ inline constexpr double sceneScaleMax = 4.0;
 // pixels (500 at 1.25, 600 at 1.5).
 int sceneDevicePixelsFor(double scale);
 
-// Sizes the picture for a screen of that scale: a fresh black picture when the size changes,
-// its devicePixelRatio the device size over scenePixels, so that it covers 400 x 400 logical
-// pixels exactly. The framebuffer object follows at once inside a bracket, else at the next
-// bracket. The picture starts at a scale of 1.
+// Device pixels on a side of the picture that fills a square of `side` logical pixels on a
+// screen of that scale: side x scale, rounded, the scale as sceneDevicePixelsFor takes it,
+// within scenePixels ... sceneDevicePixelsMax (a side below 1 counts as 1). At a side of
+// scenePixels it is sceneDevicePixelsFor(scale).
+int sceneDevicePixelsForSquare(int side, double scale);
+
+// Sizes the picture to `pixels` a side (within scenePixels ... sceneDevicePixelsMax): a fresh
+// black picture when the size changes, its devicePixelRatio the device size over scenePixels,
+// so that its layout stays 400 x 400 logical pixels at any size. The framebuffer object follows
+// at once inside a bracket, else at the next bracket. The picture starts at scenePixels.
+void setSceneDevicePixels(int pixels);
+
+// setSceneDevicePixels(sceneDevicePixelsFor(scale)): the picture of the first size of the view.
 void setSceneScale(double scale);
 
 // Device pixels on a side of the picture (and of the framebuffer object once a bracket opened).

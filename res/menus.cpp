@@ -39,6 +39,8 @@ constexpr MenuEntry menuTable[] = {
     {Item, QT_TRANSLATE_NOOP("Menu", "&Black && white"), ID_OPTIONS_BW},
     {Separator, nullptr, 0},
     {Item, QT_TRANSLATE_NOOP("Menu", "&Marks"), ID_OPTIONS_MARKS},
+    {Separator, nullptr, 0},
+    {Item, QT_TRANSLATE_NOOP("Menu", "&Full screen"), ID_OPTIONS_FULLSCREEN},
     {Popup, QT_TRANSLATE_NOOP("Menu", "&Help"), 0},
     {Item, QT_TRANSLATE_NOOP("Menu", "How to &play"), ID_HELP_HOW_TO_PLAY},
     {Item, QT_TRANSLATE_NOOP("Menu", "&About"), ID_APP_ABOUT},
@@ -71,6 +73,7 @@ constexpr Accelerator acceleratorTable[] = {
     {ctrl(Qt::Key_Q), ID_APP_EXIT, true},
     {Qt::Key_F1, ID_HELP_HOW_TO_PLAY, true},
     {Qt::Key_M, ID_OPTIONS_MARKS, true},
+    {Qt::Key_F11, ID_OPTIONS_FULLSCREEN, true},
 };
 
 }  // namespace

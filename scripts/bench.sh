@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The speed figures of the game in one run, each against its baseline measured in the same run:
 #   1. a paint with the scene cached (copy and texts) against a paint that renders the scene;
-#   2. a whole frame against its floor (clear and read-back), in process CPU, under each
+#   2. a whole frame against its floor (clear and read-back), in process CPU, at 400, 800 and
+#      1600 pixels a side, under each
 #      llvmpipe thread setting, the game's own first;
 #   3. exec to the window mapped, against a bare Qt window with the same scene context (Xvfb);
-#   4. the window at rest for 30 seconds under Xvfb (scripts/rest-cpu.sh);
+#   4. the window at rest for 30 seconds under Xvfb (scripts/rest-cpu.sh), at its first size and
+#      maximised on a 1920 x 1080 screen;
 #   5. one stored win against one write of the same profile, 1,000 to 1,000,000 values;
 #   6. long lists: Load with best times and the first Select game picture per game, Game > New
 #      on a million games, and the heap bytes of a loaded game;
@@ -47,6 +49,7 @@ xvfb-run -a -s "-nolisten tcp" "$build/bench/tevrin_startup_bench" "$build/app/t
 
 heading "4. The window at rest (goal at most 0.5 % of a core)"
 "$top/scripts/rest-cpu.sh" "$build/app/tevrin" 30 | tee "$work/rest" || true
+"$top/scripts/rest-cpu.sh" --maximised "$build/app/tevrin" 30 | tee "$work/rest-maximised" || true
 
 heading "5. One stored win against one write of the profile (goal at most 1.2 x at 1,000,000)"
 QT_QPA_PLATFORM=offscreen "$build/bench/tevrin_profile_bench" | tee "$work/profile"
@@ -71,7 +74,7 @@ heading "In short"
 grep -h 'ratio' "$work/paint" "$work/startup" "$work/solver" || true
 grep -h 'times as fast' "$work/check" || true
 grep -h "game's choice\|Mesa default" "$work/frame" || true
-cat "$work/rest" "$work/rest-million"
+cat "$work/rest" "$work/rest-maximised" "$work/rest-million"
 grep -hv QStandardPaths "$work/stall" || true
 grep -h 'x_write_once' "$work/profile" || true
 grep -hE 'load_best_times_first_picture/|new_game_after_the_first|bytes_per_game' "$work/lists" || true

@@ -5,12 +5,20 @@
 # while the clock runs. With a game file the program is started on it, as a file manager starts
 # it, and the measure begins 5 s after the file's reading ended (the process's CPU fell below
 # 5 % of a core over half a second): the cost of the game left at rest with a long list.
-#   scripts/rest-cpu.sh [PATH TO tevrin] [SECONDS] [GAME FILE]   (default build/app/tevrin, 30 s)
+#   scripts/rest-cpu.sh [--maximised] [PATH TO tevrin] [SECONDS] [GAME FILE]
+#                                                 (default build/app/tevrin, 30 s)
+# With --maximised the display is a 1920 x 1080 screen with a window manager (openbox), and the
+# profile keeps the window maximised: the cost of the largest picture a desktop shows at rest.
 # Prints the CPU in percent of one core, the threads and the resident memory, and exits 1 when
 # the CPU is above 0.5 % of a core. It needs Xvfb and xdotool (the test set of
 # scripts/install-deps.sh) and a built program; it touches no real profile.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+maximised=
+if [[ ${1:-} == --maximised ]]; then
+  maximised=1
+  shift
+fi
 program=${1:-$top/build/app/tevrin}
 seconds=${2:-30}
 game_file=${3:-}
@@ -20,11 +28,23 @@ goal_percent=0.5
 # shellcheck source=scripts/private-display.sh
 source "$top/scripts/private-display.sh"
 
+wm_pid=
+if [[ -n $maximised ]]; then
+  export XVFB_SCREEN=1920x1080x24
+  mkdir -p "$work/config/Marloq"
+  printf '[game]\nwinmax=1\n' > "$work/config/Marloq/Tevrin.conf"
+fi
 start_private_display rest-cpu
+if [[ -n $maximised ]]; then
+  openbox > "$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  trap '[[ -n $wm_pid ]] && kill "$wm_pid" 2> /dev/null; cleanup' EXIT
+  sleep 1
+fi
 
 "$program" ${game_file:+"$game_file"} 2> "$work/stderr" &
 game_pid=$!
-if ! timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" > /dev/null; then
+if ! wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n 1); then
   echo "rest-cpu: the game's window did not appear" >&2
   cat "$work/stderr" >&2
   exit 1
@@ -59,10 +79,11 @@ end_cpu=$(cpu_ns)
 end_ns=$(date +%s%N)
 kill -0 "$game_pid" 2> /dev/null || { echo "rest-cpu: the game ended during the measure" >&2; exit 1; }
 
+size=$(xdotool getwindowgeometry "$wid" | awk '/Geometry:/ {print $2}')
 threads=$(awk '/^Threads:/ {print $2}' "/proc/$game_pid/status")
 rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$game_pid/status")
 read -r percent cpu_ms verdict < <(awk -v cpu=$((end_cpu - start_cpu)) -v ns=$((end_ns - start_ns)) \
   -v goal="$goal_percent" \
   'BEGIN { p = 100 * cpu / ns; printf "%.3f %.1f %s\n", p, cpu / 1e6, (p <= goal ? "met" : "MISSED") }')
-echo "rest-cpu: the window at rest${game_file:+ after the file $(basename "$game_file")} over $seconds s: $percent % of a core ($cpu_ms ms of CPU; goal at most $goal_percent %: $verdict), $threads threads, RSS $((rss_kb / 1024)) MB"
+echo "rest-cpu: the window ($size${maximised:+, maximised}) at rest${game_file:+ after the file $(basename "$game_file")} over $seconds s: $percent % of a core ($cpu_ms ms of CPU; goal at most $goal_percent %: $verdict), $threads threads, RSS $((rss_kb / 1024)) MB"
 [[ $verdict == met ]]

@@ -1218,6 +1218,10 @@ der Homepage des Programms.</translation>
         <source>&amp;Homepage</source>
         <translation>&amp;Homepage</translation>
     </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

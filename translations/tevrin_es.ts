@@ -1218,6 +1218,10 @@ para ver las novedades.</translation>
         <source>&amp;Homepage</source>
         <translation>Página &amp;web</translation>
     </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -1218,6 +1218,10 @@ sur le site du programme.</translation>
         <source>&amp;Homepage</source>
         <translation>Page d’&amp;accueil</translation>
     </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -1235,6 +1235,10 @@ na stronie programu.</translation>
         <source>&amp;Homepage</source>
         <translation>&amp;Strona domowa</translation>
     </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>Pełny &amp;ekran</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -17,6 +17,8 @@
 #include "app/tick_pace.h"
 #include "app/web_links.h"
 #include "core/play_state.h"
+#include "platform/profile.h"
+#include "platform/scene_context.h"
 #include "res/menus.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/boards.h"
@@ -62,18 +64,104 @@ TEST_F(FrameTest, TheViewHasA400By400ClientAreaInsideASunkenEdge)
     EXPECT_FALSE(f.windowIcon().isNull());
 }
 
-TEST_F(FrameTest, CannotBeResizedOrMaximisedButMinimised)
+TEST_F(FrameTest, GrowsAndMaximisesButNeverBelowItsFirstSize)
 {
     CMainFrame& f = makeFrame();
     f.show();
-    const QSize size = f.size();
-    EXPECT_EQ(f.minimumSize(), size);
-    EXPECT_EQ(f.maximumSize(), size);
-    f.resize(size + QSize(100, 50));
-    EXPECT_EQ(f.size(), size);
-    EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QSize first = f.size();
+    EXPECT_EQ(f.minimumSize(), first);
+    EXPECT_GT(f.maximumSize().width(), 10000);
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The view takes what the frame grows by, between the menu bar and the status bar.
+    f.resize(first + QSize(500, 508));
+    QApplication::processEvents();
+    EXPECT_EQ(view().size(), QSize(900, 908));
+    f.resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), first);
     EXPECT_EQ(view().size(), QSize(400, 400));
+}
+
+// At any size the picture is drawn at the square's own device pixels, centred, the rest of the
+// view in the background: never a cut board, never a 400 x 400 picture scaled up, never the
+// picture of the size before.
+TEST_F(FrameTest, ThePictureFillsTheViewsSquareAtItsOwnPixels)
+{
+    CMainFrame& f = makeFrame(openFieldLine);
+    f.show();
+    const QImage first = view().grab().toImage();
+    for (const QSize size : {QSize(900, 950), QSize(1600, 800), QSize(400, 400), QSize(10000, 10000), QSize(1, 1)}) {
+        f.resize(size);
+        QApplication::processEvents();
+        const QSize shown = view().size();
+        const int side = std::min(shown.width(), shown.height());
+        const QImage& picture = view().paintPicture(1);
+        ASSERT_EQ(picture.width(), std::min(side, sceneDevicePixelsMax)) << size.width() << "x" << size.height();
+        const QImage grabbed = view().grab().toImage();
+        ASSERT_EQ(grabbed.size(), shown);
+        const QRect square((shown.width() - side) / 2, (shown.height() - side) / 2, side, side);
+        // The corners of the square are the scene's background, as is all beside it.
+        for (const QPoint at : {square.topLeft(), square.bottomRight(), QPoint(0, 0),
+                                QPoint(shown.width() - 1, shown.height() - 1)})
+            EXPECT_EQ(grabbed.pixel(at), first.pixel(0, 0)) << at.x() << "," << at.y();
+        if (side <= sceneDevicePixelsMax) {
+            // The square is the picture itself, pixel for pixel.
+            EXPECT_TRUE(grabbed.copy(square) == picture.convertToFormat(grabbed.format()).copy())
+                << size.width() << "x" << size.height();
+        }
+    }
+    EXPECT_TRUE(view().grab().toImage() == first) << "back at the first size, the picture of today";
+}
+
+TEST_F(FrameTest, FullScreenComesAndGoesWithF11)
+{
+    CMainFrame& f = makeFrame();
+    f.show();
+    f.showMaximized();
+    EXPECT_FALSE(f.commandState(ID_OPTIONS_FULLSCREEN).checked());
+    EXPECT_TRUE(f.sendCommand(ID_OPTIONS_FULLSCREEN));
+    EXPECT_TRUE(f.isFullScreen());
+    EXPECT_TRUE(f.commandState(ID_OPTIONS_FULLSCREEN).checked());
+    EXPECT_TRUE(f.menuBar()->isVisible()) << "the menus stay reachable";
+    EXPECT_TRUE(f.sendCommand(ID_OPTIONS_FULLSCREEN));
+    EXPECT_FALSE(f.isFullScreen());
+    EXPECT_TRUE(f.isMaximized()) << "back as it was";
+}
+
+// What closing keeps, the next start shows; garbage in the profile gives the first size.
+TEST_F(FrameTest, ThePlacementIsKeptAcrossAStart)
+{
+    {
+        CMainFrame& f = makeFrame();
+        f.showPlaced();
+        EXPECT_EQ(f.size(), f.sizeHint()) << "nothing kept: the first size";
+        // Within the off-screen platform's one screen of 800 x 800.
+        f.setGeometry(QRect(30, 40, 600, 700));
+        QApplication::processEvents();
+        f.close();
+        frame.reset();
+    }
+    {
+        CMainFrame& f = makeFrame();
+        f.showPlaced();
+        EXPECT_EQ(f.geometry(), QRect(30, 40, 600, 700));
+        f.showFullScreen();
+        f.close();
+        frame.reset();
+    }
+    {
+        CMainFrame& f = makeFrame();
+        f.showPlaced();
+        EXPECT_TRUE(f.isFullScreen());
+        EXPECT_EQ(f.normalGeometry().size(), QSize(600, 700));
+        frame.reset();
+    }
+    ASSERT_TRUE(profileWriteString("game", "winheight", "-5").ok());
+    CMainFrame& f = makeFrame();
+    f.showPlaced();
+    f.showNormal();
+    EXPECT_EQ(f.size(), f.sizeHint());
 }
 
 TEST_F(FrameTest, TheAnimationTimerStopsOnlyWhileMinimised)
@@ -215,7 +303,7 @@ TEST_F(FrameTest, EachMenuItemShowsItsKey)
         {ID_GAME_RESTART, "F5"},   {ID_GAME_HINT, "H"},       {ID_GAME_PAUSE, "P"},
         {ID_GAME_NEXT, "N"},       {ID_GAME_COPY, "Ctrl+C"},  {ID_GAME_PASTE, "Ctrl+V"},
         {ID_GAME_LOAD, "Ctrl+O"},  {ID_APP_EXIT, "Ctrl+Q"},   {ID_OPTIONS_MARKS, "M"},
-        {ID_HELP_HOW_TO_PLAY, "F1"},
+        {ID_HELP_HOW_TO_PLAY, "F1"}, {ID_OPTIONS_FULLSCREEN, "F11"},
     };
     CMainFrame& f = makeFrame();
     std::set<int> items;

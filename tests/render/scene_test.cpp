@@ -465,6 +465,79 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelsCase{std::numeric_limits<double>::infinity(), 1600},
                       PixelsCase{std::numeric_limits<double>::quiet_NaN(), 400}));
 
+// ---- the picture at the size of the view's square -------------------------------------------
+
+struct SquareCase {
+    int side;  // logical pixels of the square
+    double scale;
+    int pixels;
+};
+std::ostream& operator<<(std::ostream& out, const SquareCase& c) { return out << c.side << " at " << c.scale; }
+
+class SquarePixelsTest : public ::testing::TestWithParam<SquareCase> {};
+
+TEST_P(SquarePixelsTest, TheSquaresOwnDevicePixelsWithinTheirBounds)
+{
+    EXPECT_EQ(sceneDevicePixelsForSquare(GetParam().side, GetParam().scale), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Squares, SquarePixelsTest,
+    ::testing::Values(SquareCase{400, 1, 400}, SquareCase{400, 2, 800}, SquareCase{900, 1, 900},
+                      SquareCase{800, 2, 1600}, SquareCase{853, 1.25, 1066},
+                      // The first size is the least, a 4096 colour buffer the most.
+                      SquareCase{399, 1, 400}, SquareCase{1, 1, 400}, SquareCase{0, 1, 400}, SquareCase{-7, 1, 400},
+                      SquareCase{10000, 1, 4096}, SquareCase{2160, 2, 4096},
+                      SquareCase{std::numeric_limits<int>::max(), 4, 4096},
+                      // The scale as sceneDevicePixelsFor takes it.
+                      SquareCase{900, std::numeric_limits<double>::quiet_NaN(), 900}, SquareCase{900, 9, 3600}));
+
+// A larger picture is the same view in more pixels: the camera, the board's margin and the light
+// follow the square, so the board covers the same share of it and each pixel of the first size
+// is the colour of the pixels over it in the larger one.
+TEST_F(SceneTest, ALargerSquareShowsTheSameViewInItsOwnPixels)
+{
+    startLevelOne();
+    const QImage small = frame();
+    setSceneDevicePixels(900);
+    const QImage large = frame();
+    ASSERT_EQ(large.size(), QSize(900, 900));
+    EXPECT_DOUBLE_EQ(large.devicePixelRatio(), 900.0 / 400);
+    const QImage down = large.scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int far = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (!near(pixelAt(down, {double(x), double(y)}), pixelAt(small, {double(x), double(y)}), 40))
+                ++far;
+    // Only edges differ, where a pixel of the small picture falls on one side of a line.
+    EXPECT_LT(far, 400 * 400 / 50);
+    const Pixel background = pixelAt(small, {0, 0});
+    const QRect smallBounds = boundsOf(small, background), largeBounds = boundsOf(large, background);
+    EXPECT_NEAR(largeBounds.left(), smallBounds.left() * 2.25, 3);
+    EXPECT_NEAR(largeBounds.right(), smallBounds.right() * 2.25, 3);
+    EXPECT_NEAR(largeBounds.top(), smallBounds.top() * 2.25, 3);
+    EXPECT_NEAR(largeBounds.bottom(), smallBounds.bottom() * 2.25, 3);
+}
+
+// Any size asked for gives a picture within the bounds, never a cut or stale one: the frame's
+// read-back follows each size at once.
+TEST_F(SceneTest, EverySizeAskedForGivesAWholeFreshPicture)
+{
+    startLevelOne();
+    const QImage first = frame();
+    for (const int asked : {1, 10000, 400, 1600, 401, 4096, 399}) {
+        setSceneDevicePixels(asked);
+        const QImage picture = frame();
+        const int side = std::clamp(asked, scenePixels, sceneDevicePixelsMax);
+        ASSERT_EQ(picture.size(), QSize(side, side)) << asked;
+        EXPECT_EQ(sceneDevicePixels(), side);
+        if (side == scenePixels)
+            EXPECT_TRUE(picture == first) << asked;
+        else
+            EXPECT_TRUE(near(pixelAt(picture, {side * 0.3, side * 0.3}), pixelAt(first, {120, 120}), 30)) << asked;
+    }
+}
+
 struct ScaleCase {
     double scale;
     int pixels;
