@@ -1218,6 +1218,22 @@ der Homepage des Programms.</translation>
         <source>&amp;Homepage</source>
         <translation>&amp;Homepage</translation>
     </message>
+    <message>
+        <source>&amp;Smooth motion</source>
+        <translation>Flüssige &amp;Animation</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Normal</source>
+        <translation>Zugtempo: &amp;Normal</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Fast</source>
+        <translation>Zugtempo: Schne&amp;ll</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Instant</source>
+        <translation>Zugtempo: S&amp;ofort</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -1218,6 +1218,22 @@ para ver las novedades.</translation>
         <source>&amp;Homepage</source>
         <translation>Página &amp;web</translation>
     </message>
+    <message>
+        <source>&amp;Smooth motion</source>
+        <translation>Movimiento &amp;suave</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Normal</source>
+        <translation>Velocidad: &amp;normal</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Fast</source>
+        <translation>Velocidad: &amp;rápida</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Instant</source>
+        <translation>Velocidad: &amp;instantánea</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

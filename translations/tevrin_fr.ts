@@ -1218,6 +1218,22 @@ sur le site du programme.</translation>
         <source>&amp;Homepage</source>
         <translation>Page d’&amp;accueil</translation>
     </message>
+    <message>
+        <source>&amp;Smooth motion</source>
+        <translation>Animation &amp;fluide</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Normal</source>
+        <translation>Vitesse des coups : nor&amp;male</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Fast</source>
+        <translation>Vitesse des coups : r&amp;apide</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Instant</source>
+        <translation>Vitesse des coups : &amp;instantanée</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

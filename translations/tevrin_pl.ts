@@ -1235,6 +1235,22 @@ na stronie programu.</translation>
         <source>&amp;Homepage</source>
         <translation>&amp;Strona domowa</translation>
     </message>
+    <message>
+        <source>&amp;Smooth motion</source>
+        <translation>Płynny &amp;ruch</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Normal</source>
+        <translation>Tempo ruchu: &amp;normalne</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Fast</source>
+        <translation>Tempo ruchu: &amp;szybkie</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Instant</source>
+        <translation>Tempo ruchu: na&amp;tychmiastowe</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
