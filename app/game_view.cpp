@@ -5,13 +5,15 @@
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QUrl>
-#include <optional>
-#include <utility>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
+#include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 #include "app/desktop_front_end.h"
 #include "app/display_options.h"
@@ -20,6 +22,7 @@
 #include "app/play_overlays.h"
 #include "app/play_scene.h"
 #include "app/scene_texts.h"
+#include "app/tick_pace.h"
 #include "app/web_links.h"
 #include "core/play_state.h"
 #include "dialogs/ball_sprites.h"
@@ -63,6 +66,10 @@ constexpr CommandHandler commandHandlers[] = {
     {ID_GAME_COPY, &CGameView::OnGameCopy},
     {ID_GAME_PASTE, &CGameView::OnGamePaste},
     {ID_OPTIONS_MARKS, &CGameView::OnOptionsMarks},
+    {ID_OPTIONS_SMOOTH, &CGameView::OnOptionsSmooth},
+    {ID_OPTIONS_SPEED_NORMAL, &CGameView::OnOptionsSpeedNormal},
+    {ID_OPTIONS_SPEED_FAST, &CGameView::OnOptionsSpeedFast},
+    {ID_OPTIONS_SPEED_INSTANT, &CGameView::OnOptionsSpeedInstant},
 };
 
 struct UpdateHandler {
@@ -82,6 +89,10 @@ constexpr UpdateHandler updateHandlers[] = {
     {ID_OPTIONS_COLOR, &CGameView::OnUpdateOptionsColor},
     {ID_OPTIONS_BW, &CGameView::OnUpdateOptionsBw},
     {ID_OPTIONS_MARKS, &CGameView::OnUpdateOptionsMarks},
+    {ID_OPTIONS_SMOOTH, &CGameView::OnUpdateOptionsSmooth},
+    {ID_OPTIONS_SPEED_NORMAL, &CGameView::OnUpdateOptionsSpeedNormal},
+    {ID_OPTIONS_SPEED_FAST, &CGameView::OnUpdateOptionsSpeedFast},
+    {ID_OPTIONS_SPEED_INSTANT, &CGameView::OnUpdateOptionsSpeedInstant},
 };
 
 // The view as a screen reader sees it: a canvas named "Board" whose description is read afresh
@@ -132,6 +143,13 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
     // The built-in levels draw their variant from rand.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     options_ = DisplayOptions::stored();
+    motion_ = MotionOptions::stored();
+    controller_.setMoveSpeed(motion_.speed());
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] {
+        advanceByClock();
+        paceFrames();
+    });
     chooser_.startFirstGame(commandLine);
 }
 
@@ -206,13 +224,22 @@ void CGameView::OnGameCopy() { chooser_.copyGame(); }
 
 void CGameView::OnGamePaste() { chooser_.pasteGame(); }
 
-void CGameView::OnMoveUp() { controller_.beginMove(MoveUp); }
+void CGameView::OnMoveUp() { beginMove(MoveUp); }
 
-void CGameView::OnMoveDown() { controller_.beginMove(MoveDown); }
+void CGameView::OnMoveDown() { beginMove(MoveDown); }
 
-void CGameView::OnMoveLeft() { controller_.beginMove(MoveLeft); }
+void CGameView::OnMoveLeft() { beginMove(MoveLeft); }
 
-void CGameView::OnMoveRight() { controller_.beginMove(MoveRight); }
+void CGameView::OnMoveRight() { beginMove(MoveRight); }
+
+void CGameView::beginMove(MoveDirection direction)
+{
+    const bool wasMoving = playState.moveDirection != MoveNone;
+    controller_.beginMove(direction);
+    // Drawn a picture ahead, the press shows the move under way at once, not a picture later.
+    if (motion_.smooth() && !wasMoving && playState.moveDirection != MoveNone && !controller_.paused())
+        advancePlay(frameInterval());
+}
 
 void CGameView::OnViewTurn()
 {
@@ -256,6 +283,47 @@ void CGameView::OnUpdateOptionsMarks(CommandState& state)
     state.SetCheck(options_.marks());
 }
 
+void CGameView::OnOptionsSmooth()
+{
+    motion_.chooseSmooth(!motion_.smooth());
+    // A move drawn frame by frame from here shows its next frame at its next tick.
+    paceFrames();
+}
+
+void CGameView::OnUpdateOptionsSmooth(CommandState& state)
+{
+    state.Enable(true);
+    state.SetCheck(motion_.smooth());
+}
+
+namespace {
+
+void chooseSpeed(MotionOptions& motion, PlayController& controller, MoveSpeed speed)
+{
+    motion.chooseSpeed(speed);
+    controller.setMoveSpeed(speed);
+}
+
+void updateSpeed(const MotionOptions& motion, MoveSpeed speed, CommandState& state)
+{
+    state.Enable(true);
+    state.SetCheck(motion.speed() == speed);
+}
+
+}  // namespace
+
+void CGameView::OnOptionsSpeedNormal() { chooseSpeed(motion_, controller_, MoveSpeed::Normal); }
+
+void CGameView::OnOptionsSpeedFast() { chooseSpeed(motion_, controller_, MoveSpeed::Fast); }
+
+void CGameView::OnOptionsSpeedInstant() { chooseSpeed(motion_, controller_, MoveSpeed::Instant); }
+
+void CGameView::OnUpdateOptionsSpeedNormal(CommandState& state) { updateSpeed(motion_, MoveSpeed::Normal, state); }
+
+void CGameView::OnUpdateOptionsSpeedFast(CommandState& state) { updateSpeed(motion_, MoveSpeed::Fast, state); }
+
+void CGameView::OnUpdateOptionsSpeedInstant(CommandState& state) { updateSpeed(motion_, MoveSpeed::Instant, state); }
+
 void CGameView::OnOptionsXflip() { controller_.transform(PlayTransform::FlipX); }
 
 void CGameView::OnOptionsYflip() { controller_.transform(PlayTransform::FlipY); }
@@ -268,6 +336,10 @@ void CGameView::OnMakerSite() { frontEnd_->openWebAddress(makerSiteAddress()); }
 
 void CGameView::OnAnimationTick()
 {
+    if (motion_.smooth()) {
+        advanceByClock();
+        return;
+    }
     if (controller_.tick())
         chooser_.playWon();
     // The win stops the clock after the last repaint of its move.
@@ -275,6 +347,41 @@ void CGameView::OnAnimationTick()
 }
 
 QSize CGameView::sizeHint() const { return {scenePixels, scenePixels}; }
+
+void CGameView::advanceByClock()
+{
+    // A play at rest since it last went on has had nothing to go on with: its time starts
+    // with the change that ended the rest (requestRepaint).
+    const qint64 passed = sinceAdvance_.isValid() && !clockAtRest_ ? sinceAdvance_.restart() : 0;
+    if (!sinceAdvance_.isValid())
+        sinceAdvance_.start();
+    // A window held still (a dialog's loop, a stalled screen) goes on by a second at most.
+    advancePlay(static_cast<int>(std::clamp<qint64>(passed, 0, 1000)));
+}
+
+void CGameView::advancePlay(int ms)
+{
+    const bool won = controller_.advance(ms);
+    clockAtRest_ = controller_.atRest();
+    if (won)
+        chooser_.playWon();
+    announceBoardChange();
+}
+
+int CGameView::frameInterval() const
+{
+    const QScreen* shown = screen();
+    return frameMilliseconds(shown ? shown->refreshRate() : 0);
+}
+
+void CGameView::paceFrames()
+{
+    const bool wanted = motion_.smooth() && playState.moveDirection != MoveNone && !controller_.paused();
+    if (!wanted)
+        frameTimer_.stop();
+    else if (!frameTimer_.isActive())
+        frameTimer_.start(frameInterval());
+}
 
 QImage& CGameView::paintPicture() { return paintPicture(devicePixelRatioF()); }
 
@@ -407,6 +514,12 @@ void CGameView::dropEvent(QDropEvent* event)
 
 void CGameView::requestRepaint()
 {
+    // The change that ends a rest starts the time the play goes on by.
+    if (clockAtRest_) {
+        sinceAdvance_.start();
+        clockAtRest_ = controller_.atRest();
+    }
+    paceFrames();
     ++repaintRequests_;
     update();
     emit playChanged();

@@ -8,6 +8,7 @@
 // change of it is the chooser's or the controller's.
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "app/board_words.h"
 #include "app/display_options.h"
 #include "app/game_chooser.h"
+#include "app/motion_options.h"
 #include "app/play_controller.h"
 #include "app/play_front_end.h"
 #include "platform/command_state.h"
@@ -80,14 +82,29 @@ public:
     // Options > Marks: the marks on the balls and in the slots on or off; checked while on.
     void OnOptionsMarks();
     void OnUpdateOptionsMarks(CommandState& state);
+    // Options > Smooth motion, checked while on; Options > Move speed, the speed chosen checked.
+    void OnOptionsSmooth();
+    void OnUpdateOptionsSmooth(CommandState& state);
+    void OnOptionsSpeedNormal();
+    void OnOptionsSpeedFast();
+    void OnOptionsSpeedInstant();
+    void OnUpdateOptionsSpeedNormal(CommandState& state);
+    void OnUpdateOptionsSpeedFast(CommandState& state);
+    void OnUpdateOptionsSpeedInstant(CommandState& state);
     void OnOptionsXflip();
     void OnOptionsYflip();
     void OnOptionsRotate();
     void OnHelpHomepage();
     void OnMakerSite();
 
-    // One tick of the frame's 100 ms animation timer.
+    // One tick of the frame's 100 ms animation timer. With Smooth motion the play goes on by
+    // the time that passed since it last went on, as at each picture of a running move.
     void OnAnimationTick();
+    // Smooth motion and Move speed as chosen.
+    const MotionOptions& motion() const { return motion_; }
+    // The view's own timer that draws a running move at the screen's pace with Smooth motion;
+    // idle otherwise.
+    const QTimer& frameTimer() const { return frameTimer_; }
 
     // Renders the scene and writes the texts over it, reading the clock while playing: the
     // picture that a paint copies to the window's square (app/picture_square.h), at the device
@@ -136,6 +153,19 @@ private:
     // apart from the clock: a move, Undo, a new game, a transform, a pause, a hint, the win.
     void announceBoardChange();
     BoardFacts boardFacts() const;
+    // A move key or a click: the move begun, and with Smooth motion drawn at once a picture
+    // ahead, the moment that picture will be on the screen.
+    void beginMove(MoveDirection direction);
+    // With Smooth motion: the play goes on by the time since it last went on (none when it
+    // was at rest since).
+    void advanceByClock();
+    // The play went on by ms milliseconds; a win it made is shown.
+    void advancePlay(int ms);
+    // The pace of a running move's pictures on the view's screen.
+    int frameInterval() const;
+    // The frame timer runs exactly while a move runs with Smooth motion and the play is not
+    // paused.
+    void paceFrames();
 
     friend struct GameViewTestAccess;
 
@@ -163,6 +193,10 @@ private:
     BoardFacts announcedFacts_;  // what the last announced description told
     QElapsedTimer sinceActivation_;  // since the window last became the active one
     SceneFrameCache sceneCache_;
+    MotionOptions motion_;       // read from the profile with the display options
+    QTimer frameTimer_;          // a running move's pictures with Smooth motion
+    QElapsedTimer sinceAdvance_;  // since the play last went on, with Smooth motion
+    bool clockAtRest_ = true;     // the play was at rest when it last went on or changed
     int repaintRequests_ = 0;
     int clockRepaintRequests_ = 0;
     int descriptionAnnouncements_ = 0;

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 #include <cassert>
 #include <optional>
 #include <vector>
 
+#include "app/tick_pace.h"
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "core/solver.h"
@@ -133,7 +135,10 @@ void PlayController::startMove(MoveDirection direction)
     clearHint();
     prepareMove(playState.liveBalls, direction);
     playState.moveFrame = 0;
+    playState.moveBetween = 0;
     playState.moveDirection = direction;
+    moveMs_ = moveMilliseconds(moveSpeed_);
+    moveElapsed_ = 0;
     frontEnd_.repaint();
 }
 
@@ -226,22 +231,33 @@ std::string PlayController::progressText() const
     return QCoreApplication::translate("StatusBar", "Moves %1 \u00b7 Shortest %2").arg(moves).arg(shortest_).toStdString();
 }
 
-bool PlayController::tick()
+bool PlayController::tick() { return advance(tickMilliseconds); }
+
+bool PlayController::advance(int ms)
 {
-    // Paused, nothing moves and nothing shows: a move under way waits at its frame.
+    // Paused, nothing moves and nothing shows: a move under way waits at its moment.
     if (paused_)
         return false;
-    if (help_.tick())
-        frontEnd_.repaint();
+    tickCarry_ += std::max(ms, 0);
+    for (; tickCarry_ >= tickMilliseconds; tickCarry_ -= tickMilliseconds)
+        if (help_.tick())
+            frontEnd_.repaint();
     const bool moving = playState.moveDirection != MoveNone;
     if (moving) {
         assert(playState.moveFrame >= 0 && playState.moveFrame < moveTicks);
-        playState.moveFrame = static_cast<std::int8_t>((playState.moveFrame + 1) % moveTicks);
-        if (playState.moveFrame == 0) {
+        moveElapsed_ += std::max(ms, 0);
+        if (moveElapsed_ >= moveMs_) {
             // Worked out afresh: Undo, Restart or New may have changed the balls meanwhile.
             applyMove(playState.liveBalls, playState.moveDirection);
             playState.moveDirection = MoveNone;
+            playState.moveFrame = 0;
+            playState.moveBetween = 0;
             history_.moveApplied(encodeState(playState.liveBalls));
+        } else {
+            // In whole numbers, so that a whole number of frames gives a between of exactly 0.
+            const std::int64_t frames = std::int64_t{moveElapsed_} * moveTicks;
+            playState.moveFrame = static_cast<std::int8_t>(frames / moveMs_);
+            playState.moveBetween = static_cast<float>(frames % moveMs_) / static_cast<float>(moveMs_);
         }
     }
     if (moving)
@@ -251,7 +267,7 @@ bool PlayController::tick()
         // nothing.
         frontEnd_.repaintClock();
     // Encoded in place, as every position of the play is: the sets stand in the code's order.
-    if (playState.playing && playState.moveFrame == 0 &&
+    if (playState.playing && playState.moveDirection == MoveNone &&
         encodeState(playState.goalBalls) == encodeState(playState.liveBalls)) {
         // Cleared before the win is shown: its dialog's nested loop keeps ticking, and those
         // ticks must neither report the win again nor move the clock. The winning move took any

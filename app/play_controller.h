@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/motion_options.h"
 #include "app/play_front_end.h"
 #include "app/play_help.h"
 #include "app/play_history.h"
@@ -92,6 +93,12 @@ public:
     // nothing. The win waits for the move to end: the goal is only found once no move is
     // animated. Returns whether this tick won the game (its dialog already shown).
     bool tick();
+    // The same for ms milliseconds of play (a tick is tickMilliseconds): a running move goes
+    // on by that time at its speed, to the moment between its frames that it reaches, and the
+    // hint's and Solve's ticks come every tickMilliseconds of it.
+    bool advance(int ms);
+    // The speed of the moves started from now on (a running one keeps its own).
+    void setMoveSpeed(MoveSpeed speed) { moveSpeed_ = speed; }
 
     // Mirrors or turns the play: board, balls, slots, codes and every entry of the history.
     // Refused while a move is animated (its blocked balls were worked out for the untransformed
@@ -129,4 +136,8 @@ private:
     bool paused_ = false;
     std::int64_t pausedAt_ = 0;        // UTC seconds
     bool toldRecordNotSaved_ = false;  // the player has seen why a time was not stored
+    MoveSpeed moveSpeed_ = MoveSpeed::Normal;
+    int moveMs_ = 0;       // how long the running move takes, fixed at its start
+    int moveElapsed_ = 0;  // milliseconds of the running move gone by
+    int tickCarry_ = 0;    // milliseconds of play toward the next tick of the help
 };

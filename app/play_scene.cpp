@@ -14,6 +14,7 @@ Scene sceneOf(const PlayState& play, const DisplayOptions& options, int devicePi
     scene.balls = sceneBalls(play.liveBalls);
     scene.move.direction = play.moveDirection;
     scene.move.frame = play.moveFrame;
+    scene.move.between = play.moveBetween;
     for (std::size_t color = 0; color < scene.move.block.size(); ++color)
         scene.move.block[color] = play.moveBlock[color];
     scene.viewAngle = options.viewAngle();

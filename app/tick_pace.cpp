@@ -1,5 +1,8 @@
 #include "app/tick_pace.h"
 
+#include <algorithm>
+#include <cmath>
+
 int nextTickMilliseconds(bool atRest, std::int64_t msSinceEpoch)
 {
     if (!atRest)
@@ -9,4 +12,12 @@ int nextTickMilliseconds(bool atRest, std::int64_t msSinceEpoch)
     if (intoSecond < 0)
         intoSecond += 1000;
     return 1000 - intoSecond + restingTickLateness;
+}
+
+int frameMilliseconds(double refreshHz)
+{
+    const double hz = refreshHz > 0 && std::isfinite(refreshHz) ? std::min(refreshHz, smoothFramesPerSecond)
+                                                                 : smoothFramesPerSecond;
+    // Rounded up: a timer a little slower than the screen never draws more than it shows.
+    return static_cast<int>(std::ceil(1000.0 / hz));
 }

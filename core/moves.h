@@ -10,8 +10,9 @@
 using MoveDirection = std::int8_t;
 enum : MoveDirection { MoveNone = 0, MoveUp = 1, MoveDown = 2, MoveLeft = 3, MoveRight = 4 };
 
-// Ticks of the 100 ms animation timer per move: a move's frame runs 0 to moveTicks - 1 while
-// it is animated, and the tick that would make it moveTicks applies the move instead.
+// Frames of a move: a move's frame runs 0 to moveTicks - 1 while it is animated, and the moment
+// that would make it moveTicks applies the move instead. At the normal speed a frame lasts one
+// 100 ms tick of the animation timer; drawn smoothly, the moments between frames are drawn too.
 inline constexpr int moveTicks = 8;
 
 // Moves the balls of the set on the board being played, direction 1 to 4. A ball stays where

@@ -25,6 +25,7 @@ struct PlayState {
     // (app/play_history.h).
     MoveDirection moveDirection = MoveNone;  // the move being animated, MoveNone when idle
     std::int8_t moveFrame = 0;               // 0 to 7; 0 when idle
+    float moveBetween = 0;                   // 0 to < 1 of the way to the next frame; 0 when idle
     bool playing = true;                     // the clock runs and the win test is armed
     std::int64_t startTime = 0;              // UTC, whole seconds since the epoch
     std::int64_t clockTime = 0;              // last clock reading, taken by painting while playing

@@ -87,7 +87,7 @@ void drawScene(const Scene& scene)
     glTranslated(0, 0, -cameraDistance(scene.board.size));
     glRotatef(scene.viewAngle, 1, 0, 0);
     // Inside the view turn, so the board tilts about its own axes.
-    const MoveTilt tilt = moveTilt(scene.move.direction, scene.move.frame);
+    const MoveTilt tilt = moveTiltAt(scene.move.direction, movePhase(scene.move));
     if (tilt.axisX != 0 || tilt.axisY != 0)
         glRotatef(tilt.degrees, tilt.axisX, tilt.axisY, 0);
 

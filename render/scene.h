@@ -47,6 +47,10 @@ struct SceneMove {
     int frame = 0;                       // 0 ... moveTicks - 1; any other frame is drawn as 0
     // By colour: 0 the ball steps; 1 a wall holds it; k + 1 the ball ahead (value k) holds it.
     std::array<std::int8_t, 3> block{};
+    // How far the move is from frame to frame + 1, 0 ... < 1: a moment between two frames, drawn
+    // by smooth motion (render/ball_motion.h, movePhase); 0 on every frame of a move drawn
+    // frame by frame. Any other value is drawn as 0.
+    float between = 0;
     bool operator==(const SceneMove&) const = default;
 };
 

@@ -1222,6 +1222,22 @@ der Homepage des Programms.</translation>
         <source>&amp;Full screen</source>
         <translation>&amp;Vollbild</translation>
     </message>
+    <message>
+        <source>&amp;Smooth motion</source>
+        <translation>Flüssige &amp;Animation</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Normal</source>
+        <translation>Zugtempo: &amp;Normal</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Instant</source>
+        <translation>Zugtempo: S&amp;ofort</translation>
+    </message>
+    <message>
+        <source>Move speed: F&amp;ast</source>
+        <translation>Zugtempo: Schne&amp;ll</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

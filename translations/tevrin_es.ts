@@ -1222,6 +1222,22 @@ para ver las novedades.</translation>
         <source>&amp;Full screen</source>
         <translation>&amp;Pantalla completa</translation>
     </message>
+    <message>
+        <source>&amp;Smooth motion</source>
+        <translation>Movimiento &amp;suave</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Normal</source>
+        <translation>Velocidad: &amp;normal</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Instant</source>
+        <translation>Velocidad: &amp;instantánea</translation>
+    </message>
+    <message>
+        <source>Move speed: F&amp;ast</source>
+        <translation>Velocidad: &amp;rápida</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -1222,6 +1222,22 @@ sur le site du programme.</translation>
         <source>&amp;Full screen</source>
         <translation>&amp;Plein écran</translation>
     </message>
+    <message>
+        <source>&amp;Smooth motion</source>
+        <translation>Animation &amp;fluide</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Normal</source>
+        <translation>Vitesse des coups&#xa0;: nor&amp;male</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Instant</source>
+        <translation>Vitesse des coups&#xa0;: &amp;instantanée</translation>
+    </message>
+    <message>
+        <source>Move speed: F&amp;ast</source>
+        <translation>Vitesse des coups&#xa0;: r&amp;apide</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -1239,6 +1239,22 @@ na stronie programu.</translation>
         <source>&amp;Full screen</source>
         <translation>Pełny &amp;ekran</translation>
     </message>
+    <message>
+        <source>&amp;Smooth motion</source>
+        <translation>Płynny &amp;ruch</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Normal</source>
+        <translation>Tempo ruchu: &amp;normalne</translation>
+    </message>
+    <message>
+        <source>Move speed: &amp;Instant</source>
+        <translation>Tempo ruchu: na&amp;tychmiastowe</translation>
+    </message>
+    <message>
+        <source>Move speed: F&amp;ast</source>
+        <translation>Tempo ruchu: &amp;szybkie</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

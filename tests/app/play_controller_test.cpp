@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 // The play controller: the animation of a move and its ticks, the win, the clock, pause and its
 // guards. No window: the fixture's fake front end answers.
 #include "core/levels.h"
@@ -581,6 +584,98 @@ TEST_F(PlayControllerTest, TheProgressCountsMovesThatUndoAndRedoChange)
     const auto stuck = parseGameLine("3000102020100" "5000 Corridor");
     play(*stuck);
     EXPECT_EQ(controller.progressText(), "Moves 0 \u00b7 No solution");
+}
+
+// ---- Move speed and the moments between frames.
+
+struct SpeedCase {
+    const char* name;
+    MoveSpeed speed;
+    int stillMovingAfter;  // ms of play after which the move still runs; -1: none
+    int doneAfter;         // ms of play after which it is applied
+};
+std::ostream& operator<<(std::ostream& out, const SpeedCase& c) { return out << c.name; }
+
+class MoveSpeedTest : public PlayControllerTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(MoveSpeedTest, AMoveEndsAfterItsTimeOfPlayAndTheClockIsUnchanged)
+{
+    const SpeedCase& c = GetParam();
+    play(diagonal);
+    controller.setMoveSpeed(c.speed);
+    const std::int64_t clockBefore = controller.readClock();
+    controller.beginMove(MoveRight);
+    ASSERT_EQ(playState.moveDirection, MoveRight);
+    int played = 0;
+    if (c.stillMovingAfter >= 0) {
+        controller.advance(c.stillMovingAfter);
+        played = c.stillMovingAfter;
+        EXPECT_EQ(playState.moveDirection, MoveRight) << "after " << played << " ms";
+        EXPECT_EQ(cellsOf(playState.liveBalls), "0,0 1,1 2,2");
+    }
+    controller.advance(c.doneAfter - played);
+    EXPECT_EQ(playState.moveDirection, MoveNone) << "after " << c.doneAfter << " ms";
+    EXPECT_EQ(playState.moveFrame, 0);
+    EXPECT_EQ(playState.moveBetween, 0.0f);
+    EXPECT_EQ(cellsOf(playState.liveBalls), "1,0 2,1 2,2");
+    EXPECT_EQ(controller.history().moveCount(), 1);
+    EXPECT_EQ(controller.readClock(), clockBefore) << "the fake clock stood still: no move changes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, MoveSpeedTest,
+    ::testing::Values(SpeedCase{"Normal", MoveSpeed::Normal, 799, 800},
+                      SpeedCase{"Fast", MoveSpeed::Fast, 399, 400},
+                      SpeedCase{"InstantOnTheNextPicture", MoveSpeed::Instant, -1, 0}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(PlayControllerTest, AMoveGoesThroughTheMomentsBetweenItsFrames)
+{
+    play(diagonal);
+    controller.beginMove(MoveRight);
+    struct Moment {
+        int ms;  // of play since the last
+        int frame;
+        float between;
+    };
+    // At the normal speed a frame is 100 ms: whole ticks land on frames exactly.
+    const Moment moments[] = {{17, 0, 0.17f}, {33, 0, 0.5f}, {50, 1, 0}, {250, 3, 0.5f}, {50, 4, 0}, {399, 7, 0.99f}};
+    for (const Moment& m : moments) {
+        frontEnd.repaints = 0;
+        controller.advance(m.ms);
+        EXPECT_EQ(playState.moveDirection, MoveRight);
+        EXPECT_EQ(playState.moveFrame, m.frame);
+        EXPECT_NEAR(playState.moveBetween, m.between, 1e-6f);
+        EXPECT_EQ(frontEnd.repaints, 1) << "each moment is drawn";
+    }
+    controller.advance(1);
+    EXPECT_EQ(playState.moveDirection, MoveNone);
+    EXPECT_EQ(cellsOf(playState.liveBalls), "1,0 2,1 2,2");
+}
+
+TEST_F(PlayControllerTest, TicksStepWholeFramesWithNothingBetween)
+{
+    play(diagonal);
+    controller.beginMove(MoveRight);
+    for (int frame = 1; frame < moveTicks; ++frame) {
+        ticks(1);
+        EXPECT_EQ(playState.moveFrame, frame);
+        EXPECT_EQ(playState.moveBetween, 0.0f);
+    }
+}
+
+TEST_F(PlayControllerTest, FastTicksStepTwoFrames)
+{
+    play(diagonal);
+    controller.setMoveSpeed(MoveSpeed::Fast);
+    controller.beginMove(MoveRight);
+    for (int frame : {2, 4, 6}) {
+        ticks(1);
+        EXPECT_EQ(playState.moveFrame, frame);
+        EXPECT_EQ(playState.moveBetween, 0.0f);
+    }
+    ticks(1);
+    EXPECT_EQ(playState.moveDirection, MoveNone);
 }
 
 }  // namespace

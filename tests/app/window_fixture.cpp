@@ -7,6 +7,7 @@
 #include "app/desktop_front_end.h"
 #include "app/game_app.h"
 #include "core/play_state.h"
+#include "platform/profile.h"
 #include "platform/scene_context.h"
 #include "tests/app/window_test_access.h"
 
@@ -37,6 +38,9 @@ private:
 void WindowTest::SetUp()
 {
     TempProfileTest::SetUp();
+    // Each tick of these tests is one frame of a move, as the window draws it with Smooth
+    // motion off; a test of Smooth motion turns it on before it makes its frame.
+    ASSERT_TRUE(profileWriteInt("game", "smooth", 0).ok());
     playState = PlayState{};
     setSceneScale(1);
     dialogCloser_.setInterval(5);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -129,6 +130,114 @@ TEST(MoveTilt, NoMoveNoTilt)
             EXPECT_EQ(tilt.axisX, 0.0f);
             EXPECT_EQ(tilt.axisY, 0.0f);
         }
+}
+
+// ---- The moments between frames, as Smooth motion draws them.
+
+// What the curves give at a phase: a ball's offset for each block value, and the tilt.
+struct PhaseValues {
+    float offset[4];
+    float tilt;
+};
+
+PhaseValues valuesAt(float phase)
+{
+    PhaseValues v{};
+    for (int k = 0; k < 4; ++k)
+        v.offset[k] = ballOffsetAt(phase, k);
+    v.tilt = moveTiltAt(MoveRight, phase).degrees;
+    return v;
+}
+
+// The frame's values as the frame-by-frame drawing has them, and the move's end.
+PhaseValues valuesOfFrame(int frame)
+{
+    PhaseValues v{};
+    for (int k = 0; k < 4; ++k)
+        v.offset[k] = frame < moveTicks ? ballOffset(frame, k) : (k == 0 ? 0.25f : 0.0f);
+    v.tilt = frame < moveTicks ? moveTilt(MoveRight, frame).degrees : 0.0f;
+    return v;
+}
+
+TEST(MovePhase, EveryFrameIsExactlyTheFrameByFrameValue)
+{
+    for (int frame = 0; frame < moveTicks; ++frame) {
+        const PhaseValues at = valuesAt(static_cast<float>(frame));
+        const PhaseValues want = valuesOfFrame(frame);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(at.offset[k], want.offset[k]) << "frame " << frame << ", k = " << k;
+        EXPECT_EQ(at.tilt, want.tilt) << "frame " << frame;
+    }
+}
+
+// Between frames f and f + 1 each value stays between the two frames' values, and rises or
+// falls steadily where they differ: sampled finely, never a step the other way.
+TEST(MovePhase, BetweenFramesTheCurveStaysBetweenItsNeighboursAndIsMonotone)
+{
+    constexpr int samples = 50;
+    for (int frame = 0; frame < moveTicks; ++frame) {
+        const PhaseValues from = valuesOfFrame(frame);
+        const PhaseValues to = valuesOfFrame(frame + 1);
+        PhaseValues last = from;
+        for (int i = 1; i < samples; ++i) {
+            const float phase = static_cast<float>(frame) + static_cast<float>(i) / samples;
+            const PhaseValues at = valuesAt(phase);
+            auto check = [&](float value, float a, float b, float before, const char* what) {
+                EXPECT_GE(value, std::min(a, b)) << what << " at phase " << phase;
+                EXPECT_LE(value, std::max(a, b)) << what << " at phase " << phase;
+                if (b > a) {
+                    EXPECT_GE(value, before) << what << " falls at phase " << phase;
+                } else if (b < a) {
+                    EXPECT_LE(value, before) << what << " rises at phase " << phase;
+                } else {
+                    EXPECT_EQ(value, a) << what << " leaves its level at phase " << phase;
+                }
+            };
+            for (int k = 0; k < 4; ++k)
+                check(at.offset[k], from.offset[k], to.offset[k], last.offset[k], "offset");
+            check(at.tilt, from.tilt, to.tilt, last.tilt, "tilt");
+            last = at;
+        }
+    }
+}
+
+TEST(MovePhase, TheCurveMovesBetweenFramesAndRunsIntoTheMovesEnd)
+{
+    // Half way from frame 3 to frame 4 a free ball is past frame 3 and short of frame 4.
+    EXPECT_GT(ballOffsetAt(3.5f, 0), ballOffset(3, 0));
+    EXPECT_LT(ballOffsetAt(3.5f, 0), ballOffset(4, 0));
+    // Close to the end a free ball is close to the next cell and the board close to level.
+    EXPECT_NEAR(ballOffsetAt(7.999f, 0), 0.25f, 1e-4f);
+    EXPECT_NEAR(moveTiltAt(MoveUp, 7.999f).degrees, 0.0f, 1e-2f);
+    // A moment into the move, the board has begun to tilt.
+    EXPECT_GT(moveTiltAt(MoveDown, 0.2f).degrees, 0.0f);
+}
+
+TEST(MovePhase, PhasesOutsideTheMoveAndBadBetweensCountAsFrameZero)
+{
+    for (float phase : {-0.5f, 8.0f, 9.25f, std::nanf(""), INFINITY, -INFINITY}) {
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(ballOffsetAt(phase, k), 0.0f) << "phase " << phase;
+        EXPECT_EQ(moveTiltAt(MoveLeft, phase).degrees, 0.0f) << "phase " << phase;
+    }
+    struct BetweenCase {
+        int frame;
+        float between;
+        float phase;
+    };
+    const BetweenCase cases[] = {{3, 0.25f, 3.25f}, {3, -0.1f, 3}, {3, 1.0f, 3}, {3, std::nanf(""), 3},
+                                 {8, 0.5f, 0},     {-1, 0.5f, 0}, {0, 0.5f, 0.5f}};
+    for (const BetweenCase& c : cases)
+        EXPECT_EQ(movePhase(SceneMove{MoveRight, c.frame, {}, c.between}), c.phase)
+            << "frame " << c.frame << ", between " << c.between;
+}
+
+TEST(MovePhase, BallCentreFollowsTheBetween)
+{
+    const SceneBall ball{1, 1, 1};
+    const BallCentre centre = ballCentre(ball, 3, SceneMove{MoveRight, 3, {}, 0.5f});
+    EXPECT_NEAR(centre.x, ballOffsetAt(3.5f, 0), 1e-7);
+    EXPECT_EQ(centre.y, 0.0);
 }
 
 }  // namespace
