@@ -306,6 +306,8 @@ bool PlayController::transform(PlayTransform kind)
 
 bool PlayController::atRest() const
 {
+    // A kept move waits only for a running one: it never keeps the play from rest on its own.
+    assert(keptMove_ == MoveNone || playState.moveDirection != MoveNone);
     // Paused, a tick does nothing at all, whatever waits for the resume.
     return paused_ || (playState.moveDirection == MoveNone && help_.idle());
 }
