@@ -156,12 +156,13 @@ TEST_F(FrameTest, TwoDownPressesAQuarterSecondApartWinTheOpenField)
     makeFrame("3001122202122fbe5 Open field");
     showActive();
     QTest::keyClick(frame.get(), Qt::Key_Down);
-    QTest::qWait(250);
+    // About 250 ms: two ticks of the frame's own timer into the move. The deadline only keeps a
+    // broken timer from hanging the test.
+    QDeadlineTimer deadline(10'000);
+    while (playState.moveFrame < 2 && !deadline.hasExpired())
+        QTest::qWait(5);
     ASSERT_EQ(playState.moveDirection, MoveDown) << "the first move still rolls";
     QTest::keyClick(frame.get(), Qt::Key_Down);
-    // Two moves of 800 ms on the frame's own timer; the deadline only keeps a broken timer from
-    // hanging the test.
-    QDeadlineTimer deadline(10'000);
     while (playState.playing && !deadline.hasExpired())
         QTest::qWait(20);
     EXPECT_FALSE(playState.playing) << "won";
