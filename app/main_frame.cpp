@@ -33,6 +33,8 @@ constexpr int statusMessageMs = 10'000;
 // stays as it is.
 QString menuText(const MenuEntry& entry) { return QCoreApplication::translate("Menu", entry.text); }
 
+bool isMoveCommand(int id) { return id == ID_MOVE_UP || id == ID_MOVE_DOWN || id == ID_MOVE_LEFT || id == ID_MOVE_RIGHT; }
+
 }  // namespace
 
 CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* application,
@@ -179,7 +181,14 @@ void CMainFrame::updateMenu(QMenu* menu)
     }
 }
 
-bool CMainFrame::sendCommand(int id) { return commands_.execute(id); }
+bool CMainFrame::sendCommand(int id)
+{
+    // A command carried out in place of a move asked for during the running one: that move is
+    // not played. Dropped before the command, whose dialog may tick the play on meanwhile.
+    if (!isMoveCommand(id) && commands_.query(id).enabled())
+        view_.controller().dropKeptMove();
+    return commands_.execute(id);
+}
 
 CommandState CMainFrame::commandState(int id) const { return commands_.query(id); }
 
@@ -263,13 +272,14 @@ void CMainFrame::stopAnimationTimer() { animationTimer_.stop(); }
 
 void CMainFrame::changeEvent(QEvent* event)
 {
-    // Minimised, nothing ticks: a running move freezes at its frame and goes on after the
-    // restore. Any other change of state or activation starts the timer if it is not running;
-    // being deactivated does not stop it.
+    // Minimised, nothing ticks and the play pauses (the controller decides whether it does): a
+    // running move freezes at its frame and goes on after the resume. Any other change of state
+    // or activation starts the timer if it is not running; being deactivated does not stop it.
     if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange) {
-        if (isMinimized())
+        if (isMinimized()) {
             stopAnimationTimer();
-        else if (isVisible())
+            view_.controller().windowMinimised();
+        } else if (isVisible())
             startAnimationTimer();
     }
     QMainWindow::changeEvent(event);

@@ -40,7 +40,8 @@ public:
 
     // Offers the command to the view, then the frame, then the application, after asking
     // their update handlers: a disabled command is not carried out. This is also how a
-    // command with neither menu item nor key (ID_VIEW_TURN) is reached. Returns whether it
+    // command with neither menu item nor key (ID_VIEW_TURN) is reached. A command carried out
+    // that is not a move drops the move kept for the end of a running one. Returns whether it
     // was carried out.
     bool sendCommand(int id);
 

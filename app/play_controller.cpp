@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/tick_pace.h"
@@ -37,6 +38,7 @@ PlayController::PlayController(PlayFrontEnd& frontEnd) : frontEnd_(frontEnd)
 void PlayController::playGame(const Game& game)
 {
     ++plays_;
+    dropKeptMove();
     startGame(game);
     playState.gameName = game.name;
     playState.gameKey = buildGameKey(game);
@@ -77,6 +79,7 @@ void PlayController::clearHint()
 
 void PlayController::restart()
 {
+    dropKeptMove();
     if (paused_)
         return;
     stopHelp();
@@ -99,6 +102,7 @@ void PlayController::showStep(const PlayHistory::Step& step)
 
 void PlayController::undo()
 {
+    dropKeptMove();
     if (!undoEnabled())
         return;
     stopHelp();
@@ -109,6 +113,7 @@ bool PlayController::undoEnabled() const { return !paused_ && history_.canUndo()
 
 void PlayController::redo()
 {
+    dropKeptMove();
     if (!redoEnabled())
         return;
     // Redo leaves Solve playing; only a hint would point from the position it leaves.
@@ -130,8 +135,11 @@ void PlayController::beginMove(MoveDirection direction)
 
 void PlayController::startMove(MoveDirection direction)
 {
-    if (playState.moveDirection != MoveNone)
+    if (playState.moveDirection != MoveNone) {
+        // The last one asked for wins; nothing shows of it until it starts.
+        keptMove_ = direction;
         return;
+    }
     clearHint();
     prepareMove(playState.liveBalls, direction);
     playState.moveFrame = 0;
@@ -152,6 +160,7 @@ bool PlayController::hintEnabled() const
 
 void PlayController::showHint()
 {
+    dropKeptMove();
     if (!hintEnabled())
         return;
     // The search gets its own copy of the board: the play goes on while it runs.
@@ -190,6 +199,7 @@ bool PlayController::solveEnabled() const
 
 void PlayController::solve()
 {
+    dropKeptMove();
     if (help_.solving()) {
         help_.stop();
         return;
@@ -207,6 +217,7 @@ bool PlayController::pauseEnabled() const { return paused_ || playState.playing;
 
 void PlayController::togglePause()
 {
+    dropKeptMove();
     if (paused_) {
         // The paused span is taken out of the play's time by starting its clock that much later.
         playState.startTime += frontEnd_.now() - pausedAt_;
@@ -221,6 +232,12 @@ void PlayController::togglePause()
     paused_ = true;
     stopHelp();
     frontEnd_.repaint();
+}
+
+void PlayController::windowMinimised()
+{
+    if (!paused_ && pauseEnabled())
+        togglePause();
 }
 
 std::string PlayController::progressText() const
@@ -274,17 +291,24 @@ bool PlayController::advance(int ms)
         // hint away, so stopping Solve is all the help needs.
         playState.playing = false;
         help_.stop();
+        // A key pressed during the winning move would roll the balls off their slots.
+        dropKeptMove();
         finishWin();
         return true;
     }
-    if (playState.moveDirection == MoveNone)
-        if (const MoveDirection next = help_.nextSolveMove(); next != MoveNone)
+    if (playState.moveDirection == MoveNone) {
+        // A kept move stopped Solve when it was asked for.
+        if (keptMove_ != MoveNone)
+            startMove(std::exchange(keptMove_, MoveNone));
+        else if (const MoveDirection next = help_.nextSolveMove(); next != MoveNone)
             startMove(next);
+    }
     return false;
 }
 
 bool PlayController::transform(PlayTransform kind)
 {
+    dropKeptMove();
     if (playState.moveDirection != MoveNone || paused_)
         return false;
     transformBoard(kind);
@@ -298,6 +322,8 @@ bool PlayController::transform(PlayTransform kind)
 
 bool PlayController::atRest() const
 {
+    // A kept move waits only for a running one: it never keeps the play from rest on its own.
+    assert(keptMove_ == MoveNone || playState.moveDirection != MoveNone);
     // Paused, a tick does nothing at all, whatever waits for the resume.
     return paused_ || (playState.moveDirection == MoveNone && help_.idle());
 }

@@ -53,8 +53,16 @@ public:
     bool redoEnabled() const;
 
     // A move the player asks for (a key, a click): while paused it only resumes the play; it
-    // stops Solve; then it starts animating when no move is animated, and is dropped otherwise.
+    // stops Solve; then it starts animating when no move is animated. While one is, it is kept
+    // in place of any move kept before (one move, never a queue) and starts on the tick that
+    // ends the running move, unless that move wins.
     void beginMove(MoveDirection direction);
+    // The move kept for the end of the running one; MoveNone when there is none. There is none
+    // while no move is animated.
+    MoveDirection keptMove() const { return keptMove_; }
+    // Any command but a move: the player asked for something else, so a kept move is not
+    // played. Every command of the controller drops it itself.
+    void dropKeptMove() { keptMove_ = MoveNone; }
 
     // Game > Hint: the first move of a shortest solution from the position on the board, shown
     // for hintTicks ticks or until the next move; where the goal cannot be reached any more, a
@@ -76,6 +84,10 @@ public:
     void togglePause();
     bool pauseEnabled() const;
     bool paused() const { return paused_; }
+    // The window was minimised: a play whose clock runs pauses as Pause would, and stays paused
+    // when the window comes back, until Pause or a move key. A game won, or paused already, is
+    // left as it is.
+    void windowMinimised();
     // Nothing runs on ticks: paused, or no move is animated, no hint counts down and Solve plays
     // no moves. A tick can then change only the clock's second.
     bool atRest() const;
@@ -134,6 +146,7 @@ private:
     int shortest_ = -1;                // moves of a shortest solution from the start
     std::uint64_t plays_ = 0;          // plays begun in the run: which one a hint was asked in
     bool paused_ = false;
+    MoveDirection keptMove_ = MoveNone;  // asked for while a move runs, played when it ends
     std::int64_t pausedAt_ = 0;        // UTC seconds
     bool toldRecordNotSaved_ = false;  // the player has seen why a time was not stored
     MoveSpeed moveSpeed_ = MoveSpeed::Normal;

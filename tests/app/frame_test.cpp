@@ -239,6 +239,64 @@ INSTANTIATE_TEST_SUITE_P(Keys, ArrowKeyTest,
                                            KeyCase{Qt::Key_Left, MoveLeft},
                                            KeyCase{Qt::Key_Right, MoveRight}));
 
+TEST_F(FrameTest, TwoDownPressesAQuarterSecondApartWinTheOpenField)
+{
+    makeFrame("3001122202122fbe5 Open field");
+    showActive();
+    QTest::keyClick(frame.get(), Qt::Key_Down);
+    // About 250 ms: two ticks of the frame's own timer into the move. The deadline only keeps a
+    // broken timer from hanging the test.
+    QDeadlineTimer deadline(10'000);
+    while (playState.moveFrame < 2 && !deadline.hasExpired())
+        QTest::qWait(5);
+    ASSERT_EQ(playState.moveDirection, MoveDown) << "the first move still rolls";
+    QTest::keyClick(frame.get(), Qt::Key_Down);
+    while (playState.playing && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_FALSE(playState.playing) << "won";
+    EXPECT_EQ(view().controller().history().moveCount(), 2);
+}
+
+// The commands the window carries out beside the play's own (which drop a kept move in the
+// controller) drop it too.
+class WindowCommandDropsKeptMoveTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowCommandDropsKeptMoveTest, TheMoveKeptDuringAMoveIsNotPlayed)
+{
+    makeFrame(openFieldLine);
+    frame->sendCommand(ID_MOVE_RIGHT);
+    ticks(2);
+    frame->sendCommand(ID_MOVE_DOWN);
+    ASSERT_EQ(view().controller().keptMove(), MoveDown);
+
+    ASSERT_TRUE(frame->sendCommand(GetParam()));
+
+    EXPECT_EQ(view().controller().keptMove(), MoveNone);
+    ticks(moveTicks);
+    EXPECT_EQ(playState.moveDirection, MoveNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WindowCommandDropsKeptMoveTest,
+                         ::testing::Values(ID_GAME_COPY, ID_OPTIONS_COLOR, ID_OPTIONS_BW, ID_OPTIONS_MARKS,
+                                           ID_VIEW_TURN, ID_OPTIONS_ROTATE));
+
+TEST_F(FrameTest, MinimisingPausesThePlayAndStopsTheClock)
+{
+    CMainFrame& f = makeFrame(openFieldLine);
+    f.show();
+    now += 3;
+    const std::int64_t shown = view().controller().readClock();
+    f.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(view().controller().paused());
+    now += 10;
+    f.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(view().controller().paused()) << "back, the paused picture shows until P or a move key";
+    EXPECT_EQ(view().controller().readClock(), shown);
+    EXPECT_TRUE(f.sendCommand(ID_MOVE_DOWN));
+    EXPECT_FALSE(view().controller().paused());
+    EXPECT_EQ(playState.moveDirection, MoveNone) << "the key only resumes";
+}
+
 TEST_F(FrameTest, EscUndoesOnlyWhileUndoIsEnabled)
 {
     makeFrame(openFieldLine);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 // The play controller: the animation of a move and its ticks, the win, the clock, pause and its
 // guards. No window: the fixture's fake front end answers.
@@ -60,6 +62,7 @@ struct TransitionCase {
     int nextFrame;
     int repaints;
     bool applied;  // the balls of the running move have stepped
+    MoveDirection kept;  // the move kept for the end of the running one
 };
 
 class AnimationStateTest : public PlayControllerTest,
@@ -87,20 +90,21 @@ TEST_P(AnimationStateTest, FollowsTheTable)
     EXPECT_EQ(frontEnd.repaints, c.repaints);
     EXPECT_EQ(cellsOf(playState.liveBalls), c.applied ? "1,0 2,1 2,2" : "0,0 1,1 2,2");
     EXPECT_EQ(controller.history().positions().size(), c.applied ? 2u : 1u);
+    EXPECT_EQ(controller.keptMove(), c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Transitions, AnimationStateTest,
     ::testing::Values(
-        TransitionCase{"IdleMove", MoveNone, 0, false, MoveLeft, 0, 1, false},
-        TransitionCase{"MoveDroppedAtFrame0", MoveRight, 0, false, MoveRight, 0, 0, false},
-        TransitionCase{"MoveDroppedAtFrame3", MoveRight, 3, false, MoveRight, 3, 0, false},
-        TransitionCase{"MoveDroppedAtFrame4", MoveRight, 4, false, MoveRight, 4, 0, false},
-        TransitionCase{"MoveDroppedAtFrame7", MoveRight, 7, false, MoveRight, 7, 0, false},
-        TransitionCase{"TickAtFrame0", MoveRight, 0, true, MoveRight, 1, 1, false},
-        TransitionCase{"TickAtFrame6", MoveRight, 6, true, MoveRight, 7, 1, false},
-        TransitionCase{"TickAtFrame7Applies", MoveRight, 7, true, MoveNone, 0, 1, true},
-        TransitionCase{"IdleTick", MoveNone, 0, true, MoveNone, 0, 0, false}),
+        TransitionCase{"IdleMove", MoveNone, 0, false, MoveLeft, 0, 1, false, MoveNone},
+        TransitionCase{"MoveKeptAtFrame0", MoveRight, 0, false, MoveRight, 0, 0, false, MoveLeft},
+        TransitionCase{"MoveKeptAtFrame3", MoveRight, 3, false, MoveRight, 3, 0, false, MoveLeft},
+        TransitionCase{"MoveKeptAtFrame4", MoveRight, 4, false, MoveRight, 4, 0, false, MoveLeft},
+        TransitionCase{"MoveKeptAtFrame7", MoveRight, 7, false, MoveRight, 7, 0, false, MoveLeft},
+        TransitionCase{"TickAtFrame0", MoveRight, 0, true, MoveRight, 1, 1, false, MoveNone},
+        TransitionCase{"TickAtFrame6", MoveRight, 6, true, MoveRight, 7, 1, false, MoveNone},
+        TransitionCase{"TickAtFrame7Applies", MoveRight, 7, true, MoveNone, 0, 1, true, MoveNone},
+        TransitionCase{"IdleTick", MoveNone, 0, true, MoveNone, 0, 0, false, MoveNone}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // At rest the view is painted only for what changed: the clock's second, once, or the end of
@@ -429,6 +433,176 @@ TEST_F(PlayControllerTest, AWinBeforeAnyPaintShowsNoTime)
     EXPECT_EQ(frontEnd.reports[0].seconds, 0);
 }
 
+// ---- A move asked for while one runs.
+
+TEST_F(PlayControllerTest, TwoDownPressesAQuarterSecondApartWinTheOpenField)
+{
+    const std::unique_ptr<Game> openField = parseGameLine("3001122202122fbe5 Open field");
+    ASSERT_TRUE(openField);
+    play(*openField);
+    controller.beginMove(MoveDown);
+    ticks(2);  // 250 ms at a tick every 100 ms: the first move still rolls
+    controller.beginMove(MoveDown);
+    ticks(2 * moveTicks - 2);
+
+    EXPECT_EQ(controller.history().moveCount(), 2);
+    EXPECT_EQ(controller.progressText(), "Moves 2 \u00b7 Shortest 2");
+    ASSERT_EQ(frontEnd.reports.size(), 1u);
+    EXPECT_FALSE(playState.playing);
+}
+
+// A script of the player's keys ("R", "L", "U", "D") and the timer's ticks ("."), from the
+// diagonal; then ticks until nothing moves.
+struct KeptMoveCase {
+    const char* name;
+    std::string script;
+    std::string history;
+};
+
+class KeptMoveTest : public PlayControllerTest, public ::testing::WithParamInterface<KeptMoveCase> {};
+
+TEST_P(KeptMoveTest, OneMoveIsKeptAndPlayedWhenTheRunningOneEnds)
+{
+    play(diagonal);
+    for (char step : GetParam().script) {
+        switch (step) {
+        case 'R': controller.beginMove(MoveRight); break;
+        case 'L': controller.beginMove(MoveLeft); break;
+        case 'U': controller.beginMove(MoveUp); break;
+        case 'D': controller.beginMove(MoveDown); break;
+        default: ticks(1); break;
+        }
+    }
+    tickUntilQuiet();
+    EXPECT_EQ(historyCells(), GetParam().history);
+    EXPECT_EQ(controller.keptMove(), MoveNone);
+}
+
+// Right gives "1,0 2,1 2,2", then Down "1,1 2,1 2,2", then Left "0,1 1,1 1,2".
+const std::string rightThenDown = "0,0 1,1 2,2 | 1,0 2,1 2,2 | 1,1 2,1 2,2";
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, KeptMoveTest,
+    ::testing::Values(KeptMoveCase{"AtTheFirstFrame", "RD", rightThenDown},
+                      KeptMoveCase{"HalfWay", "R....D", rightThenDown},
+                      KeptMoveCase{"AtTheLastFrame", "R.......D", rightThenDown},
+                      KeptMoveCase{"TheLastOneWins", "R.L.U..D", rightThenDown},
+                      KeptMoveCase{"AFloodKeepsOneMoveNotAQueue", "R" + std::string(200, 'D'), rightThenDown},
+                      KeptMoveCase{"AFloodOverTwoMoves", "R..DDDD......DDDDLLLL", rightThenDown + " | 0,1 1,1 1,2"},
+                      KeptMoveCase{"AtRestAMoveStartsAtOnce", "R........D", rightThenDown}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(PlayControllerTest, AKeptMoveStartsOnTheTickThatEndsTheRunningOne)
+{
+    play(diagonal);
+    controller.beginMove(MoveRight);
+    controller.beginMove(MoveDown);
+    ticks(moveTicks - 1);
+    EXPECT_EQ(playState.moveDirection, MoveRight);
+    frontEnd.repaints = 0;
+    ticks(1);
+    EXPECT_EQ(historyCells(), "0,0 1,1 2,2 | 1,0 2,1 2,2");
+    EXPECT_EQ(playState.moveDirection, MoveDown);
+    EXPECT_EQ(playState.moveFrame, 0);
+    EXPECT_GE(frontEnd.repaints, 1);
+    EXPECT_EQ(controller.progressText(), "Moves 1 \u00b7 No solution") << "counted once it is applied";
+}
+
+TEST_F(PlayControllerTest, AMoveKeptDuringTheWinningMoveIsNotPlayed)
+{
+    play(oneMoveDown);
+    controller.beginMove(MoveDown);
+    controller.beginMove(MoveUp);
+    ticks(moveTicks);
+    ASSERT_EQ(frontEnd.reports.size(), 1u);
+    EXPECT_EQ(controller.keptMove(), MoveNone);
+    ticks(moveTicks);
+    EXPECT_EQ(playState.moveDirection, MoveNone);
+    EXPECT_EQ(cellsOf(playState.liveBalls), "0,2 1,2 2,2") << "the balls stay in their slots";
+}
+
+TEST_F(PlayControllerTest, AMoveKeyDuringSolveStopsItAndIsPlayedAfterItsMove)
+{
+    // Solved by Down, Down.
+    const std::unique_ptr<Game> openField = parseGameLine("3001122202122fbe5 Open field");
+    ASSERT_TRUE(openField);
+    play(*openField);
+    controller.solve();
+    ASSERT_TRUE(controller.solving());
+    ASSERT_EQ(playState.moveDirection, MoveDown);
+    ticks(2);
+    controller.beginMove(MoveLeft);
+    EXPECT_FALSE(controller.solving());
+    ticks(moveTicks - 2);
+    EXPECT_EQ(playState.moveDirection, MoveLeft) << "the key's move, not Solve's next";
+    tickUntilQuiet();
+    EXPECT_TRUE(frontEnd.reports.empty()) << "Solve's winning move was not played";
+}
+
+// Every other command acts at once, as it does at rest, and the kept move is not played: the
+// player asked for something else.
+struct DropsKeptMoveCase {
+    const char* name;
+    void (*command)(PlayController& play, GameChooser& list, FakeFrontEnd& frontEnd);
+};
+
+class DropsKeptMoveTest : public PlayControllerTest, public ::testing::WithParamInterface<DropsKeptMoveCase> {};
+
+TEST_P(DropsKeptMoveTest, TheCommandDropsTheKeptMove)
+{
+    // As for the paused commands: every command has something to do.
+    solveEveryLevel();
+    chooser.startFirstGame("");
+    frontEnd.chosenGame = 0;
+    chooser.newGame();
+    const std::optional<Solution> solution = solveFrom(playState.liveBalls);
+    ASSERT_TRUE(solution);
+    move(solution->moves[0]);
+    move(solution->moves[1]);
+    controller.undo();
+    ASSERT_TRUE(controller.undoEnabled() && controller.redoEnabled() && controller.restartEnabled());
+    ASSERT_TRUE(chooser.nextGameEnabled());
+    const MoveDirection running = solution->moves[1];
+    const MoveDirection kept = running == MoveUp ? MoveDown : MoveUp;
+    controller.beginMove(running);
+    ticks(3);
+    controller.beginMove(kept);
+    ASSERT_EQ(controller.keptMove(), kept);
+
+    GetParam().command(controller, chooser, frontEnd);
+
+    EXPECT_EQ(controller.keptMove(), MoveNone);
+    ticks(moveTicks);
+    EXPECT_NE(playState.moveDirection, kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DropsKeptMoveTest,
+    ::testing::Values(
+        DropsKeptMoveCase{"Undo", [](PlayController& p, GameChooser&, FakeFrontEnd&) { p.undo(); }},
+        DropsKeptMoveCase{"Redo", [](PlayController& p, GameChooser&, FakeFrontEnd&) { p.redo(); }},
+        DropsKeptMoveCase{"Restart", [](PlayController& p, GameChooser&, FakeFrontEnd&) { p.restart(); }},
+        DropsKeptMoveCase{"Hint", [](PlayController& p, GameChooser&, FakeFrontEnd&) { p.showHint(); }},
+        DropsKeptMoveCase{"Solve", [](PlayController& p, GameChooser&, FakeFrontEnd&) { p.solve(); }},
+        DropsKeptMoveCase{"Pause", [](PlayController& p, GameChooser&, FakeFrontEnd&) { p.togglePause(); }},
+        DropsKeptMoveCase{"PauseAndResume", [](PlayController& p, GameChooser&, FakeFrontEnd&) { p.togglePause(); p.togglePause(); }},
+        DropsKeptMoveCase{"Minimised", [](PlayController& p, GameChooser&, FakeFrontEnd&) { p.windowMinimised(); }},
+        DropsKeptMoveCase{"FlipX", [](PlayController& p, GameChooser&, FakeFrontEnd&) { std::ignore = p.transform(PlayTransform::FlipX); }},
+        DropsKeptMoveCase{"FlipY", [](PlayController& p, GameChooser&, FakeFrontEnd&) { std::ignore = p.transform(PlayTransform::FlipY); }},
+        DropsKeptMoveCase{"Rotate", [](PlayController& p, GameChooser&, FakeFrontEnd&) { std::ignore = p.transform(PlayTransform::Rotate); }},
+        DropsKeptMoveCase{"NewGame", [](PlayController&, GameChooser& l, FakeFrontEnd& f) { f.chosenGame = 1; l.newGame(); }},
+        DropsKeptMoveCase{"NextGame", [](PlayController&, GameChooser& l, FakeFrontEnd&) { l.nextGame(); }},
+        DropsKeptMoveCase{"BuiltInLevels", [](PlayController&, GameChooser& l, FakeFrontEnd&) { l.builtInLevels(); }},
+        DropsKeptMoveCase{"NewRandomGame", [](PlayController&, GameChooser& l, FakeFrontEnd& f) {
+                              f.randomGame = RandomGameRequest{3, Difficulty::Easy, 12345};
+                              l.newRandomGame();
+                          }},
+        DropsKeptMoveCase{"Paste", [](PlayController&, GameChooser& l, FakeFrontEnd& f) {
+                              f.clipboard = "3001122202122fbe5 Open field";
+                              l.pasteGame();
+                          }}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 // ---- Pause.
 
 TEST_F(PlayControllerTest, PausedTimeIsLeftOutOfTheStoredTime)
@@ -463,6 +637,61 @@ TEST_F(PlayControllerTest, WhilePausedAMoveWaitsAndAMoveKeyOnlyResumes)
     EXPECT_FALSE(controller.paused());
     ticks(moveTicks);
     EXPECT_EQ(historyCells(), "0,0 1,1 2,2 | 1,0 2,1 2,2") << "the Right move ended; the Down key only resumed";
+}
+
+// Minimised, a play whose clock runs pauses as Pause does, and comes back paused; a game won
+// or not started, or paused already, stays as it is.
+struct MinimisedCase {
+    const char* name;
+    void (*before)(PlayController& play);
+    bool paused;
+};
+
+class MinimisedTest : public PlayControllerTest, public ::testing::WithParamInterface<MinimisedCase> {};
+
+TEST_P(MinimisedTest, PausesOnlyAPlayWhoseClockRuns)
+{
+    const MinimisedCase& c = GetParam();
+    frontEnd.clock = 1000;
+    play(diagonal);
+    controller.startClock();
+    frontEnd.clock = 1003;
+    c.before(controller);
+    const std::int64_t shown = controller.readClock();
+    const int frame = playState.moveFrame;
+    const MoveDirection direction = playState.moveDirection;
+
+    controller.windowMinimised();
+    frontEnd.clock = 1013;  // ten seconds minimised
+    ticks(20);              // the timer stops while minimised; any tick after finds the play paused
+
+    EXPECT_EQ(controller.paused(), c.paused);
+    if (!c.paused)
+        return;
+    EXPECT_EQ(controller.readClock(), shown) << "the clock stands";
+    EXPECT_EQ(playState.moveFrame, frame) << "a move under way waits";
+    EXPECT_EQ(playState.moveDirection, direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, MinimisedTest,
+    ::testing::Values(MinimisedCase{"Playing", [](PlayController&) {}, true},
+                      MinimisedCase{"DuringAMove", [](PlayController& p) { p.beginMove(MoveRight); for (int i = 0; i < 3; ++i) p.tick(); }, true},
+                      MinimisedCase{"PausedAlready", [](PlayController& p) { p.togglePause(); }, true},
+                      MinimisedCase{"Won", [](PlayController&) { playState.playing = false; }, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(PlayControllerTest, BackFromMinimisedThePlayResumesOnPauseOrAMoveKey)
+{
+    play(diagonal);
+    controller.windowMinimised();
+    ASSERT_TRUE(controller.paused());
+    controller.beginMove(MoveRight);
+    EXPECT_FALSE(controller.paused());
+    EXPECT_EQ(playState.moveDirection, MoveNone) << "the key only resumes";
+    controller.windowMinimised();
+    controller.togglePause();
+    EXPECT_FALSE(controller.paused());
 }
 
 // Every command that changes the play is off while paused and does nothing: the play, the

@@ -214,6 +214,20 @@ TEST_F(WindowTest, ADoubleClickMakesOneMoveOnly)
     EXPECT_EQ(playState.moveDirection, MoveNone);
 }
 
+TEST_F(WindowTest, AClickDuringAMoveIsKeptForItsEnd)
+{
+    makeFrame(openFieldLine);
+    showActive();
+    QTest::qWait(activationPressMs);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(350, 200));
+    ticks(2);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(200, 350));
+    EXPECT_EQ(playState.moveDirection, MoveRight);
+    EXPECT_EQ(view().controller().keptMove(), MoveDown);
+    ticks(moveTicks - 2);
+    EXPECT_EQ(playState.moveDirection, MoveDown);
+}
+
 TEST_F(WindowTest, TheClickThatActivatesTheWindowDoesNotTilt)
 {
     makeFrame(openFieldLine);
