@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "dialogs/dialog_templates.h"
@@ -20,6 +21,7 @@
 #include "dialogs/template_widgets.h"
 #include "dialogs/text_fit.h"
 #include "dialogs/thumbnail.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -70,9 +72,11 @@ std::optional<ScrollCode> scrollCode(int sliderAction)
 
 Solvability unknownVerdict(std::size_t) { return Solvability::Unknown; }
 
-}  // namespace
+// The size the player last gave the dialog, in the profile's group "game"; 0 when none was.
+constexpr const char* keptWidthValue = "sgw";
+constexpr const char* keptHeightValue = "sgh";
 
-QSize selectGameChosenSize;
+}  // namespace
 
 CSelectGameDlg::CSelectGameDlg(GameSpan games, GameVerdicts verdicts, bool blackAndWhite, bool marks, QWidget* parent)
     : QDialog(parent ? parent : mainWindowOwner()),
@@ -116,7 +120,9 @@ bool CSelectGameDlg::OnInitDialog()
     }
     // The grid first, so that the selection is placed in the rows it shows.
     const ClientLimits limits = fitResizableDialog(*this, QSize(clientWidth + barWidth(), clientHeight));
-    resize(selectGameChosenSize.isValid() ? selectGameChosenSize.expandedTo(limits.least).boundedTo(limits.most) : limits.least);
+    resize(keptSizeWithin(QSize(profileReadInt("game", keptWidthValue, 0), profileReadInt("game", keptHeightValue, 0)),
+                          limits));
+    m_resizedByPlayer = false;
     layOutGrid();
     m_navigation.start(gameCount(), firstUnsolvedSolvableGame(m_games, m_verdicts.of));
     wantVerdictsOfShownGames();
@@ -156,8 +162,19 @@ void CSelectGameDlg::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     // Sizes the dialog took before it opened are its own, not the player's.
     if (isVisible())
-        selectGameChosenSize = size();
+        m_resizedByPlayer = true;
     apply(layOutGrid());
+}
+
+void CSelectGameDlg::done(int result)
+{
+    if (m_resizedByPlayer) {
+        m_resizedByPlayer = false;
+        // A size that cannot be stored still holds for this opening.
+        std::ignore = profileWriteInt("game", keptWidthValue, width());
+        std::ignore = profileWriteInt("game", keptHeightValue, height());
+    }
+    QDialog::done(result);
 }
 
 int CSelectGameDlg::DoModal()

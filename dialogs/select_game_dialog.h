@@ -2,7 +2,8 @@
 // The Select game dialog: the offered games as thumbnails, four to a row and three rows at a
 // time in a client area of 542 x 407 pixels beside a vertical scroll bar. The player may make it
 // larger (never smaller): it then shows as many whole columns and rows as its client area holds,
-// and comes back at that size when it opens again in the same run. It ends accepted with
+// and comes back at that size when it opens again, also at the next start (the profile keeps it
+// as [game] sgw and sgh). It ends accepted with
 // Enter or a double click on a game, rejected with Esc or the close box; selected() is then the
 // chosen index into the list it was given.
 
@@ -38,8 +39,8 @@ public:
 
     // Offers the games up to the first unsolved one that is not known to have no solution,
     // selects that one, sizes the window around the client area and the bar (at the size the
-    // player last gave it in this run, within the designed size and the screen), centres it on
-    // its owner and sets the bar. While new verdicts come, they reach the open dialog: the offered
+    // player last gave it, kept in the profile, within the designed size and the screen),
+    // centres it on its owner and sets the bar. While new verdicts come, they reach the open dialog: the offered
     // games and the "No solution" lines follow them, and the verdicts of the games shown and a
     // page more are asked for, as the grid moves too. Returns true.
     bool OnInitDialog();
@@ -65,6 +66,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // However the dialog ends, a size the player gave it is kept for its next opening.
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -100,12 +103,8 @@ private:
     bool m_blackAndWhite;
     bool m_marks;
     int m_selectionAnnouncements = 0;  // moves of the selection told to a screen reader
+    bool m_resizedByPlayer = false;    // since it opened
 };
-
-// The size the player last gave the dialog, kept for the run (not in the profile) so that it
-// opens again at it, within its limits on the screen of that opening; empty until the player
-// first resizes it.
-extern QSize selectGameChosenSize;
 
 // Game > New's dialog over a game list whose best times must have been read: the modal run,
 // thumbnails in the given mode. Returns the index of the chosen game in `games`, or -1 when the

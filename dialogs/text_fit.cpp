@@ -170,6 +170,14 @@ ClientLimits resizableClientLimits(QSize designedClient, int captionWidth, QSize
     return {least.boundedTo(most).expandedTo(QSize(1, 1)), most};
 }
 
+QSize keptSizeWithin(QSize kept, const ClientLimits& limits)
+{
+    if (kept.width() <= 0 || kept.height() <= 0 || kept.width() > keptSizeBeyondAnyScreen ||
+        kept.height() > keptSizeBeyondAnyScreen)
+        return limits.least;
+    return kept.expandedTo(limits.least).boundedTo(limits.most);
+}
+
 ClientLimits fitResizableDialog(QDialog& dialog, QSize designedClient)
 {
     const QScreen* screen = dialog.screen();

@@ -57,6 +57,14 @@ struct ClientLimits {
 };
 ClientLimits resizableClientLimits(QSize designedClient, int captionWidth, QSize available);
 
+// Beyond any screen: a kept size past this many pixels is not a size the player gave.
+inline constexpr int keptSizeBeyondAnyScreen = 32768;
+
+// The size a resizable dialog opens at from the size kept of it: none, garbage (zero,
+// negative or beyond any screen) gives the least; any other is brought within the limits, a
+// size larger than today's screen shrunk to it.
+QSize keptSizeWithin(QSize kept, const ClientLimits& limits);
+
 // Makes the dialog resizable within those limits on its own screen (no screen: no most) and
 // returns them; what the caption needs comes from its window title.
 ClientLimits fitResizableDialog(QDialog& dialog, QSize designedClient);

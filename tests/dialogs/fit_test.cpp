@@ -82,8 +82,6 @@ const std::vector<DialogCase>& dialogCases()
              const auto games = longNamedGames();
              chooseNewGame(games, GameVerdicts{[](std::size_t i) { return i % 3 == 2 ? Solvability::Unsolvable : Solvability::Solvable; }},
                            false);
-             // The size given is kept for the run; the next case opens at the designed one.
-             selectGameChosenSize = QSize();
          },
          QSize(10000, 10000)},
         {"BadFile", [] { showBadFileMessage("/home/player/levels/a rather long folder name/random games.tevrin", "no game in it"); }},

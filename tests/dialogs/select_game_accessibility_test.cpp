@@ -29,12 +29,10 @@ protected:
         TempProfileTest::SetUp();
         freeGameList();
         buildLevelList();
-        selectGameChosenSize = QSize();
     }
     void TearDown() override
     {
         dialog.reset();
-        selectGameChosenSize = QSize();
         freeGameList();
         TempProfileTest::TearDown();
     }

@@ -39,13 +39,11 @@ protected:
         freeGameList();
         buildLevelList();
         wheelDeltaSum = 0;
-        selectGameChosenSize = QSize();
     }
     void TearDown() override
     {
         freeGameList();
         wheelDeltaSum = 0;
-        selectGameChosenSize = QSize();
         TempProfileTest::TearDown();
     }
     // Best times in the profile for the first `count` built-in levels.
@@ -214,20 +212,46 @@ TEST_F(SelectGameDialogTest, ItOpensAgainAtTheSizeThePlayerGaveIt)
     {
         auto dialog = opened();
         EXPECT_EQ(dialog->width(), CSelectGameDlg::clientWidth + barWidthOf(*dialog)) << "the first opening: designed";
+        dialog->reject();
+        EXPECT_EQ(profileReadInt("game", "sgw", -1), -1) << "a size the player did not give is not kept";
+    }
+    {
+        auto dialog = opened();
         given = dialogSizeFor(*dialog, 5, 3);
         dialog->resize(given);
+        dialog->accept();
     }
+    EXPECT_EQ(profileReadInt("game", "sgw", 0), given.width());
+    EXPECT_EQ(profileReadInt("game", "sgh", 0), given.height());
     auto again = opened();
     EXPECT_EQ(again->size(), given);
     EXPECT_EQ(grid(*again).shape(), (GridShape{5, 3}));
     // Opened at that size, it shows the first unsolved game in the bottom row of that grid.
     EXPECT_EQ(again->selected(), 19);
     EXPECT_EQ(grid(*again).topRow(), 1);
-    // A size kept that no longer suits (another screen, a garbage value) is brought within limits.
-    selectGameChosenSize = QSize(100000, -7);
-    auto bounded = opened();
-    EXPECT_GE(bounded->height(), CSelectGameDlg::clientHeight);
-    EXPECT_LE(bounded->width(), bounded->screen()->availableGeometry().width());
+}
+
+// What the profile holds of the size, however it came there: garbage gives the designed size,
+// a size larger than the screen is shrunk to it.
+TEST_F(SelectGameDialogTest, AKeptSizeThatDoesNotSuitIsBroughtWithinLimits)
+{
+    struct Kept {
+        const char* width;
+        const char* height;
+        bool designed;  // else: the screen's most
+    };
+    const Kept kept[] = {{"100000", "-7", true}, {"abc", "600", true}, {"0", "0", true},
+                         {"", "99999999999999999999", true}, {"5000", "5000", false}, {"30000", "2000", false}};
+    for (const Kept& k : kept) {
+        ASSERT_TRUE(profileWriteString("game", "sgw", k.width).ok());
+        ASSERT_TRUE(profileWriteString("game", "sgh", k.height).ok());
+        auto dialog = opened();
+        const QSize least(CSelectGameDlg::clientWidth + barWidthOf(*dialog), CSelectGameDlg::clientHeight);
+        const QSize most = dialog->maximumSize();
+        EXPECT_EQ(dialog->size(), k.designed ? least : most) << k.width << " x " << k.height;
+        EXPECT_LE(dialog->width(), dialog->screen()->availableGeometry().width()) << k.width;
+        EXPECT_LE(dialog->height(), dialog->screen()->availableGeometry().height()) << k.height;
+    }
 }
 
 TEST_F(SelectGameDialogTest, AFreshProfileOffersOneGameAndDisablesTheBar)

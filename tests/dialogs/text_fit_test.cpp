@@ -43,6 +43,29 @@ INSTANTIATE_TEST_SUITE_P(
         LimitsCase{"a huge screen", {558, 407}, 200, {10000, 10000}, {558, 407}, {9984, 9960}}),
     [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
 
+struct KeptCase {
+    QSize kept;
+    QSize opens;
+};
+
+class KeptSizeWithinTest : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptSizeWithinTest, GarbageGivesTheLeastAndTheRestIsBounded)
+{
+    const ClientLimits limits{{558, 407}, {1904, 1000}};
+    EXPECT_EQ(keptSizeWithin(GetParam().kept, limits), GetParam().opens)
+        << GetParam().kept.width() << " x " << GetParam().kept.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kept, KeptSizeWithinTest,
+    ::testing::Values(KeptCase{{900, 600}, {900, 600}}, KeptCase{{100, 100}, {558, 407}},
+                      KeptCase{{3000, 500}, {1904, 500}}, KeptCase{{32768, 32768}, {1904, 1000}},
+                      KeptCase{{32769, 600}, {558, 407}}, KeptCase{{900, -1}, {558, 407}},
+                      KeptCase{{0, 0}, {558, 407}}, KeptCase{QSize(), {558, 407}},
+                      KeptCase{{-2147483647, 2147483647}, {558, 407}}),
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
+
 TEST(FitResizableDialog, ADialogResizesOnlyWithinItsLimits)
 {
     QDialog dialog;
