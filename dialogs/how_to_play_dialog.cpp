@@ -8,12 +8,9 @@
 
 #include "dialogs/dialog_templates.h"
 #include "dialogs/template_widgets.h"
+#include "dialogs/text_fit.h"
 
 namespace {
-
-// Pixels of the page: wide enough for the key table, high enough for most of it at once.
-constexpr int pageWidth = 520;
-constexpr int pageHeight = 560;
 
 // The words of the page in the player's language, made safe for rich text: "Game > New" and
 // "Black & white" are written plainly in every language.
@@ -122,11 +119,15 @@ CHowToPlayDlg::CHowToPlayDlg(QWidget* parent)
     setFont(plainSansFont());
     auto* page = new QTextBrowser(this);
     page->setOpenLinks(false);
+    // Wider or narrower, the lines break at the page's edge: no sideways scrolling.
+    page->setLineWrapMode(QTextEdit::WidgetWidth);
     page->setHtml(pageText());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);
     layout->addWidget(buttons);
-    resize(pageWidth, pageHeight);
+    // Designed: wide enough for the key table, high enough for most of it at once; on a smaller
+    // screen, the screen.
+    resize(fitResizableDialog(*this, howToPlayDesignedSize).least);
 }

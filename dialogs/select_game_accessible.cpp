@@ -29,11 +29,11 @@ namespace {
 using Access = SelectGameAccessibility;
 
 // The games shown: from the top row's first, at most a page, never past the offered games.
-int firstShown(const CSelectGameDlg& dialog) { return Access::navigation(dialog).topRow() * selectGameColumns; }
+int firstShown(const CSelectGameDlg& dialog) { return Access::navigation(dialog).firstShown(); }
 int shownCount(const CSelectGameDlg& dialog)
 {
     const int end = std::min(Access::navigation(dialog).itemCount(), Access::gameCount(dialog));
-    return std::clamp(end - firstShown(dialog), 0, selectGamePage);
+    return std::clamp(end - firstShown(dialog), 0, Access::navigation(dialog).shape().page());
 }
 
 class GameGridAccessible;
@@ -133,7 +133,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        return QRect(dialog_.mapToGlobal(QPoint(0, 0)), QSize(CSelectGameDlg::clientWidth, CSelectGameDlg::clientHeight));
+        return QRect(dialog_.mapToGlobal(QPoint(0, 0)), dialog_.clientSize());
     }
     QAccessible::Role role() const override { return QAccessible::List; }
     QAccessible::State state() const override
@@ -170,8 +170,9 @@ QRect ThumbnailAccessible::rect() const
     const int cell = game_ - firstShown(dialog);
     if (cell < 0 || cell >= shownCount(dialog))
         return {};
-    const QPoint corner((cell % selectGameColumns) * selectGameCellPixels + selectGameGridOrigin,
-                        (cell / selectGameColumns) * selectGameCellPixels + selectGameGridOrigin);
+    const int columns = Access::navigation(dialog).shape().columns;
+    const QPoint corner((cell % columns) * selectGameCellPixels + selectGameGridOrigin,
+                        (cell / columns) * selectGameCellPixels + selectGameGridOrigin);
     return QRect(dialog.mapToGlobal(corner), QSize(selectGameCellPixels, selectGameCellPixels));
 }
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -11,13 +12,16 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "dialogs/dialog_templates.h"
 #include "dialogs/line_cursor.h"
 #include "dialogs/select_game_accessible.h"
 #include "dialogs/template_widgets.h"
+#include "dialogs/text_fit.h"
 #include "dialogs/thumbnail.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -68,6 +72,10 @@ std::optional<ScrollCode> scrollCode(int sliderAction)
 
 Solvability unknownVerdict(std::size_t) { return Solvability::Unknown; }
 
+// The size the player last gave the dialog, in the profile's group "game"; 0 when none was.
+constexpr const char* keptWidthValue = "sgw";
+constexpr const char* keptHeightValue = "sgh";
+
 }  // namespace
 
 CSelectGameDlg::CSelectGameDlg(GameSpan games, GameVerdicts verdicts, bool blackAndWhite, bool marks, QWidget* parent)
@@ -110,11 +118,14 @@ bool CSelectGameDlg::OnInitDialog()
         m_solvabilityGeneration = m_verdicts.generation();
         m_solvabilityTimer->start();
     }
+    // The grid first, so that the selection is placed in the rows it shows.
+    const ClientLimits limits = fitResizableDialog(*this, QSize(clientWidth + barWidth(), clientHeight));
+    resize(keptSizeWithin(QSize(profileReadInt("game", keptWidthValue, 0), profileReadInt("game", keptHeightValue, 0)),
+                          limits));
+    m_resizedByPlayer = false;
+    layOutGrid();
     m_navigation.start(gameCount(), firstUnsolvedSolvableGame(m_games, m_verdicts.of));
     wantVerdictsOfShownGames();
-    const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBar);
-    setFixedSize(clientWidth + barWidth, clientHeight);
-    m_scrollBar->setGeometry(clientWidth, 0, barWidth, clientHeight);
     updateScrollBar();
     setFocus();
     m_selectionAnnouncements += announceSelectedGame(*this);
@@ -132,7 +143,38 @@ void CSelectGameDlg::OnSolvabilityTimer()
     m_solvabilityGeneration = generation;
     apply(m_navigation.reoffer(gameCount(), firstUnsolvedSolvableGame(m_games, m_verdicts.of)));
     // A verdict on a game shown changes its "No solution" line even when the grid stays.
-    update(0, 0, clientWidth, clientHeight);
+    update(QRect(QPoint(0, 0), clientSize()));
+}
+
+int CSelectGameDlg::barWidth() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBar); }
+
+QSize CSelectGameDlg::clientSize() const { return QSize(std::max(1, width() - barWidth()), std::max(1, height())); }
+
+NavigationChange CSelectGameDlg::layOutGrid()
+{
+    const QSize client = clientSize();
+    m_scrollBar->setGeometry(client.width(), 0, barWidth(), client.height());
+    return m_navigation.reshape(gridShapeFor(client.width(), client.height()));
+}
+
+void CSelectGameDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // Sizes the dialog took before it opened are its own, not the player's.
+    if (isVisible())
+        m_resizedByPlayer = true;
+    apply(layOutGrid());
+}
+
+void CSelectGameDlg::done(int result)
+{
+    if (m_resizedByPlayer) {
+        m_resizedByPlayer = false;
+        // A size that cannot be stored still holds for this opening.
+        std::ignore = profileWriteInt("game", keptWidthValue, width());
+        std::ignore = profileWriteInt("game", keptHeightValue, height());
+    }
+    QDialog::done(result);
 }
 
 int CSelectGameDlg::DoModal()
@@ -155,19 +197,20 @@ const QImage& CSelectGameDlg::paintPicture() { return paintPicture(devicePixelRa
 
 const QImage& CSelectGameDlg::paintPicture(double scale)
 {
-    const QSize pixels(static_cast<int>(std::lround(clientWidth * scale)),
-                       static_cast<int>(std::lround(clientHeight * scale)));
+    const QSize client = clientSize();
+    const QSize pixels(static_cast<int>(std::lround(client.width() * scale)),
+                       static_cast<int>(std::lround(client.height() * scale)));
     if (m_memDC.size() != pixels) {
         m_memDC = QImage(pixels, QImage::Format_RGB32);
-        m_memDC.setDevicePixelRatio(static_cast<double>(pixels.width()) / clientWidth);
+        m_memDC.setDevicePixelRatio(static_cast<double>(pixels.width()) / client.width());
     }
     QPainter dc(&m_memDC);
-    dc.fillRect(0, 0, clientWidth, clientHeight, dialogBackground);
+    dc.fillRect(0, 0, client.width(), client.height(), dialogBackground);
 
+    const GridShape& shape = m_navigation.shape();
     const int selected = m_navigation.selected();
-    const int x = (selected % selectGameColumns) * selectGameCellPixels + selectGameGridOrigin;
-    const int y = (selected / selectGameColumns - m_navigation.topRow()) * selectGameCellPixels +
-                  selectGameGridOrigin;
+    const int x = (selected % shape.columns) * selectGameCellPixels + selectGameGridOrigin;
+    const int y = (selected / shape.columns - m_navigation.topRow()) * selectGameCellPixels + selectGameGridOrigin;
     dc.fillRect(x, y, selectGameCellPixels, selectGameCellPixels, selectedTile);
     const int far = selectGameCellPixels - 1;  // the last pixel row and column of the cell
     // Sunk in: dark at the top and left, light at the right and bottom.
@@ -180,17 +223,17 @@ const QImage& CSelectGameDlg::paintPicture(double scale)
     line.lineTo(x + far, y + far);
     line.lineTo(x, y + far);
 
-    // The highlight lies under the thumbnail of the selected game. Only the twelve cells shown
-    // are drawn, however long the list.
+    // The highlight lies under the thumbnail of the selected game. Only the cells shown are
+    // drawn, however long the list, and only whole ones: the grid holds no cut row or column.
     dc.setPen(QPen(Qt::black, 1));
     dc.setFont(m_listFont);
-    for (int k = 0; k < selectGamePage; ++k) {
-        const int index = m_navigation.topRow() * selectGameColumns + k;
+    for (int k = 0; k < shape.page(); ++k) {
+        const int index = m_navigation.firstShown() + k;
         if (index >= m_navigation.itemCount() || index >= gameCount())
             break;
         const auto game = static_cast<std::size_t>(index);
-        drawThumbnail(*m_games[game], dc, (k % selectGameColumns) * selectGameCellPixels + selectGameGridOrigin,
-                      (k / selectGameColumns) * selectGameCellPixels + selectGameGridOrigin, m_blackAndWhite,
+        drawThumbnail(*m_games[game], dc, (k % shape.columns) * selectGameCellPixels + selectGameGridOrigin,
+                      (k / shape.columns) * selectGameCellPixels + selectGameGridOrigin, m_blackAndWhite,
                       m_verdicts.of(game) == Solvability::Unsolvable, m_marks);
     }
     return m_memDC;
@@ -207,7 +250,7 @@ void CSelectGameDlg::apply(const NavigationChange& change)
     if (change.scrollBar)
         updateScrollBar();
     if (change.repaint)
-        update(0, 0, clientWidth, clientHeight);
+        update(QRect(QPoint(0, 0), clientSize()));
     wantVerdictsOfShownGames();
     m_selectionAnnouncements += announceSelectedGame(*this);
 }
@@ -217,8 +260,8 @@ void CSelectGameDlg::wantVerdictsOfShownGames()
     if (!m_verdicts.want)
         return;
     // The rows shown and a page below them, so that a page key or the wheel finds its verdicts.
-    const auto end = static_cast<std::size_t>((m_navigation.topRow() + selectGameRowsShown) * selectGameColumns +
-                                              selectGamePage);
+    const GridShape& shape = m_navigation.shape();
+    const auto end = static_cast<std::size_t>((m_navigation.topRow() + shape.rows) * shape.columns + shape.page());
     if (end <= m_verdictsWanted)
         return;
     m_verdictsWanted = end;

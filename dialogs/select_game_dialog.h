@@ -1,12 +1,16 @@
 #pragma once
 // The Select game dialog: the offered games as thumbnails, four to a row and three rows at a
-// time in a client area of 542 x 407 pixels beside a vertical scroll bar. It ends accepted with
+// time in a client area of 542 x 407 pixels beside a vertical scroll bar. The player may make it
+// larger (never smaller): it then shows as many whole columns and rows as its client area holds,
+// and comes back at that size when it opens again, also at the next start (the profile keeps it
+// as [game] sgw and sgh). It ends accepted with
 // Enter or a double click on a game, rejected with Esc or the close box; selected() is then the
 // chosen index into the list it was given.
 
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,9 +25,10 @@ class CSelectGameDlg : public QDialog {
     Q_OBJECT
 
 public:
-    // 542 x 407: the grid shown and its corner's distance on every side.
-    static constexpr int clientWidth = selectGameColumns * selectGameCellPixels + 2 * selectGameGridOrigin;
-    static constexpr int clientHeight = selectGameRowsShown * selectGameCellPixels + 2 * selectGameGridOrigin;
+    // 542 x 407, the designed client area and the least: the designed grid and its corner's
+    // distance on every side.
+    static constexpr int clientWidth = designedGridShape.columns * selectGameCellPixels + 2 * selectGameGridOrigin;
+    static constexpr int clientHeight = designedGridShape.rows * selectGameCellPixels + 2 * selectGameGridOrigin;
 
     // Offers the games of `games`, whose best times must have been read; the list must stay as
     // it is while the dialog lives. The thumbnails are drawn in colour or, with blackAndWhite,
@@ -33,8 +38,9 @@ public:
                    QWidget* parent = nullptr);
 
     // Offers the games up to the first unsolved one that is not known to have no solution,
-    // selects that one, sizes the window around the client area and the bar, centres it on its
-    // owner and sets the bar. While new verdicts come, they reach the open dialog: the offered
+    // selects that one, sizes the window around the client area and the bar (at the size the
+    // player last gave it, kept in the profile, within the designed size and the screen),
+    // centres it on its owner and sets the bar. While new verdicts come, they reach the open dialog: the offered
     // games and the "No solution" lines follow them, and the verdicts of the games shown and a
     // page more are asked for, as the grid moves too. Returns true.
     bool OnInitDialog();
@@ -42,11 +48,14 @@ public:
     int DoModal();
 
     int selected() const { return m_navigation.selected(); }
+    // The client area left of the bar, logical pixels.
+    QSize clientSize() const;
 
     // Draws the whole client area into m_memDC: the background, the selected tile sunk in, and
     // the thumbnails of the games shown, no other. Painting copies it to the window in one block.
-    // The picture has the device pixels of the dialog's screen (or of `scale`): 542 x 407 at a
-    // scale of 1, twice that at 2, laid out the same in logical pixels.
+    // The picture has the device pixels of the dialog's screen (or of `scale`): the client area,
+    // 542 x 407 at the designed size and a scale of 1, twice that at 2, laid out the same in
+    // logical pixels.
     const QImage& paintPicture();
     const QImage& paintPicture(double scale);
 
@@ -56,6 +65,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // However the dialog ends, a size the player gave it is kept for its next opening.
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,6 +86,9 @@ private:
     // asked before, and looks for them again.
     void wantVerdictsOfShownGames();
     void updateScrollBar();
+    // Puts the bar at the right edge and gives the navigation the grid the client area holds.
+    NavigationChange layOutGrid();
+    int barWidth() const;
     int gameCount() const { return static_cast<int>(m_games.size()); }
 
     GameSpan m_games;
@@ -88,6 +103,7 @@ private:
     bool m_blackAndWhite;
     bool m_marks;
     int m_selectionAnnouncements = 0;  // moves of the selection told to a screen reader
+    bool m_resizedByPlayer = false;    // since it opened
 };
 
 // Game > New's dialog over a game list whose best times must have been read: the modal run,

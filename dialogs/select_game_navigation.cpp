@@ -10,6 +10,26 @@ constexpr NavigationChange repaintOnly{true, false};
 constexpr NavigationChange repaintAndScrollBar{true, true};
 }  // namespace
 
+GridShape gridShapeFor(int width, int height)
+{
+    // Whole cells only: a cut row would be drawn over by nothing, and its games half shown.
+    return {std::max(1, (width - 2 * selectGameGridOrigin) / selectGameCellPixels),
+            std::max(1, (height - 2 * selectGameGridOrigin) / selectGameCellPixels)};
+}
+
+NavigationChange SelectGameNavigation::reshape(GridShape shape)
+{
+    shape.columns = std::max(1, shape.columns);
+    shape.rows = std::max(1, shape.rows);
+    if (shape == shape_)
+        return {};
+    const int first = firstShown();
+    shape_ = shape;
+    topRow_ = first / shape_.columns;
+    keepSelectedInView();
+    return repaintAndScrollBar;
+}
+
 void SelectGameNavigation::start(int gameCount, int firstUnsolved)
 {
     if (firstUnsolved >= 0)
@@ -23,7 +43,7 @@ void SelectGameNavigation::offer(int itemCount, int selected)
 {
     itemCount_ = itemCount;
     selected_ = selected;
-    topRow_ = std::max(0, selected / selectGameColumns - (selectGameRowsShown - 1));
+    topRow_ = std::max(0, selected / shape_.columns - (shape_.rows - 1));
 }
 
 NavigationChange SelectGameNavigation::reoffer(int gameCount, int firstUnsolved)
@@ -52,6 +72,16 @@ void SelectGameNavigation::keepSelectedInList()
         selected_ = itemCount_ - 1;
 }
 
+void SelectGameNavigation::keepSelectedInView()
+{
+    const int row = selected_ / shape_.columns;
+    if (row < topRow_)
+        topRow_ = row;
+    else if (row >= topRow_ + shape_.rows)
+        topRow_ = row - (shape_.rows - 1);
+    clampTopRow();
+}
+
 void SelectGameNavigation::clampTopRow()
 {
     if (topRow_ > maxTop())
@@ -64,17 +94,17 @@ NavigationChange SelectGameNavigation::key(NavigationKey key)
 {
     if (itemCount_ <= 0)
         return {};
-    const int row = selected_ / selectGameColumns;
+    const int row = selected_ / shape_.columns;
     switch (key) {
     case NavigationKey::PageUp:
-        if (selected_ < selectGameColumns)
+        if (selected_ < shape_.columns)
             return {};
-        if (row < selectGameRowsShown) {
-            selected_ %= selectGameColumns;
+        if (row < shape_.rows) {
+            selected_ %= shape_.columns;
             topRow_ = 0;
         } else {
-            selected_ -= selectGamePage;
-            topRow_ -= selectGameRowsShown;
+            selected_ -= shape_.page();
+            topRow_ -= shape_.rows;
         }
         if (topRow_ < 0)
             topRow_ = 0;
@@ -82,12 +112,12 @@ NavigationChange SelectGameNavigation::key(NavigationKey key)
     case NavigationKey::PageDown:
         if (row >= lastRow())
             return {};
-        if (lastRow() - row < selectGameRowsShown) {
-            selected_ = lastRow() * selectGameColumns + selected_ % selectGameColumns;
+        if (lastRow() - row < shape_.rows) {
+            selected_ = lastRow() * shape_.columns + selected_ % shape_.columns;
             topRow_ = maxTop();
         } else {
-            selected_ += selectGamePage;
-            topRow_ += selectGameRowsShown;
+            selected_ += shape_.page();
+            topRow_ += shape_.rows;
         }
         keepSelectedInList();
         clampTopRow();
@@ -102,30 +132,30 @@ NavigationChange SelectGameNavigation::key(NavigationKey key)
         topRow_ = 0;
         return repaintAndScrollBar;
     case NavigationKey::Left:
-        if (selected_ % selectGameColumns == 0)
+        if (selected_ % shape_.columns == 0)
             return {};
         --selected_;
         return repaintOnly;
     case NavigationKey::Up:
-        if (selected_ < selectGameColumns)
+        if (selected_ < shape_.columns)
             return {};
-        selected_ -= selectGameColumns;
-        if (selected_ / selectGameColumns < topRow_) {
-            topRow_ = selected_ / selectGameColumns;
+        selected_ -= shape_.columns;
+        if (selected_ / shape_.columns < topRow_) {
+            topRow_ = selected_ / shape_.columns;
             return repaintAndScrollBar;
         }
         return repaintOnly;
     case NavigationKey::Right:
-        if ((selected_ + 1) % selectGameColumns == 0 || selected_ >= itemCount_ - 1)
+        if ((selected_ + 1) % shape_.columns == 0 || selected_ >= itemCount_ - 1)
             return {};
         ++selected_;
         return repaintOnly;
     case NavigationKey::Down:
         if (row >= lastRow())
             return {};
-        selected_ += selectGameColumns;
+        selected_ += shape_.columns;
         keepSelectedInList();
-        if (selected_ / selectGameColumns >= topRow_ + selectGameRowsShown) {
+        if (selected_ / shape_.columns >= topRow_ + shape_.rows) {
             ++topRow_;
             return repaintAndScrollBar;
         }
@@ -149,10 +179,10 @@ NavigationChange SelectGameNavigation::scroll(ScrollCode code, int position)
         rows = topRow_ >= maxTop() ? 0 : 1;
         break;
     case ScrollCode::PageUp:
-        rows = -std::min(topRow_, selectGameRowsShown);
+        rows = -std::min(topRow_, shape_.rows);
         break;
     case ScrollCode::PageDown:
-        rows = topRow_ >= maxTop() ? 0 : std::min(maxTop() - topRow_, selectGameRowsShown);
+        rows = topRow_ >= maxTop() ? 0 : std::min(maxTop() - topRow_, shape_.rows);
         break;
     case ScrollCode::ThumbPosition:
     case ScrollCode::ThumbTrack:
@@ -166,7 +196,7 @@ NavigationChange SelectGameNavigation::scroll(ScrollCode code, int position)
     if (rows == 0)
         return {};
     topRow_ += rows;
-    selected_ += selectGameColumns * rows;
+    selected_ += shape_.columns * rows;
     keepSelectedInList();
     return repaintAndScrollBar;
 }
@@ -179,15 +209,17 @@ NavigationChange SelectGameNavigation::wheel(int delta)
     const int steps = wheelDeltaSum / wheelStep;  // truncated toward zero
     if (steps == 0)
         return {};
-    int n = selected_ - selectGameColumns * steps;
+    int n = selected_ - shape_.columns * steps;
     if (n < 0)
-        n = selected_ % selectGameColumns;
+        n = selected_ % shape_.columns;
     // Past the last game: back up by the fewest whole rows that land on one.
     if (n >= itemCount_)
-        n -= (n - itemCount_ + selectGameColumns) / selectGameColumns * selectGameColumns;
+        n -= (n - itemCount_ + shape_.columns) / shape_.columns * shape_.columns;
     selected_ = n;
     topRow_ -= steps;
     clampTopRow();
+    // Backing up past the list may land a row above the top one of a grid one row high.
+    keepSelectedInView();
     // A remainder beyond the whole steps is dropped.
     wheelDeltaSum = 0;
     return repaintAndScrollBar;
@@ -201,9 +233,9 @@ int SelectGameNavigation::gameAt(int x, int y) const
         return -1;
     const int row = (y - selectGameGridOrigin) / selectGameCellPixels;
     const int column = (x - selectGameGridOrigin) / selectGameCellPixels;
-    if (row >= selectGameRowsShown || column >= selectGameColumns)
+    if (row >= shape_.rows || column >= shape_.columns)
         return -1;
-    const int index = (topRow_ + row) * selectGameColumns + column;
+    const int index = (topRow_ + row) * shape_.columns + column;
     return index < itemCount_ ? index : -1;
 }
 

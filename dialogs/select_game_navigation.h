@@ -1,21 +1,30 @@
 #pragma once
 // Where the keys, the scroll bar, the wheel and the mouse move the selection of the Select game
-// dialog. The games stand in a grid of selectGameColumns columns, game k in list row
-// k / selectGameColumns and column k mod selectGameColumns; the dialog shows selectGameRowsShown
-// list rows at a time from topRow on.
+// dialog. The games stand in a grid of `columns` columns, game k in list row k / columns and
+// column k mod columns; the dialog shows `rows` list rows at a time from topRow on. The grid is
+// the one the dialog shows at its present size (GridShape), four by three at its designed size.
 // Invariants after every operation, while at least one game is offered: 0 <= selected <
 // itemCount; 0 <= topRow <= maxTop whenever maxTop >= 0 (else topRow is 0); the selected game
 // lies in one of the rows shown. With no game offered nothing moves.
 
-// The grid of the dialog, the one place these measures are given: the dialog paints its cells
+// The measures of the dialog's cells, the one place they are given: the dialog paints its cells
 // and its thumbnails by them, and the navigation finds the game under the pointer by them.
-inline constexpr int selectGameColumns = 4;
-inline constexpr int selectGameRowsShown = 3;
 inline constexpr int selectGameCellPixels = 135;  // a cell's side, pixels
 // Pixels from the left and the top edge of the client area to the first cell's corner.
 inline constexpr int selectGameGridOrigin = 1;
-// The games one page key moves the selection by: the rows shown, whole.
-inline constexpr int selectGamePage = selectGameColumns * selectGameRowsShown;
+
+// The whole cells a client area holds: at least one column and one row, however small.
+struct GridShape {
+    int columns = 4;
+    int rows = 3;  // list rows shown at a time
+    // The games one page key moves the selection by: the rows shown, whole.
+    int page() const { return columns * rows; }
+    bool operator==(const GridShape&) const = default;
+};
+// The designed grid, the least the dialog shows.
+inline constexpr GridShape designedGridShape{};
+// The whole cells of a client area of width x height pixels, the grid's origin off both edges.
+GridShape gridShapeFor(int width, int height);
 
 // Wheel deltas gathered across wheel events until they make a whole step of 120; kept for the
 // whole run, also from one opening of the dialog to the next.
@@ -49,7 +58,7 @@ enum class ScrollCode {
 struct ScrollInfo {
     int minimum = 0;
     int maximum = 0;  // the last list row
-    int page = selectGameRowsShown;
+    int page = designedGridShape.rows;
     int position = 0;  // topRow
     // All rows fit: the bar is shown disabled rather than hidden.
     bool disabled() const { return maximum - minimum + 1 <= page; }
@@ -77,8 +86,9 @@ public:
 
     // Puts the grid at a given state, as a dialog that reopens at a kept place would; the
     // arguments must keep the invariants above.
-    void setState(int itemCount, int selected, int topRow)
+    void setState(int itemCount, int selected, int topRow, GridShape shape = designedGridShape)
     {
+        shape_ = shape;
         itemCount_ = itemCount;
         selected_ = selected;
         topRow_ = topRow;
@@ -88,9 +98,17 @@ public:
     int itemCount() const { return itemCount_; }
     int selected() const { return selected_; }
     int topRow() const { return topRow_; }
-    int lastRow() const { return itemCount_ > 0 ? (itemCount_ - 1) / selectGameColumns : 0; }
-    int maxTop() const { return lastRow() - (selectGameRowsShown - 1); }
-    ScrollInfo scrollInfo() const { return ScrollInfo{0, lastRow(), selectGameRowsShown, topRow_}; }
+    const GridShape& shape() const { return shape_; }
+    int lastRow() const { return itemCount_ > 0 ? (itemCount_ - 1) / shape_.columns : 0; }
+    int maxTop() const { return lastRow() - (shape_.rows - 1); }
+    ScrollInfo scrollInfo() const { return ScrollInfo{0, lastRow(), shape_.rows, topRow_}; }
+    // The index of the first game shown, top left.
+    int firstShown() const { return topRow_ * shape_.columns; }
+
+    // The dialog now shows another grid (it was resized). The first game shown stays in the top
+    // row where it can, and the selected game stays in view; a shape of fewer than one column or
+    // row is taken as one. Nothing is asked when the shape is the same.
+    NavigationChange reshape(GridShape shape);
 
     // A value outside the enumeration changes nothing.
     NavigationChange key(NavigationKey key);
@@ -110,8 +128,11 @@ private:
     // The index of the offered game in the cell under a client pixel, or -1.
     int gameAt(int x, int y) const;
     void keepSelectedInList();
+    // Moves the top row the least that shows the selected game, within the list.
+    void keepSelectedInView();
     void clampTopRow();
 
+    GridShape shape_ = designedGridShape;
     int itemCount_ = 0;
     int selected_ = 0;
     int topRow_ = 0;

@@ -162,6 +162,37 @@ int widestClientWidth(const QWidget& widget)
     return screen ? screen->availableGeometry().width() - windowFrameRoom : QWIDGETSIZE_MAX;
 }
 
+ClientLimits resizableClientLimits(QSize designedClient, int captionWidth, QSize available)
+{
+    const QSize most(std::max(1, available.width() - windowFrameRoom),
+                     std::max(1, available.height() - windowTitleRoom));
+    const QSize least(std::max(designedClient.width(), captionWidth), designedClient.height());
+    return {least.boundedTo(most).expandedTo(QSize(1, 1)), most};
+}
+
+QSize keptSizeWithin(QSize kept, const ClientLimits& limits)
+{
+    if (kept.width() <= 0 || kept.height() <= 0 || kept.width() > keptSizeBeyondAnyScreen ||
+        kept.height() > keptSizeBeyondAnyScreen)
+        return limits.least;
+    return kept.expandedTo(limits.least).boundedTo(limits.most);
+}
+
+ClientLimits fitResizableDialog(QDialog& dialog, QSize designedClient)
+{
+    const QScreen* screen = dialog.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const ClientLimits limits =
+        resizableClientLimits(designedClient, captionWidthNeeded(dialog.windowTitle()), available);
+    // The least first: a most below the present least would be raised to it.
+    dialog.setMinimumSize(QSize(0, 0));
+    dialog.setMaximumSize(limits.most);
+    dialog.setMinimumSize(limits.least);
+    return limits;
+}
+
 QString elidedLines(const QString& text, const QFont& font, int width)
 {
     const QFontMetrics metrics(font);

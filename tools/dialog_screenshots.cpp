@@ -46,12 +46,15 @@ void storeBest(const Game& game, int seconds, const char* name)
     std::ignore = profileWriteString("score", key + "n0", name);
 }
 
-void selectGame(const QDir& folder, const char* file, bool blackAndWhite = false)
+// At its designed size, or at `size` as a player would make it larger.
+void selectGame(const QDir& folder, const char* file, bool blackAndWhite = false, QSize size = QSize())
 {
     readBestTimes();
     // No scan runs here: every game is shown as not judged yet.
     CSelectGameDlg dialog(gameList, GameVerdicts{}, blackAndWhite);
     dialog.OnInitDialog();
+    if (size.isValid())
+        dialog.resize(size);
     save(dialog, folder, file);
 }
 
@@ -95,6 +98,7 @@ int main(int argc, char** argv)
         storeBest(*gameList[static_cast<std::size_t>(i)], 40 + 17 * i, players[i % 5]);
     selectGame(folder, "select_game.png");
     selectGame(folder, "select_game_bw.png", true);
+    selectGame(folder, "select_game_large.png", false, QSize(900, 600));
 
     // Games of every size, as a file would give them.
     freeGameList();

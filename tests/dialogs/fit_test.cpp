@@ -56,6 +56,8 @@ struct DialogCase {
     const char* name;
     // Opens the dialog modally; the check runs inside its loop.
     std::function<void()> open;
+    // A size the player gives it before the check (a resizable dialog); none: as it opens.
+    QSize resizedTo = QSize();
 };
 
 const std::vector<DialogCase>& dialogCases()
@@ -63,6 +65,7 @@ const std::vector<DialogCase>& dialogCases()
     static const std::vector<DialogCase> cases = {
         {"About", [] { CAboutDlg().DoModal(); }},
         {"HowToPlay", [] { CHowToPlayDlg().DoModal(); }},
+        {"HowToPlayLarge", [] { CHowToPlayDlg().DoModal(); }, QSize(10000, 10000)},
         {"NewRandomGame", [] { CNewRandomGameDlg().DoModal(); }},
         {"NewRandomGame7x7Hard", [] { CNewRandomGameDlg({7, Difficulty::Hard}).DoModal(); }},
         {"WinOpenField", [] { runWinDialog(winReport("Open field", "ann")); }},
@@ -74,6 +77,13 @@ const std::vector<DialogCase>& dialogCases()
              chooseNewGame(games, GameVerdicts{[](std::size_t i) { return i % 3 == 2 ? Solvability::Unsolvable : Solvability::Solvable; }},
                            false);
          }},
+        {"SelectGameLarge",
+         [] {
+             const auto games = longNamedGames();
+             chooseNewGame(games, GameVerdicts{[](std::size_t i) { return i % 3 == 2 ? Solvability::Unsolvable : Solvability::Solvable; }},
+                           false);
+         },
+         QSize(10000, 10000)},
         {"BadFile", [] { showBadFileMessage("/home/player/levels/a rather long folder name/random games.tevrin", "no game in it"); }},
         {"RecordNotSaved", [] { showRecordNotSavedMessage("Your time could not be stored: the profile is locked."); }},
     };
@@ -123,8 +133,12 @@ TEST_P(DialogFitTest, EveryTextFits)
     const DialogCase& dialog = dialogCases()[c.dialog];
     std::vector<QString> problems;
     bool opened = false;
-    whenModal([&problems, &opened](QWidget* modal) {
+    whenModal([&problems, &opened, &dialog](QWidget* modal) {
         opened = true;
+        if (dialog.resizedTo.isValid()) {
+            modal->resize(dialog.resizedTo);
+            QCoreApplication::processEvents();
+        }
         problems = textFitProblems(*modal);
         if (auto* shown = qobject_cast<QDialog*>(modal))
             shown->reject();

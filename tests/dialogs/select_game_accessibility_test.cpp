@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -111,6 +112,34 @@ TEST_F(SelectGameAccessibilityTest, EveryMoveOfTheSelectionIsToldAndTheListFollo
 
     QTest::keyClick(dialog.get(), Qt::Key_Home);
     EXPECT_EQ(announcements(), 3) << "a key that moves nothing tells nothing";
+}
+
+TEST_F(SelectGameAccessibilityTest, TheListFollowsTheGridOfTheResizedDialog)
+{
+    open(19);  // all 20 levels, level 20 selected
+    const int bar = dialog->findChild<QScrollBar*>()->width();
+    dialog->resize(5 * 135 + 2 + bar, 3 * 135 + 2);  // 5 x 3: rows 1 to 3 shown, levels 6 to 20
+    const SelectGameNavigation& navigation = SelectGameDlgTestAccess::navigation(*dialog);
+    ASSERT_EQ(navigation.shape(), (GridShape{5, 3}));
+    QAccessibleInterface* list = grid();
+    ASSERT_EQ(list->childCount(), 15);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name).toStdString(), "Level 6, best time 00:01:05, p5");
+    EXPECT_EQ(list->rect().size(), dialog->clientSize());
+    // Level 20 stands in the fifth column of the third row shown, a cell of 135 pixels.
+    QAccessibleInterface* selected = list->child(14);
+    EXPECT_TRUE(selected->state().selected);
+    const QPoint corner = dialog->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(selected->rect(), QRect(corner + QPoint(4 * 135 + 1, 2 * 135 + 1), QSize(135, 135)));
+    EXPECT_EQ(list->child(4)->rect(), QRect(corner + QPoint(4 * 135 + 1, 1), QSize(135, 135)));
+    EXPECT_EQ(list->childAt(corner.x() + 4 * 135 + 20, corner.y() + 20), list->child(4));
+
+    // Back at the designed size: four columns again, rows 2 to 4, levels 9 to 20.
+    dialog->resize(1, 1);
+    ASSERT_EQ(navigation.shape(), (GridShape{4, 3}));
+    EXPECT_EQ(list->childCount(), 12);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name).toStdString(), "Level 9, best time 00:01:08, p8");
+    EXPECT_TRUE(list->child(11)->state().selected);
+    EXPECT_EQ(list->child(11)->rect(), QRect(corner + QPoint(3 * 135 + 1, 2 * 135 + 1), QSize(135, 135)));
 }
 
 TEST_F(SelectGameAccessibilityTest, AGameWithoutSolutionSaysSoWhateverItsTime)

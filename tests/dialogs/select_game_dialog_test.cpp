@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QScreen>
+#include <tuple>
 #include <vector>
 
 #include "core/levels.h"
@@ -108,6 +110,148 @@ TEST_F(SelectGameDialogTest, TheClientAreaIs542By407BesideTheBar)
     EXPECT_EQ(dialog->width(), CSelectGameDlg::clientWidth + bar.width());
     EXPECT_EQ(dialog->height(), CSelectGameDlg::clientHeight);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select game"));
+}
+
+// --- resized ---------------------------------------------------------------------------------
+
+int barWidthOf(const CSelectGameDlg& dialog) { return scrollBar(dialog)->width(); }
+
+// A client area of `columns` x `rows` whole cells and a few pixels more, beside the bar.
+QSize dialogSizeFor(const CSelectGameDlg& dialog, int columns, int rows)
+{
+    return QSize(columns * selectGameCellPixels + 2 + 60 + barWidthOf(dialog), rows * selectGameCellPixels + 2 + 70);
+}
+
+TEST_F(SelectGameDialogTest, LargerItShowsMoreColumnsAndRowsAndTheKeysFollowThem)
+{
+    solveFirst(19);  // all 20 levels offered, the last selected
+    auto dialog = opened();
+    dialog->resize(dialogSizeFor(*dialog, 5, 3));
+    ASSERT_EQ(grid(*dialog).shape(), (GridShape{5, 3}));
+    EXPECT_EQ(dialog->clientSize(), QSize(5 * 135 + 62, 3 * 135 + 72));
+    // The bar stands at the right edge over the whole height.
+    const QRect bar = scrollBar(*dialog)->geometry();
+    EXPECT_EQ(bar.right(), dialog->width() - 1);
+    EXPECT_EQ(bar.height(), dialog->height());
+    // Game 19 in row 3 of 5 columns: rows 1 to 3 shown; the thumb goes from 0 to 1.
+    EXPECT_EQ(grid(*dialog).topRow(), 1);
+    EXPECT_EQ(scrollBar(*dialog)->maximum(), 1);
+    QTest::keyClick(dialog.get(), Qt::Key_Home);
+    QTest::keyClick(dialog.get(), Qt::Key_Down);
+    EXPECT_EQ(dialog->selected(), 5) << "Down moves by the five columns shown";
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(dialog.get(), Qt::Key_Right);
+    EXPECT_EQ(dialog->selected(), 9) << "Right stops in the fifth column";
+    QTest::keyClick(dialog.get(), Qt::Key_Home);
+    QTest::keyClick(dialog.get(), Qt::Key_PageDown);
+    EXPECT_EQ(dialog->selected(), 15) << "a page is the fifteen games shown";
+    EXPECT_EQ(grid(*dialog).topRow(), 1);
+    EXPECT_EQ(scrollBar(*dialog)->value(), 1);
+
+    // The fifth column and the third row hold their games' thumbnails: row 1's first game is 5.
+    const QImage& picture = dialog->paintPicture(1.0);
+    ASSERT_EQ(picture.size(), dialog->clientSize());
+    QImage alone(selectGameCellPixels, selectGameCellPixels, QImage::Format_RGB32);
+    for (const auto& [game, column, row] : {std::tuple{9, 4, 0}, std::tuple{19, 4, 2}, std::tuple{16, 1, 2}}) {
+        alone.fill(qRgb(192, 192, 192));
+        {
+            QPainter dc(&alone);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(10);
+            dc.setFont(font);
+            drawThumbnail(*gameList[static_cast<std::size_t>(game)], dc, 0, 0, false);
+        }
+        EXPECT_EQ(picture.copy(column * 135 + 15, row * 135 + 15, 107, 107), alone.copy(14, 14, 107, 107))
+            << "game " << game;
+    }
+    // Right of the fifth column and below the third row, no part of a cell: plain grey.
+    QImage plain(60, picture.height(), QImage::Format_RGB32);
+    plain.fill(qRgb(192, 192, 192));
+    EXPECT_EQ(picture.copy(5 * 135 + 2, 0, 60, picture.height()), plain);
+    EXPECT_EQ(picture.copy(0, 3 * 135 + 2, 60, 70), plain.copy(0, 0, 60, 70));
+}
+
+// Any size asked for: the dialog stays within the designed size and its screen, the grid holds
+// whole cells only, and the selection is in view after every key.
+TEST_F(SelectGameDialogTest, AnySizeKeepsWholeCellsAndTheSelectionInView)
+{
+    solveFirst(19);
+    auto dialog = opened();
+    const QSize least = dialog->size();
+    ASSERT_EQ(least, QSize(CSelectGameDlg::clientWidth + barWidthOf(*dialog), CSelectGameDlg::clientHeight));
+    const QRect screen = dialog->screen()->availableGeometry();
+    const QSize sizes[] = {{1, 1}, {10000, 10000}, {600, 500}, {0, 0}, {-50, 3000}, {3000, 420}, {542, 407}, {10000, 10000}};
+    const Qt::Key keys[] = {Qt::Key_End, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home};
+    for (const QSize& size : sizes) {
+        dialog->resize(size);
+        const QSize client = dialog->clientSize();
+        const GridShape shape = grid(*dialog).shape();
+        const std::string asked = std::to_string(size.width()) + " x " + std::to_string(size.height());
+        EXPECT_GE(dialog->width(), least.width()) << asked;
+        EXPECT_GE(dialog->height(), least.height()) << asked;
+        EXPECT_LE(dialog->width(), screen.width()) << asked;
+        EXPECT_LE(dialog->height(), screen.height()) << asked;
+        EXPECT_EQ(shape, gridShapeFor(client.width(), client.height())) << asked;
+        EXPECT_LE(shape.columns * selectGameCellPixels + 2, client.width()) << asked << ": a cut column";
+        EXPECT_LE(shape.rows * selectGameCellPixels + 2, client.height()) << asked << ": a cut row";
+        EXPECT_EQ(dialog->paintPicture(1.0).size(), client) << asked;
+        for (Qt::Key key : keys) {
+            QTest::keyClick(dialog.get(), key);
+            const int row = dialog->selected() / shape.columns;
+            EXPECT_TRUE(row >= grid(*dialog).topRow() && row < grid(*dialog).topRow() + shape.rows)
+                << asked << ", key " << key << ": selected " << dialog->selected() << ", top " << grid(*dialog).topRow();
+            EXPECT_EQ(scrollBar(*dialog)->value(), grid(*dialog).topRow()) << asked;
+        }
+    }
+}
+
+TEST_F(SelectGameDialogTest, ItOpensAgainAtTheSizeThePlayerGaveIt)
+{
+    solveFirst(19);
+    QSize given;
+    {
+        auto dialog = opened();
+        EXPECT_EQ(dialog->width(), CSelectGameDlg::clientWidth + barWidthOf(*dialog)) << "the first opening: designed";
+        dialog->reject();
+        EXPECT_EQ(profileReadInt("game", "sgw", -1), -1) << "a size the player did not give is not kept";
+    }
+    {
+        auto dialog = opened();
+        given = dialogSizeFor(*dialog, 5, 3);
+        dialog->resize(given);
+        dialog->accept();
+    }
+    EXPECT_EQ(profileReadInt("game", "sgw", 0), given.width());
+    EXPECT_EQ(profileReadInt("game", "sgh", 0), given.height());
+    auto again = opened();
+    EXPECT_EQ(again->size(), given);
+    EXPECT_EQ(grid(*again).shape(), (GridShape{5, 3}));
+    // Opened at that size, it shows the first unsolved game in the bottom row of that grid.
+    EXPECT_EQ(again->selected(), 19);
+    EXPECT_EQ(grid(*again).topRow(), 1);
+}
+
+// What the profile holds of the size, however it came there: garbage gives the designed size,
+// a size larger than the screen is shrunk to it.
+TEST_F(SelectGameDialogTest, AKeptSizeThatDoesNotSuitIsBroughtWithinLimits)
+{
+    struct Kept {
+        const char* width;
+        const char* height;
+        bool designed;  // else: the screen's most
+    };
+    const Kept kept[] = {{"100000", "-7", true}, {"abc", "600", true}, {"0", "0", true},
+                         {"", "99999999999999999999", true}, {"5000", "5000", false}, {"30000", "2000", false}};
+    for (const Kept& k : kept) {
+        ASSERT_TRUE(profileWriteString("game", "sgw", k.width).ok());
+        ASSERT_TRUE(profileWriteString("game", "sgh", k.height).ok());
+        auto dialog = opened();
+        const QSize least(CSelectGameDlg::clientWidth + barWidthOf(*dialog), CSelectGameDlg::clientHeight);
+        const QSize most = dialog->maximumSize();
+        EXPECT_EQ(dialog->size(), k.designed ? least : most) << k.width << " x " << k.height;
+        EXPECT_LE(dialog->width(), dialog->screen()->availableGeometry().width()) << k.width;
+        EXPECT_LE(dialog->height(), dialog->screen()->availableGeometry().height()) << k.height;
+    }
 }
 
 TEST_F(SelectGameDialogTest, AFreshProfileOffersOneGameAndDisablesTheBar)

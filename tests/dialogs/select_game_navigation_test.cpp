@@ -19,12 +19,14 @@ std::ostream& operator<<(std::ostream& out, const Grid& g)
 
 Grid gridOf(const SelectGameNavigation& n) { return {n.itemCount(), n.selected(), n.topRow()}; }
 
-SelectGameNavigation at(const Grid& g)
+SelectGameNavigation at(const Grid& g, GridShape shape = designedGridShape)
 {
     SelectGameNavigation navigation;
-    navigation.setState(g.itemCount, g.selected, g.topRow);
+    navigation.setState(g.itemCount, g.selected, g.topRow, shape);
     return navigation;
 }
+
+std::ostream& operator<<(std::ostream& out, const GridShape& s) { return out << s.columns << " x " << s.rows; }
 
 constexpr NavigationChange none{false, false};
 constexpr NavigationChange repaint{true, false};
@@ -182,6 +184,171 @@ TEST(NavigationKeys, KeepTheInvariantsEverywhere)
                     ASSERT_TRUE(g.selected / 4 >= g.topRow && g.selected / 4 < g.topRow + 3) << items << " " << selected << " key " << static_cast<int>(key);
                 }
     }
+}
+
+// --- grids of other shapes, as a resized dialog shows them ---------------------------------
+
+struct ShapeCase {
+    int width, height;  // client pixels
+    GridShape shape;
+};
+
+class GridShapeForTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(GridShapeForTest, HoldsTheWholeCellsOnly)
+{
+    EXPECT_EQ(gridShapeFor(GetParam().width, GetParam().height), GetParam().shape)
+        << GetParam().width << " x " << GetParam().height;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClientSizes, GridShapeForTest,
+    ::testing::Values(ShapeCase{542, 407, {4, 3}}, ShapeCase{541, 406, {3, 2}}, ShapeCase{677, 542, {5, 4}},
+                      ShapeCase{1082, 407, {8, 3}}, ShapeCase{1081, 1000, {7, 7}}, ShapeCase{137, 137, {1, 1}},
+                      ShapeCase{1, 1, {1, 1}}, ShapeCase{0, -40, {1, 1}}, ShapeCase{10000, 10000, {74, 74}}));
+
+struct ShapedKeyCase {
+    const char* what;
+    GridShape shape;
+    Grid before;
+    NavigationKey key;
+    Grid after;
+    NavigationChange change;
+};
+std::ostream& operator<<(std::ostream& out, const ShapedKeyCase& c) { return out << c.what << " on " << c.shape; }
+
+class NavigationShapedKeyTest : public ::testing::TestWithParam<ShapedKeyCase> {};
+
+TEST_P(NavigationShapedKeyTest, TheKeysFollowTheGridShown)
+{
+    SelectGameNavigation navigation = at(GetParam().before, GetParam().shape);
+    EXPECT_EQ(navigation.key(GetParam().key), GetParam().change);
+    EXPECT_EQ(gridOf(navigation), GetParam().after);
+}
+
+// 3 x 3 on 14 games: rows 0 to 4, maxTop 2. 5 x 2 on 14: rows 0 to 2, maxTop 1. 8 x 1 on 20:
+// rows 0 to 2, maxTop 2. 8 x 3 on 40: rows 0 to 4, maxTop 2.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, NavigationShapedKeyTest,
+    ::testing::Values(
+        ShapedKeyCase{"Down out of the bottom row scrolls", {3, 3}, {14, 10, 1}, NavigationKey::Down, {14, 13, 2}, both},
+        ShapedKeyCase{"Right in column 2 is the last column", {3, 3}, {14, 5, 0}, NavigationKey::Right, {14, 5, 0}, none},
+        ShapedKeyCase{"Right in column 2 of four", {4, 3}, {14, 6, 0}, NavigationKey::Right, {14, 7, 0}, repaint},
+        ShapedKeyCase{"Up out of the top row scrolls", {3, 3}, {14, 4, 1}, NavigationKey::Up, {14, 1, 0}, both},
+        ShapedKeyCase{"Page Down by three rows of three", {3, 3}, {40, 1, 0}, NavigationKey::PageDown, {40, 10, 3}, both},
+        ShapedKeyCase{"End", {5, 2}, {14, 0, 0}, NavigationKey::End, {14, 13, 1}, both},
+        ShapedKeyCase{"Down onto the short last row", {5, 2}, {14, 8, 0}, NavigationKey::Down, {14, 13, 1}, both},
+        ShapedKeyCase{"Right in column 4", {5, 2}, {14, 4, 0}, NavigationKey::Right, {14, 4, 0}, none},
+        ShapedKeyCase{"Left", {5, 2}, {14, 6, 0}, NavigationKey::Left, {14, 5, 0}, repaint},
+        ShapedKeyCase{"Page Up by two rows", {5, 2}, {14, 12, 1}, NavigationKey::PageUp, {14, 2, 0}, both},
+        ShapedKeyCase{"Down on one row scrolls", {8, 1}, {20, 3, 0}, NavigationKey::Down, {20, 11, 1}, both},
+        ShapedKeyCase{"Down onto the short last row of one", {8, 1}, {20, 13, 1}, NavigationKey::Down, {20, 19, 2}, both},
+        ShapedKeyCase{"Page Down by one row", {8, 1}, {20, 5, 0}, NavigationKey::PageDown, {20, 13, 1}, both},
+        ShapedKeyCase{"Right in column 7", {8, 1}, {20, 7, 0}, NavigationKey::Right, {20, 7, 0}, none},
+        ShapedKeyCase{"Right in column 3 of eight", {8, 1}, {20, 3, 0}, NavigationKey::Right, {20, 4, 0}, repaint},
+        ShapedKeyCase{"Home", {8, 1}, {20, 19, 2}, NavigationKey::Home, {20, 0, 0}, both},
+        ShapedKeyCase{"Page Down: the top row stops at maxTop", {8, 3}, {40, 1, 0}, NavigationKey::PageDown, {40, 25, 2}, both},
+        ShapedKeyCase{"Up in row 0 of eight", {8, 3}, {40, 7, 0}, NavigationKey::Up, {40, 7, 0}, none}),
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
+
+// Every key, wheel turn and scroll from every reachable place of grids of many shapes keeps the
+// selection on the list and in the rows shown.
+TEST(NavigationShapes, EveryOperationKeepsTheSelectionInView)
+{
+    const GridShape shapes[] = {{4, 3}, {3, 3}, {5, 2}, {8, 1}, {8, 5}, {1, 1}, {1, 4}, {3, 1}};
+    using Operation = NavigationChange (*)(SelectGameNavigation&);
+    const Operation operations[] = {
+        [](SelectGameNavigation& n) { return n.key(NavigationKey::PageUp); },
+        [](SelectGameNavigation& n) { return n.key(NavigationKey::PageDown); },
+        [](SelectGameNavigation& n) { return n.key(NavigationKey::End); },
+        [](SelectGameNavigation& n) { return n.key(NavigationKey::Home); },
+        [](SelectGameNavigation& n) { return n.key(NavigationKey::Left); },
+        [](SelectGameNavigation& n) { return n.key(NavigationKey::Up); },
+        [](SelectGameNavigation& n) { return n.key(NavigationKey::Right); },
+        [](SelectGameNavigation& n) { return n.key(NavigationKey::Down); },
+        [](SelectGameNavigation& n) { return n.wheel(120); },
+        [](SelectGameNavigation& n) { return n.wheel(-120); },
+        [](SelectGameNavigation& n) { return n.wheel(480); },
+        [](SelectGameNavigation& n) { return n.wheel(-480); },
+        [](SelectGameNavigation& n) { return n.scroll(ScrollCode::LineUp); },
+        [](SelectGameNavigation& n) { return n.scroll(ScrollCode::LineDown); },
+        [](SelectGameNavigation& n) { return n.scroll(ScrollCode::PageUp); },
+        [](SelectGameNavigation& n) { return n.scroll(ScrollCode::PageDown); },
+        [](SelectGameNavigation& n) { return n.scroll(ScrollCode::ThumbTrack, 1000); },
+        [](SelectGameNavigation& n) { return n.reshape({2, 2}); },
+        [](SelectGameNavigation& n) { return n.reshape({9, 1}); },
+    };
+    for (const GridShape& shape : shapes)
+        for (int items : {1, 3, 5, 12, 13, 14, 16, 40, 41}) {
+            const int lastRow = (items - 1) / shape.columns;
+            const int maxTop = std::max(0, lastRow - (shape.rows - 1));
+            for (int selected = 0; selected < items; ++selected) {
+                const int row = selected / shape.columns;
+                for (int top = std::max(0, row - (shape.rows - 1)); top <= std::min(row, maxTop); ++top)
+                    for (std::size_t op = 0; op < std::size(operations); ++op) {
+                        wheelDeltaSum = 0;
+                        SelectGameNavigation navigation = at({items, selected, top}, shape);
+                        operations[op](navigation);
+                        const Grid g = gridOf(navigation);
+                        const GridShape now = navigation.shape();
+                        const int nowMaxTop = std::max(0, (items - 1) / now.columns - (now.rows - 1));
+                        const std::string where = "shape " + std::to_string(shape.columns) + " x " +
+                                                  std::to_string(shape.rows) + ", items " + std::to_string(items) +
+                                                  ", selected " + std::to_string(selected) + ", top " +
+                                                  std::to_string(top) + ", operation " + std::to_string(op);
+                        ASSERT_TRUE(g.selected >= 0 && g.selected < items) << where;
+                        ASSERT_TRUE(g.topRow >= 0 && g.topRow <= nowMaxTop) << where;
+                        ASSERT_TRUE(g.selected / now.columns >= g.topRow && g.selected / now.columns < g.topRow + now.rows)
+                            << where << ": selected " << g.selected << ", top " << g.topRow;
+                    }
+            }
+        }
+    wheelDeltaSum = 0;
+}
+
+struct ReshapeCase {
+    const char* what;
+    Grid before;  // on the designed 4 x 3 grid
+    GridShape shape;
+    Grid after;
+    GridShape shapeAfter;
+    NavigationChange change;
+};
+std::ostream& operator<<(std::ostream& out, const ReshapeCase& c) { return out << c.what; }
+
+class NavigationReshapeTest : public ::testing::TestWithParam<ReshapeCase> {};
+
+TEST_P(NavigationReshapeTest, KeepsTheFirstGameShownAndTheSelectionInView)
+{
+    const ReshapeCase& c = GetParam();
+    SelectGameNavigation navigation = at(c.before);
+    EXPECT_EQ(navigation.reshape(c.shape), c.change);
+    EXPECT_EQ(gridOf(navigation), c.after);
+    EXPECT_EQ(navigation.shape(), c.shapeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resizes, NavigationReshapeTest,
+    ::testing::Values(
+        ReshapeCase{"the same shape", {14, 13, 1}, {4, 3}, {14, 13, 1}, {4, 3}, none},
+        ReshapeCase{"wider: all rows fit", {14, 13, 1}, {8, 3}, {14, 13, 0}, {8, 3}, both},
+        ReshapeCase{"narrower and lower: down to the selection", {40, 30, 6}, {3, 1}, {40, 30, 10}, {3, 1}, both},
+        ReshapeCase{"larger around a selection at the top", {40, 5, 0}, {5, 5}, {40, 5, 0}, {5, 5}, both},
+        ReshapeCase{"larger at the end: the top row back to maxTop", {40, 37, 7}, {8, 5}, {40, 37, 0}, {8, 5}, both},
+        ReshapeCase{"the first game shown stays in the top row", {40, 20, 4}, {3, 4}, {40, 20, 5}, {3, 4}, both},
+        ReshapeCase{"no column and no row is one of each", {14, 13, 1}, {0, -3}, {14, 13, 13}, {1, 1}, both}),
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
+
+TEST(NavigationShapes, AClickFindsTheGameInTheGridShown)
+{
+    // 5 x 2 on 14 games from row 1: games 5 to 14 shown.
+    SelectGameNavigation navigation = at({14, 13, 1}, {5, 2});
+    EXPECT_EQ(navigation.click(4 * 135 + 10, 10), repaint);
+    EXPECT_EQ(navigation.selected(), 9);
+    EXPECT_EQ(navigation.click(5 * 135 + 10, 10), none) << "right of the fifth column";
+    EXPECT_EQ(navigation.click(10, 2 * 135 + 10), none) << "below the second row";
+    EXPECT_TRUE(navigation.doubleClickChooses(3 * 135 + 10, 135 + 10));
+    EXPECT_FALSE(navigation.doubleClickChooses(4 * 135 + 10, 135 + 10)) << "game 14 is not on the list";
 }
 
 // --- scroll bar ----------------------------------------------------------------------------
