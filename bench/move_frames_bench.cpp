@@ -78,8 +78,10 @@ Figures runMoves(PaintProbe& probe, CMainFrame& frame, XKeySender& keys, int mov
         rendered.clear();
         const bool started = keys.press(static_cast<xcb_window_t>(frame.winId()), move % 2 ? keysymRight : keysymLeft) &&
                              waitUntil([&] { return playState.moveDirection != MoveNone; }, 2000);
-        if (!started || !waitUntil([&] { return atRest(frame) && !rendered.empty(); }, 5000))
+        if (!started || !waitUntil([&] { return atRest(frame) && !rendered.empty(); }, 5000)) {
+            std::fprintf(stderr, "move %d: %s\n", move, started ? "never came to rest with a picture" : "did not start");
             break;
+        }
         waitFor(30);  // the paint of the last picture
         if (rendered.size() < 2)
             continue;
