@@ -286,6 +286,10 @@ void CGameView::OnUpdateOptionsMarks(CommandState& state)
 void CGameView::OnOptionsSmooth()
 {
     motion_.chooseSmooth(!motion_.smooth());
+    // Frame by frame, the ticks moved the play and this clock was left where the last move
+    // began: the play goes on by the time from the switch, never by time the ticks counted.
+    sinceAdvance_.start();
+    clockAtRest_ = controller_.atRest();
     // A move drawn frame by frame from here shows its next frame at its next tick.
     paceFrames();
 }

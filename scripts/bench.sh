@@ -16,7 +16,11 @@
 #   9. the longest stall of the window's thread over Load of a million lines, a file of 100
 #      unsolvable games first, New random game 7 x 7 hard and the longest 7 x 7 hint, the work
 #      on the window's thread (as before) against the work off it;
-#  10. the window at rest after the start on a 1,000,000-line 7 x 7 file, against step 4.
+#  10. the window at rest after the start on a 1,000,000-line 7 x 7 file, against step 4;
+#  11. a key press to the first changed picture in the real window (Xvfb), Smooth motion on and
+#      off, against Undo's repaint;
+#  12. the pictures a second of a move in the real window (Xvfb) at 400, 800 and 1600 device
+#      pixels, Smooth motion on against off.
 #   scripts/bench.sh [BUILD FOLDER]   (default build-bench, a Release build of its own)
 # Installs what it needs first (the test set of scripts/install-deps.sh). Every program runs on
 # a profile of its own in a temporary folder; none touches the player's.
@@ -28,7 +32,7 @@ build=${1:-$top/build-bench}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEVRIN_TESTS=OFF > /dev/null
 cmake --build "$build" -j "$(nproc)" --target tevrin tevrin_paint_bench tevrin_frame_bench \
   tevrin_startup_bench tevrin_bare_window tevrin_profile_bench tevrin_lists_bench tevrin_solver_bench \
-  tevrin_check_bench tevrin_stall_bench
+  tevrin_check_bench tevrin_stall_bench tevrin_key_latency_bench tevrin_move_frames_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -70,6 +74,13 @@ heading "10. At rest after the start on a 1,000,000-line 7 x 7 file (goal at mos
 "$build/bench/tevrin_stall_bench" --write-sample "$work/million.tevrin"
 "$top/scripts/rest-cpu.sh" "$build/app/tevrin" 30 "$work/million.tevrin" | tee "$work/rest-million" || true
 
+heading "11. A key press to the first changed picture (goal: Smooth motion on, within 20 ms)"
+xvfb-run -a -s "-nolisten tcp" "$build/bench/tevrin_key_latency_bench" 40 | tee "$work/key" || true
+
+heading "12. Pictures a second of a move (goal at 800: at least 50, gaps median 20 ms, worst 40 ms)"
+xvfb-run -a -s "-nolisten tcp -screen 0 1800x1800x24" "$build/bench/tevrin_move_frames_bench" 8 \
+  | tee "$work/move-frames" || true
+
 heading "In short"
 grep -h 'ratio' "$work/paint" "$work/startup" "$work/solver" || true
 grep -h 'times as fast' "$work/check" || true
@@ -78,3 +89,4 @@ cat "$work/rest" "$work/rest-maximised" "$work/rest-million"
 grep -hv QStandardPaths "$work/stall" || true
 grep -h 'x_write_once' "$work/profile" || true
 grep -hE 'load_best_times_first_picture/|new_game_after_the_first|bytes_per_game' "$work/lists" || true
+grep -h 'goal:' "$work/key" "$work/move-frames" || true

@@ -5,7 +5,9 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "core/play_state.h"
 #include "platform/profile.h"
@@ -70,6 +72,28 @@ TEST_F(SmoothTimerTest, TheFrameTimerStopsWhenTheMoveEnds)
     EXPECT_EQ(playState.moveDirection, MoveNone);
     EXPECT_EQ(cellsOf(playState.liveBalls), "1,0 2,1 2,2");
     EXPECT_FALSE(view().frameTimer().isActive()) << "at rest nothing is drawn";
+}
+
+// Smooth motion switched on after a move drawn frame by frame: the next move is drawn from its
+// own beginning, not ended at its first picture by the time since the move before began.
+TEST_F(SmoothTimerTest, AMoveAfterSwitchingSmoothOnStartsAtItsBeginning)
+{
+    ASSERT_TRUE(profileWriteInt("game", "smooth", 0).ok());
+    makeFrame(openFieldLine);
+    frame->sendCommand(ID_MOVE_RIGHT);
+    ticks(8);
+    ASSERT_EQ(playState.moveDirection, MoveNone);
+    ASSERT_EQ(cellsOf(playState.liveBalls), "1,0 2,1 2,2");
+    // Longer than a whole move since that move's key, as when a player opens the menu.
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    frame->sendCommand(ID_OPTIONS_SMOOTH);
+    ASSERT_TRUE(view().motion().smooth());
+
+    frame->sendCommand(ID_MOVE_LEFT);
+    ASSERT_EQ(playState.moveDirection, MoveLeft);
+    ticks(1);
+    EXPECT_EQ(playState.moveDirection, MoveLeft) << "the move ended at its first pictures";
+    EXPECT_TRUE(view().frameTimer().isActive());
 }
 
 }  // namespace
