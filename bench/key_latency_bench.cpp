@@ -70,12 +70,6 @@ struct Latency {
     }
 };
 
-void setSmooth(CMainFrame& frame, bool on)
-{
-    if (frame.view().motion().smooth() != on)
-        frame.sendCommand(ID_OPTIONS_SMOOTH);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)

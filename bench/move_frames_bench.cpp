@@ -102,12 +102,6 @@ Figures runMoves(PaintProbe& probe, CMainFrame& frame, XKeySender& keys, int mov
     return figures;
 }
 
-void setSmooth(CMainFrame& frame, bool on)
-{
-    if (frame.view().motion().smooth() != on)
-        frame.sendCommand(ID_OPTIONS_SMOOTH);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)

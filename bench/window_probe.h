@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
+#include "res/menus.h"
 #include "tests/app/window_test_access.h"
 
 // The keys the benchmarks press, as X keysyms.
@@ -171,6 +172,13 @@ inline std::unique_ptr<CMainFrame> showGameFrame(const std::string& gameLine)
 }
 
 // The median and the largest of a list of figures, which it sorts; 0 for none.
+// Smooth motion on or off through its menu command, as a player switches it.
+inline void setSmooth(CMainFrame& frame, bool on)
+{
+    if (frame.view().motion().smooth() != on)
+        frame.sendCommand(ID_OPTIONS_SMOOTH);
+}
+
 struct Spread {
     double median = 0;
     double worst = 0;
