@@ -42,6 +42,7 @@ constexpr KeyRow keyRows[] = {
     {"Ctrl+C, Ctrl+V", nullptr,
      QT_TRANSLATE_NOOP("CHowToPlayDlg", "copy the game as a game line, play the game line pasted")},
     {"M", nullptr, QT_TRANSLATE_NOOP("CHowToPlayDlg", "marks: a letter on each ball and slot")},
+    {"F11", nullptr, QT_TRANSLATE_NOOP("CHowToPlayDlg", "full screen; F11 again leaves it")},
     {"F1", nullptr, QT_TRANSLATE_NOOP("CHowToPlayDlg", "this page")},
     {"Ctrl+Q", nullptr, QT_TRANSLATE_NOOP("CHowToPlayDlg", "quit")},
 };
@@ -103,6 +104,11 @@ QString pageText()
                          "turn, with every move you made. Color and Black & white switch between coloured balls and "
                          "grey ones; Marks (M) puts a letter R, G or B on each ball and in each slot, for anyone who "
                          "tells the colours apart badly. Both choices are kept.")));
+    page += paragraph(words(QT_TRANSLATE_NOOP(
+        "CHowToPlayDlg", "Smooth motion draws every move at the screen's pace; Move speed makes it Fast or Instant. "
+                         "A key pressed while the balls still roll is played as soon as they stop. The window, Select "
+                         "game and this page can be made larger; the window and Select game open again at the size "
+                         "you gave them. Minimised, the game pauses.")));
     page += heading("h3", QT_TRANSLATE_NOOP("CHowToPlayDlg", "Where the records are kept"));
     //: %1 is the profile's path, the same in every language.
     page += paragraph(words(QT_TRANSLATE_NOOP("CHowToPlayDlg", "In the file %1. Deleting it forgets every record."))

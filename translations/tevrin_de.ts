@@ -406,6 +406,14 @@
         <source>How to play</source>
         <translation>Spielanleitung</translation>
     </message>
+    <message>
+        <source>full screen; F11 again leaves it</source>
+        <translation>Vollbild; noch einmal F11 beendet es</translation>
+    </message>
+    <message>
+        <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
+        <translation>Flüssige Animation zeichnet jeden Zug im Takt des Bildschirms; mit Zugtempo läuft er schnell oder sofort ab. Eine Taste, die du drückst, während die Kugeln noch rollen, wird gespielt, sobald sie stehen. Das Fenster, „Spiel wählen“ und diese Seite lassen sich vergrößern; das Fenster und „Spiel wählen“ öffnen sich wieder in der Größe, die du ihnen gegeben hast. Minimiert pausiert das Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>CNewRandomGameDlg</name>

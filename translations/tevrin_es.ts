@@ -406,6 +406,14 @@
         <source>How to play</source>
         <translation>Cómo jugar</translation>
     </message>
+    <message>
+        <source>full screen; F11 again leaves it</source>
+        <translation>pantalla completa; F11 otra vez la deja</translation>
+    </message>
+    <message>
+        <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
+        <translation>Movimiento suave dibuja cada movimiento al ritmo de la pantalla; Velocidad lo hace rápido o instantáneo. Una tecla pulsada mientras las bolas aún ruedan se juega en cuanto se detienen. La ventana, «Elegir partida» y esta página pueden agrandarse; la ventana y «Elegir partida» vuelven a abrirse al tamaño que les diste. Minimizada, la partida se pausa.</translation>
+    </message>
 </context>
 <context>
     <name>CNewRandomGameDlg</name>

@@ -406,6 +406,14 @@
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
+    <message>
+        <source>full screen; F11 again leaves it</source>
+        <translation>plein écran ; F11 à nouveau pour en sortir</translation>
+    </message>
+    <message>
+        <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
+        <translation>Animation fluide dessine chaque coup au rythme de l’écran ; Vitesse des coups le rend rapide ou instantané. Une touche pressée pendant que les billes roulent encore est jouée dès qu’elles s’arrêtent. La fenêtre, « Choisir une partie » et cette page peuvent être agrandies ; la fenêtre et « Choisir une partie » se rouvrent à la taille que vous leur avez donnée. Réduite, la partie se met en pause.</translation>
+    </message>
 </context>
 <context>
     <name>CNewRandomGameDlg</name>

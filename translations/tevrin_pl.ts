@@ -423,6 +423,14 @@
         <source>How to play</source>
         <translation>Jak grać</translation>
     </message>
+    <message>
+        <source>full screen; F11 again leaves it</source>
+        <translation>pełny ekran; ponowne F11 go opuszcza</translation>
+    </message>
+    <message>
+        <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
+        <translation>Płynny ruch rysuje każdy ruch w tempie ekranu; Tempo ruchu sprawia, że jest szybki albo natychmiastowy. Klawisz naciśnięty, gdy kule jeszcze się toczą, zostaje zagrany, gdy tylko się zatrzymają. Okno, „Wybierz grę” i tę stronę można powiększyć; okno i „Wybierz grę” otwierają się ponownie w rozmiarze, jaki im nadano. Po zminimalizowaniu gra się zatrzymuje.</translation>
+    </message>
 </context>
 <context>
     <name>CNewRandomGameDlg</name>
