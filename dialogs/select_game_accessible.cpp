@@ -170,10 +170,8 @@ QRect ThumbnailAccessible::rect() const
     const int cell = game_ - firstShown(dialog);
     if (cell < 0 || cell >= shownCount(dialog))
         return {};
-    const int columns = Access::navigation(dialog).shape().columns;
-    const QPoint corner((cell % columns) * selectGameCellPixels + selectGameGridOrigin,
-                        (cell / columns) * selectGameCellPixels + selectGameGridOrigin);
-    return QRect(dialog.mapToGlobal(corner), QSize(selectGameCellPixels, selectGameCellPixels));
+    const CellCorner corner = cellCorner(Access::navigation(dialog).shape(), cell);
+    return QRect(dialog.mapToGlobal(QPoint(corner.x, corner.y)), QSize(selectGameCellPixels, selectGameCellPixels));
 }
 
 QAccessible::State ThumbnailAccessible::state() const

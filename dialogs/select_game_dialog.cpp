@@ -208,9 +208,7 @@ const QImage& CSelectGameDlg::paintPicture(double scale)
     dc.fillRect(0, 0, client.width(), client.height(), dialogBackground);
 
     const GridShape& shape = m_navigation.shape();
-    const int selected = m_navigation.selected();
-    const int x = (selected % shape.columns) * selectGameCellPixels + selectGameGridOrigin;
-    const int y = (selected / shape.columns - m_navigation.topRow()) * selectGameCellPixels + selectGameGridOrigin;
+    const auto [x, y] = cellCorner(shape, m_navigation.selected() - m_navigation.firstShown());
     dc.fillRect(x, y, selectGameCellPixels, selectGameCellPixels, selectedTile);
     const int far = selectGameCellPixels - 1;  // the last pixel row and column of the cell
     // Sunk in: dark at the top and left, light at the right and bottom.
@@ -232,8 +230,8 @@ const QImage& CSelectGameDlg::paintPicture(double scale)
         if (index >= m_navigation.itemCount() || index >= gameCount())
             break;
         const auto game = static_cast<std::size_t>(index);
-        drawThumbnail(*m_games[game], dc, (k % shape.columns) * selectGameCellPixels + selectGameGridOrigin,
-                      (k / shape.columns) * selectGameCellPixels + selectGameGridOrigin, m_blackAndWhite,
+        const CellCorner corner = cellCorner(shape, k);
+        drawThumbnail(*m_games[game], dc, corner.x, corner.y, m_blackAndWhite,
                       m_verdicts.of(game) == Solvability::Unsolvable, m_marks);
     }
     return m_memDC;

@@ -21,6 +21,17 @@ struct GridShape {
     int page() const { return columns * rows; }
     bool operator==(const GridShape&) const = default;
 };
+// The client-area pixel of the top-left corner of the cell shown k-th, counted row by row
+// from the top left: where the dialog paints it and where a screen reader finds it.
+struct CellCorner {
+    int x;
+    int y;
+};
+constexpr CellCorner cellCorner(const GridShape& shape, int k)
+{
+    return {(k % shape.columns) * selectGameCellPixels + selectGameGridOrigin,
+            (k / shape.columns) * selectGameCellPixels + selectGameGridOrigin};
+}
 // The designed grid, the least the dialog shows.
 inline constexpr GridShape designedGridShape{};
 // The whole cells of a client area of width x height pixels, the grid's origin off both edges.
