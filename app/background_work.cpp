@@ -8,7 +8,8 @@
 std::string workStatusText(WorkKind kind, int percent)
 {
     switch (kind) {
-    case WorkKind::ReadingGames: return QCoreApplication::translate("StatusBar", "Reading games\u2026 %1 %").arg(percent).toStdString();
+    case WorkKind::ReadingGames:
+    case WorkKind::RestoringList: return QCoreApplication::translate("StatusBar", "Reading games\u2026 %1 %").arg(percent).toStdString();
     // The generator's tries have no share of a whole to show.
     case WorkKind::MakingGame: return QCoreApplication::translate("StatusBar", "Making a random game\u2026").toStdString();
     case WorkKind::SearchingHint: return QCoreApplication::translate("StatusBar", "Searching for a hint\u2026").toStdString();

@@ -14,6 +14,7 @@ enum class WorkKind {
     ReadingGames,   // a game file: its games, their best times, the first game to play
     MakingGame,     // New random game
     SearchingHint,  // Hint
+    RestoringList,  // the game file of a play kept from the last run, read while it is played
 };
 
 // What the work leaves for the window's thread, run there once the work ended, unless it was

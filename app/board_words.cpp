@@ -86,6 +86,8 @@ QString boardDescription(const BoardFacts& facts, const QString& clock)
     }
     if (facts.won)
         sentences << words(QT_TRANSLATE_NOOP("BoardWords", "Solved: the clock has stopped."));
+    if (facts.resumed)
+        sentences << words(QT_TRANSLATE_NOOP("BoardWords", "Your last play is back, its clock paused: press P or a move key to play on."));
     sentences << words(QT_TRANSLATE_NOOP("BoardWords", "Time %1. Moves: %2.")).arg(clock, QString::number(facts.moves));
     return sentences.join(u' ');
 }

@@ -31,6 +31,7 @@ struct BoardFacts {
     std::array<BoardCell, 3> slotCells{};  // by colour: the slot of that colour's ball
     int moves = 0;
     bool paused = false;  // the picture hides the board, so the words do too
+    bool resumed = false; // the play came back from the last run, its clock held
     bool won = false;     // the clock has stopped on the win
     MoveDirection hint = MoveNone;  // the arrow drawn over the board
     bool operator==(const BoardFacts&) const = default;
@@ -45,6 +46,6 @@ QString boardAccessibleName();
 
 // Whole sentences, one after the other: "Level 1, 3 by 3. Red ball row 1, column 1; its slot
 // row 3, column 3. Green ball in its slot. Blue ball ... Time 00:00:07. Moves: 2." While
-// paused the balls are left out; a hint and a win add a sentence each. `clock` is the text the
+// paused the balls are left out; a hint, a win and a play that came back add a sentence each. `clock` is the text the
 // view shows. Empty when there is no game.
 QString boardDescription(const BoardFacts& facts, const QString& clock);

@@ -1,17 +1,21 @@
 #include "app/desktop_front_end.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "dialogs/load_command.h"
 #include "dialogs/new_random_game_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/win_dialog.h"
 #include "platform/display_text.h"
+#include "library/kept_play.h"
+#include "platform/play_record_file.h"
 #include "platform/profile.h"
 #include "platform/state_folder.h"
 #include "platform/utc_clock.h"
@@ -26,12 +30,63 @@ std::optional<std::size_t> DesktopFrontEnd::chooseGame(const GameList& games, co
     return static_cast<std::size_t>(chosen);
 }
 
-std::optional<std::string> DesktopFrontEnd::chooseGameFile()
+std::optional<std::string> DesktopFrontEnd::chooseGameFile(const std::string& folder)
 {
     // The file dialog remembers the folders it visited: in the game's own folder.
     keepQtsOwnSettingsInStateFolder();
-    return ::chooseGameFile();
+    return ::chooseGameFile(folder);
 }
+
+KeptPlayFile DesktopFrontEnd::readKeptPlayFile()
+{
+    const FileContent content = readPlayRecord(maxKeptPlayBytes);
+    KeptPlayFile file;
+    file.missing = content.missing;
+    file.why = content.read.why();
+    file.bytes = content.bytes;
+    if (!file.missing && content.read.ok()) {
+        // A last record of this run may replace the one it found and played on.
+        recordWriter().knowRecord(content.stamp);
+    }
+    return file;
+}
+
+PlayRecordWriter& DesktopFrontEnd::recordWriter()
+{
+    if (!recordWriter_)
+        recordWriter_ = std::make_unique<PlayRecordWriter>([this](const std::string& why) {
+            QMetaObject::invokeMethod(&failures_, [this, why] { tellPlayNotKept(why); }, Qt::QueuedConnection);
+        });
+    return *recordWriter_;
+}
+
+void DesktopFrontEnd::tellPlayNotKept(const std::string& why)
+{
+    if (std::exchange(toldPlayNotKept_, true))
+        return;
+    tellRecordNotSaved(QCoreApplication::translate("StatusBar", "Your play could not be kept for the next start: %1.")
+                           .arg(QString::fromStdString(why))
+                           .toStdString(),
+                       true);
+}
+
+void DesktopFrontEnd::keepPlay(KeptPlay play, bool last)
+{
+    // The text is made on the writer's thread: the window's only hands the play over.
+    auto make = [play = std::move(play)] { return writeKeptPlay(play); };
+    if (last)
+        recordWriter().keepLast(std::move(make));
+    else
+        recordWriter().keep(std::move(make));
+}
+
+void DesktopFrontEnd::finishKeepingPlay()
+{
+    if (recordWriter_)
+        recordWriter_->flush();
+}
+
+DesktopFrontEnd::~DesktopFrontEnd() = default;
 
 std::optional<RandomGameRequest> DesktopFrontEnd::chooseRandomGame()
 {

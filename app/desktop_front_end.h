@@ -9,10 +9,17 @@
 #include "app/play_front_end.h"
 #include "app/work_runner.h"
 
+#include <QObject>
+#include <memory>
+
+#include "platform/play_record_file.h"
+
 class DesktopFrontEnd : public PlayFrontEnd {
 public:
     // Select game draws its thumbnails in `options`, the view's.
     DesktopFrontEnd(PlayScreen& screen, const DisplayOptions& options) : screen_(screen), options_(options) {}
+    // Writes the records still waiting.
+    ~DesktopFrontEnd() override;
 
     void repaint() override { screen_.repaint(); }
     void repaintClock() override { screen_.repaintClock(); }
@@ -23,7 +30,7 @@ public:
     // The Select game dialog, its thumbnails in the colour mode of the view.
     std::optional<std::size_t> chooseGame(const GameList& games, const GameVerdicts& verdicts) override;
     // The open-file dialog and the "Bad file!" box, owned by the main window.
-    std::optional<std::string> chooseGameFile() override;
+    std::optional<std::string> chooseGameFile(const std::string& folder) override;
     // The New random game dialog, opening on the last choice of the run; a seed from the
     // system's source of randomness.
     std::optional<RandomGameRequest> chooseRandomGame() override;
@@ -36,8 +43,16 @@ public:
     std::int64_t now() override;
     // ~/.config/Marloq/Tevrin.conf.
     std::string profileFile() override;
-    // On threads of the work runner, the progress in the status bar.
-    void startWork(WorkKind kind, Work work) override { runner_.start(kind, std::move(work)); }
+    // The state folder's "play", read and written by the play record's writer.
+    KeptPlayFile readKeptPlayFile() override;
+    void keepPlay(KeptPlay play, bool last) override;
+    void finishKeepingPlay() override;
+    // On threads of the work runner, the progress in the status bar. A kept play's list is
+    // read by a runner of its own, which the play's works and commands leave running.
+    void startWork(WorkKind kind, Work work) override
+    {
+        (kind == WorkKind::RestoringList ? listRunner_ : runner_).start(kind, std::move(work));
+    }
     void cancelWork() override { runner_.cancel(); }
     bool working() const override { return runner_.working(); }
     void discard(GameList games) override
@@ -49,4 +64,15 @@ protected:
     PlayScreen& screen_;
     const DisplayOptions& options_;
     WorkRunner runner_{screen_};
+    WorkRunner listRunner_{screen_};
+
+private:
+    // Made at the first record read or kept: a run that keeps nothing starts no thread.
+    PlayRecordWriter& recordWriter();
+    void tellPlayNotKept(const std::string& why);
+
+    // The writer's failures arrive on its thread and are told on the window's, once a run.
+    QObject failures_;
+    bool toldPlayNotKept_ = false;
+    std::unique_ptr<PlayRecordWriter> recordWriter_;
 };

@@ -36,15 +36,18 @@ public:
     bool choose(DisplayOption option, bool on);
 
     // Turn of the board about the screen's horizontal axis, degrees: 0 at start, viewTurnStep
-    // more with each turnView; never stored, never reset, never wrapped.
-    float viewAngle() const { return viewAngle_; }
-    void turnView() { viewAngle_ += viewTurnStep; }
+    // more with each turnView; never stored in the profile, never reset, never wrapped.
+    float viewAngle() const { return static_cast<float>(viewTurns_) * viewTurnStep; }
+    void turnView() { ++viewTurns_; }
+    // The turns made, which the record of a play in progress keeps and brings back.
+    int viewTurns() const { return viewTurns_; }
+    void setViewTurns(int turns) { viewTurns_ = turns; }
 
 private:
     static std::size_t index(DisplayOption option) { return static_cast<std::size_t>(option); }
 
     std::array<bool, 2> on_{};  // by DisplayOption
-    float viewAngle_ = 0;
+    int viewTurns_ = 0;
 };
 
 // True once: the first start of the game for this user, which is then noted in the game's state

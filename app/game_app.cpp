@@ -65,6 +65,10 @@ public:
     }
     // The picture is taken at once: its game file must be read by then.
     void startWork(WorkKind, Work work) override { runWorkHere(work); }
+    // A picture is no play of the player's: the play they keep stays as it is.
+    KeptPlayFile readKeptPlayFile() override { return {}; }
+    void keepPlay(KeptPlay, bool) override {}
+    void finishKeepingPlay() override {}
 
 private:
     std::int64_t now_;
@@ -72,9 +76,9 @@ private:
 
 }  // namespace
 
-CMainFrame* CGameApp::createMainFrame(bool messageBox, const FrontEndMaker& makeFrontEnd)
+CMainFrame* CGameApp::createMainFrame(bool messageBox, const FrontEndMaker& makeFrontEnd, bool mayResume)
 {
-    auto* frame = new CMainFrame(commandLine_, this, makeFrontEnd);
+    auto* frame = new CMainFrame(commandLine_, this, makeFrontEnd, mayResume);
     if (frame->LoadFrame()) {
         // The program's icon also stands for it in boxes that have no parent window.
         setWindowIcon(frame->windowIcon());
@@ -96,7 +100,8 @@ CMainFrame* CGameApp::createMainFrame(bool messageBox, const FrontEndMaker& make
 bool CGameApp::InitInstance()
 {
     nameApplication();
-    CMainFrame* frame = createMainFrame(true, {});
+    // A game file given to the program is played instead of the last run's play.
+    CMainFrame* frame = createMainFrame(true, {}, gameFile_.empty());
     if (!frame)
         return false;
     // Closing the frame destroys it and its view; the program ends with its last window.
@@ -122,7 +127,7 @@ int CGameApp::writeScreenshot(const std::string& file, double scale)
     nameApplication();
     CMainFrame* frame = createMainFrame(false, [](PlayScreen& screen, const DisplayOptions& options) {
         return std::make_unique<StillFrontEnd>(screen, options);
-    });
+    }, false);
     if (!frame)
         return 1;
     if (!gameFile_.empty())

@@ -45,7 +45,7 @@ public:
 
 private:
     // The frame with its view and scene context, or null after reporting why not.
-    CMainFrame* createMainFrame(bool messageBox, const FrontEndMaker& makeFrontEnd);
+    CMainFrame* createMainFrame(bool messageBox, const FrontEndMaker& makeFrontEnd, bool mayResume);
 
     std::string commandLine_;
     std::string gameFile_;

@@ -1,11 +1,15 @@
 #include "app/game_chooser.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/first_game.h"
+#include "app/load_folder.h"
 #include "app/play_controller.h"
 #include "app/play_front_end.h"
 #include "core/generator.h"
@@ -14,6 +18,7 @@
 #include "library/game_file.h"
 #include "library/game_key.h"
 #include "library/game_line.h"
+#include "library/kept_play.h"
 #include "library/solvability.h"
 
 // A game file read for the play off the window's thread: its games with their best times and,
@@ -109,12 +114,15 @@ GameChooser::~GameChooser()
     freeGameList();
 }
 
-void GameChooser::replaceList(GameList games, std::span<const Solvability> judged)
+void GameChooser::replaceList(GameList games, std::span<const Solvability> judged, std::string file)
 {
+    ++changes_;
     // The scan reads the records of the list, which are about to go.
     stopSolvabilityScan();
     GameList old = std::move(gameList);
     freeGameList();
+    // An empty list brings the built-in levels, which come from no file.
+    listFile_ = games.empty() ? std::string() : std::move(file);
     if (games.empty())
         buildLevelList();
     else
@@ -133,15 +141,100 @@ void GameChooser::startFirstGame(std::string_view commandLine)
 
 void GameChooser::startListGame(std::size_t index)
 {
+    ++changes_;
     listIndex_ = static_cast<int>(index);
     play_.startNewGame(*gameList[index]);
 }
 
 void GameChooser::startOwnGame(std::unique_ptr<Game> game)
 {
+    ++changes_;
     lineGame_ = std::move(game);
     listIndex_ = -1;
     play_.startNewGame(*lineGame_);
+}
+
+int GameChooser::placeOf(const std::string& key, int place) const
+{
+    if (place >= 0 && static_cast<std::size_t>(place) < gameList.size() && hasGameKey(*gameList[static_cast<std::size_t>(place)], key))
+        return place;
+    for (std::size_t i = 0; i < gameList.size(); ++i)
+        if (hasGameKey(*gameList[i], key))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void GameChooser::resumeKeptGame(const KeptPlay& kept)
+{
+    ++changes_;
+    // Taken by readKeptPlay, the layout is a game line.
+    lineGame_ = parseGameLine(kept.layout);
+    lineGame_->name = kept.name;
+    listIndex_ = placeOf(kept.key, kept.place);
+    play_.resumePlay(*lineGame_, kept);
+}
+
+void GameChooser::resumeFirstGame(const KeptPlay& kept)
+{
+    if (kept.won) {
+        // Nothing of a won play comes back but its list: the start is any start's on it.
+        startFirstGame({});
+        if (kept.list == KeptList::File)
+            restoreList(kept);
+        return;
+    }
+    replaceList({});
+    // The list's times, as any start reads them: Select game and Next game offer by them.
+    readBestTimes();
+    resumeKeptGame(kept);
+    if (kept.list == KeptList::File)
+        restoreList(kept);
+}
+
+void GameChooser::restoreList(const KeptPlay& kept)
+{
+    const std::uint64_t asked = changes_;
+    frontEnd_.startWork(WorkKind::RestoringList, [this, kept, asked](WorkProgress& progress) -> WorkDone {
+        auto reading = std::make_shared<FileReading>(readFileForPlay(kept.listFile, !kept.won, progress));
+        if (progress.cancelled())
+            return {};
+        return [this, kept, asked, reading] {
+            // The player chose a list or a game of their own meanwhile: theirs stays.
+            if (changes_ == asked)
+                takeRestoredList(kept, *reading);
+        };
+    });
+}
+
+void GameChooser::takeRestoredList(const KeptPlay& kept, FileReading& reading)
+{
+    GameFileResult& file = reading.file;
+    const std::string shown = QFile::decodeName(QByteArray::fromStdString(kept.listFile)).toStdString();
+    if (file.status != GameFileStatus::Loaded) {
+        frontEnd_.showStatus(QCoreApplication::translate("StatusBar", "The game file %1 could not be read again (%2): the built-in levels are the list.")
+                                 .arg(QString::fromStdString(shown), QString::fromStdString(file.why))
+                                 .toStdString());
+        return;
+    }
+    if (kept.won) {
+        replaceList(std::move(file.games), reading.judged, kept.listFile);
+        adoptBestTimesReading(reading.times);
+        startListGame(reading.first);
+        return;
+    }
+    // The play goes on as it is; only its list and its place there come back.
+    GameList games = std::move(file.games);
+    const auto holds = std::find_if(games.begin(), games.end(), [&](const std::unique_ptr<Game>& game) { return hasGameKey(*game, playState.gameKey); });
+    if (holds == games.end()) {
+        frontEnd_.showStatus(QCoreApplication::translate("StatusBar", "The game file %1 no longer holds the game in play: the built-in levels are the list.")
+                                 .arg(QString::fromStdString(shown))
+                                 .toStdString());
+        frontEnd_.discard(std::move(games));
+        return;
+    }
+    replaceList(std::move(games), {}, kept.listFile);
+    adoptBestTimesReading(reading.times);
+    listIndex_ = placeOf(playState.gameKey, kept.place);
 }
 
 void GameChooser::newGame()
@@ -158,7 +251,7 @@ void GameChooser::newGame()
 
 void GameChooser::load()
 {
-    const std::optional<std::string> path = frontEnd_.chooseGameFile();
+    const std::optional<std::string> path = frontEnd_.chooseGameFile(rememberedLoadFolder());
     if (!path)
         return;
     // A path that cannot be read, which the dialog itself let through, changes nothing and shows
@@ -192,11 +285,13 @@ void GameChooser::takeReading(const std::string& path, FileReading& reading, boo
         frontEnd_.tellBadFile(path, file.why);
         break;
     case GameFileStatus::NoGames:
+        rememberLoadFolder(path);
         replaceList({});
         frontEnd_.tellBadFile(path, file.why);
         break;
     case GameFileStatus::Loaded:
-        replaceList(std::move(file.games), reading.judged);
+        rememberLoadFolder(path);
+        replaceList(std::move(file.games), reading.judged, path);
         adoptBestTimesReading(reading.times);
         // A time stored while the file was read (Solve plays on meanwhile) is not in what the
         // reading found.
@@ -221,7 +316,7 @@ void GameChooser::builtInLevels()
 
 bool GameChooser::nextGameEnabled() const
 {
-    return !play_.paused() && listIndex_ >= 0 && listIndex_ + 1 < static_cast<int>(gameList.size()) &&
+    return !play_.boardHidden() && listIndex_ >= 0 && listIndex_ + 1 < static_cast<int>(gameList.size()) &&
            listIndex_ + 1 < offeredGameCount();
 }
 
@@ -259,7 +354,9 @@ void GameChooser::newRandomGame()
     });
 }
 
-std::string GameChooser::gameLine() const { return buildGameKey(gameAsPlayed()) + " " + playState.gameName; }
+std::string GameChooser::playedLayout() const { return buildGameKey(gameAsPlayed()); }
+
+std::string GameChooser::gameLine() const { return playedLayout() + " " + playState.gameName; }
 
 void GameChooser::copyGame() { frontEnd_.setClipboardText(gameLine()); }
 

@@ -6,6 +6,7 @@
 // other code keeps the scan in step with the list. It hands the game it chose to the play
 // controller, which plays it; the controller never calls back.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@
 class PlayController;
 class PlayFrontEnd;
 struct FileReading;
+struct KeptPlay;
 
 class GameChooser {
 public:
@@ -34,6 +36,15 @@ public:
     // added to the list, the best times not read), otherwise the first game of the list
     // without a best time, or the last game when every one has one.
     void startFirstGame(std::string_view commandLine);
+    // A start that plays on where the last run left off: the play kept then (taken by
+    // readKeptPlay, so it can be played) comes back, paused, on its list; a won one does not,
+    // and the list's first game without a best time starts instead, as at any start. A game
+    // file's list is read afresh off the window's thread (the front end's work of kind
+    // RestoringList, which the play's own commands leave running) while the kept game is
+    // played already; when the file cannot be read or no longer holds the game, the built-in
+    // levels stay the list and the status bar says why. A command of the list's (New, Load,
+    // Next game, ...) made before the file arrived keeps its own list.
+    void resumeFirstGame(const KeptPlay& kept);
 
     // Game > New: the best times brought up to date, Select game, and the chosen game started
     // afresh; a cancelled choice changes nothing.
@@ -72,17 +83,27 @@ public:
     // stored stays the game's own.
     void copyGame();
     std::string gameLine() const;
+    // The layout of that line: the board as played from its start, without the name.
+    std::string playedLayout() const;
     // Game > Paste game: the clipboard's first line, read as a game file's first line is read,
     // is played as a game from the command line is (a new start, the clock from 00:00:00) when
     // it is a game line; otherwise the status bar says "The clipboard holds no game line." and
     // nothing changes.
     void pasteGame();
 
+    // The game file whose games are the list, in the system's bytes; empty for the built-in
+    // levels.
+    const std::string& listFile() const { return listFile_; }
+    // The played game's place in the list; -1 when it is not there.
+    int listIndex() const { return listIndex_; }
+    // Counts every change of the list or of the game taken from it, for the record of the play.
+    std::uint64_t changes() const { return changes_; }
+
 private:
     // The one place the list is replaced: by `games`, or by the 20 built-in levels when it is
     // empty, `judged` the verdicts already found for its first games. The game in play is no
     // game of the new list. The old list is freed off the window's thread.
-    void replaceList(GameList games, std::span<const Solvability> judged = {});
+    void replaceList(GameList games, std::span<const Solvability> judged = {}, std::string file = {});
     // Load and loadFile: the file is read off the window's thread, its best times and, unless
     // the player chooses, the first game to play found with it (the front end's work, which
     // Esc or another command cancels, leaving everything as it was); then on the window's
@@ -94,10 +115,20 @@ private:
     // A game of the list started afresh, or one of the chooser's own (lineGame_).
     void startListGame(std::size_t index);
     void startOwnGame(std::unique_ptr<Game> game);
-
+    // The kept play comes back on the list as it is now, at its place there when the list
+    // holds its key.
+    void resumeKeptGame(const KeptPlay& kept);
+    // Reads the kept play's game file afresh for resumeFirstGame; takeRestoredList takes it.
+    void restoreList(const KeptPlay& kept);
+    void takeRestoredList(const KeptPlay& kept, FileReading& reading);
+    // Where the game of `key` stands in the list: at `place` when it is there, else its first
+    // place; -1 when the list does not hold it.
+    int placeOf(const std::string& key, int place) const;
     PlayController& play_;
     PlayFrontEnd& frontEnd_;
     std::unique_ptr<Game> lineGame_;  // a game from a line or the generator; not in the list
     int listIndex_ = -1;              // the played game's place in the list; -1 when not there
+    std::string listFile_;            // the game file of the list; empty: the built-in levels
+    std::uint64_t changes_ = 0;
     std::vector<std::string> wonWhileReading_;  // keys of the games won while a file was read
 };

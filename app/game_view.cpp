@@ -118,11 +118,12 @@ QAccessibleInterface* gameViewAccessible(const QString& className, QObject* obje
 
 }  // namespace
 
-CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd)
+CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd, bool mayResume)
     : frontEnd_(makeFrontEnd ? makeFrontEnd(screen_, options_)
                              : std::make_unique<DesktopFrontEnd>(screen_, options_)),
       controller_(*frontEnd_),
-      chooser_(controller_, *frontEnd_)
+      chooser_(controller_, *frontEnd_),
+      keeper_(chooser_, controller_, options_, *frontEnd_)
 {
     // The first size is the smallest: the frame grows from it, never below it.
     setMinimumSize(scenePixels, scenePixels);
@@ -150,7 +151,10 @@ CGameView::CGameView(const std::string& commandLine, const FrontEndMaker& makeFr
         advanceByClock();
         paceFrames();
     });
-    chooser_.startFirstGame(commandLine);
+    keepTimer_.setSingleShot(true);
+    keepTimer_.setInterval(0);
+    connect(&keepTimer_, &QTimer::timeout, this, [this] { keeper_.keepIfChanged(); });
+    keeper_.startFirstPlay(commandLine, mayResume);
 }
 
 // The chooser frees the list after this.
@@ -348,6 +352,8 @@ void CGameView::OnAnimationTick()
         chooser_.playWon();
     // The win stops the clock after the last repaint of its move.
     announceBoardChange();
+    // A list read off the window's thread changes the play with no command.
+    keeper_.keepIfChanged();
 }
 
 QSize CGameView::sizeHint() const { return {scenePixels, scenePixels}; }
@@ -370,6 +376,7 @@ void CGameView::advancePlay(int ms)
     if (won)
         chooser_.playWon();
     announceBoardChange();
+    keeper_.keepIfChanged();
 }
 
 int CGameView::frameInterval() const
@@ -397,7 +404,7 @@ QImage& CGameView::paintPicture(double scale)
     const std::string clock = formatTime(controller_.readClock());
     QImage& picture = sceneDC();
     const bool greys = options_.blackAndWhite();
-    if (controller_.paused()) {
+    if (controller_.boardHidden()) {
         drawPausedPicture(picture, greys);
         drawSceneTexts(picture, std::string(), clock, greys);
         return picture;
@@ -405,6 +412,8 @@ QImage& CGameView::paintPicture(double scale)
     sceneCache_.showScene(sceneOf(playState, options_, sceneDevicePixels()));
     drawSceneTexts(picture, playState.gameName, clock, greys);
     drawHintArrow(picture, controller_.hint(), greys);
+    if (controller_.resumePaused())
+        drawResumeNote(picture, greys);
     return picture;
 }
 
@@ -418,6 +427,7 @@ bool CGameView::onCommand(int id)
             case WorkAnswer::Run: break;
             }
             (this->*entry.handler)();
+            keeper_.keepIfChanged();
             return true;
         }
     return false;
@@ -526,6 +536,7 @@ void CGameView::requestRepaint()
     paceFrames();
     ++repaintRequests_;
     update();
+    keepTimer_.start();
     emit playChanged();
     announceBoardChange();
 }
@@ -547,7 +558,9 @@ void CGameView::showStatus(const std::string& message)
 
 BoardFacts CGameView::boardFacts() const
 {
-    return boardFactsOf(playState, controller_.history().moveCount(), controller_.paused(), controller_.hint());
+    BoardFacts facts = boardFactsOf(playState, controller_.history().moveCount(), controller_.boardHidden(), controller_.hint());
+    facts.resumed = controller_.resumePaused();
+    return facts;
 }
 
 QString CGameView::describeBoard() const

@@ -20,6 +20,7 @@
 #include "app/motion_options.h"
 #include "app/play_controller.h"
 #include "app/play_front_end.h"
+#include "app/play_keeper.h"
 #include "platform/command_state.h"
 #include "render/scene_cache.h"
 
@@ -37,7 +38,9 @@ public:
     // Prepares the run before any window exists: the picture, the random generator, the stored
     // display options, the 20 built-in levels, and the first game, which it starts. commandLine
     // is the program's positional words joined by single blanks.
-    explicit CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd = {});
+    // With `mayResume` and no game line in commandLine, the play kept by the last run comes
+    // back (app/play_keeper.h).
+    explicit CGameView(const std::string& commandLine, const FrontEndMaker& makeFrontEnd = {}, bool mayResume = false);
     ~CGameView() override;
 
     // The view window's creation: the scene context, the lights, and the first game's clock
@@ -47,6 +50,7 @@ public:
 
     PlayController& controller() { return controller_; }
     GameChooser& chooser() { return chooser_; }
+    PlayKeeper& keeper() { return keeper_; }
     // The colour mode, the marks and the view's turn that the view draws in.
     const DisplayOptions& options() const { return options_; }
 
@@ -187,6 +191,8 @@ private:
     std::unique_ptr<PlayFrontEnd> frontEnd_;
     PlayController controller_;  // after its front end, which it uses from its construction on
     GameChooser chooser_;        // after the controller it hands its games to
+    PlayKeeper keeper_;          // after all it reads
+    QTimer keepTimer_;           // looks for a change to keep once the event that made it ends
     bool lightsReady_ = false;   // set up by create(); the quadric is released with the view
     bool created_ = false;       // create() ran: the frame shows the status messages
     std::string heldStatus_;     // the message asked for before create()

@@ -38,8 +38,8 @@ bool isMoveCommand(int id) { return id == ID_MOVE_UP || id == ID_MOVE_DOWN || id
 }  // namespace
 
 CMainFrame::CMainFrame(const std::string& commandLine, CommandTarget* application,
-                       const FrontEndMaker& makeFrontEnd)
-    : view_(commandLine, makeFrontEnd), commands_{&view_, this, application}
+                       const FrontEndMaker& makeFrontEnd, bool mayResume)
+    : view_(commandLine, makeFrontEnd, mayResume), commands_{&view_, this, application}
 {
     animationTimer_.setInterval(tickMilliseconds);
     connect(&animationTimer_, &QTimer::timeout, this, [this] {
@@ -259,6 +259,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         if (kept != readStoredPlacement())
             std::ignore = storePlacement(kept);
     }
+    // The clock's last second goes into the record of the play, written before the run ends.
+    view_.keeper().keepLast();
     QMainWindow::closeEvent(event);
 }
 

@@ -21,9 +21,9 @@ public:
     // Constructs the game view, which prepares the run and starts the first game (see
     // CGameView), with the front end that makeFrontEnd gives (the desktop's own when empty).
     // application takes the commands that neither the view nor the frame handles; it may be
-    // null.
+    // null. With `mayResume` the last run's play may come back (CGameView).
     CMainFrame(const std::string& commandLine, CommandTarget* application,
-               const FrontEndMaker& makeFrontEnd = {});
+               const FrontEndMaker& makeFrontEnd = {}, bool mayResume = false);
 
     // Builds the window from the menu and key tables of res/menus.h, the program icon and the
     // title "Tevrin", and creates the view window. False when the view's scene context could not be made.

@@ -38,7 +38,10 @@ PlayController::PlayController(PlayFrontEnd& frontEnd) : frontEnd_(frontEnd)
 void PlayController::playGame(const Game& game)
 {
     ++plays_;
+    ++changes_;
     dropKeptMove();
+    resumedSeconds_ = 0;
+    resumePaused_ = false;
     startGame(game);
     playState.gameName = game.name;
     playState.gameKey = buildGameKey(game);
@@ -63,7 +66,36 @@ void PlayController::startNewGame(const Game& game)
     frontEnd_.repaint();
 }
 
-void PlayController::startClock() { playState.startTime = frontEnd_.now(); }
+void PlayController::startClock()
+{
+    const std::int64_t now = frontEnd_.now();
+    playState.startTime = now - resumedSeconds_;
+    if (paused_) {
+        // The clock shows the kept seconds until the play goes on; the pause began just now.
+        pausedAt_ = now;
+        playState.clockTime = now;
+    }
+}
+
+void PlayController::resumePlay(const Game& asPlayed, const KeptPlay& kept)
+{
+    playGame(asPlayed);
+    // The line played is the board as it was seen; its times belong to the game it came from.
+    playState.gameName = kept.name;
+    playState.gameKey = kept.key;
+    history_.restore(kept.history);
+    decodeState(history_.positions().back(), playState.liveBalls);
+    help_.restoreHelped(kept.helped);
+    // Paused at the seconds it showed: the time away from the game is no time played.
+    playState.playing = true;
+    paused_ = true;
+    resumePaused_ = true;
+    resumedSeconds_ = kept.seconds;
+    startClock();
+    frontEnd_.repaint();
+}
+
+bool PlayController::won() const { return !playState.playing; }
 
 void PlayController::stopHelp()
 {
@@ -77,18 +109,26 @@ void PlayController::clearHint()
         frontEnd_.repaint();
 }
 
+void PlayController::endResumePause()
+{
+    if (resumePaused())
+        togglePause();
+}
+
 void PlayController::restart()
 {
     dropKeptMove();
-    if (paused_)
+    if (boardHidden())
         return;
+    endResumePause();
     stopHelp();
     playState.liveBalls = playState.startBalls;
     history_.restart(encodeState(playState.liveBalls));
+    ++changes_;
     frontEnd_.repaint();
 }
 
-bool PlayController::restartEnabled() const { return !paused_ && history_.canRestart(); }
+bool PlayController::restartEnabled() const { return !boardHidden() && history_.canRestart(); }
 
 void PlayController::showStep(const PlayHistory::Step& step)
 {
@@ -105,30 +145,36 @@ void PlayController::undo()
     dropKeptMove();
     if (!undoEnabled())
         return;
+    endResumePause();
     stopHelp();
+    ++changes_;
     showStep(*history_.undo());
 }
 
-bool PlayController::undoEnabled() const { return !paused_ && history_.canUndo(); }
+bool PlayController::undoEnabled() const { return !boardHidden() && history_.canUndo(); }
 
 void PlayController::redo()
 {
     dropKeptMove();
     if (!redoEnabled())
         return;
+    endResumePause();
     // Redo leaves Solve playing; only a hint would point from the position it leaves.
     clearHint();
+    ++changes_;
     showStep(*history_.redo());
 }
 
-bool PlayController::redoEnabled() const { return !paused_ && history_.canRedo(); }
+bool PlayController::redoEnabled() const { return !boardHidden() && history_.canRedo(); }
 
 void PlayController::beginMove(MoveDirection direction)
 {
-    if (paused_) {
+    if (boardHidden()) {
         togglePause();
         return;
     }
+    // The board the player left shows: the move is made.
+    endResumePause();
     stopHelp();
     startMove(direction);
 }
@@ -155,7 +201,7 @@ bool PlayController::atGoal() const { return codeOf(playState.liveBalls) == code
 bool PlayController::hintEnabled() const
 {
     // No position of a game without solution leads to the goal: there is nothing to help with.
-    return shortest_ >= 0 && playState.playing && !paused_ && !help_.solving() && playState.moveDirection == MoveNone && !atGoal();
+    return shortest_ >= 0 && playState.playing && !boardHidden() && !help_.solving() && playState.moveDirection == MoveNone && !atGoal();
 }
 
 void PlayController::showHint()
@@ -163,6 +209,7 @@ void PlayController::showHint()
     dropKeptMove();
     if (!hintEnabled())
         return;
+    endResumePause();
     // The search gets its own copy of the board: the play goes on while it runs.
     struct Asked {
         Board cells;
@@ -189,12 +236,13 @@ void PlayController::takeHint(std::uint64_t play, const BallSet& position, const
         frontEnd_.showStatus(noWayText());
         return;
     }
+    ++changes_;
     frontEnd_.repaint();
 }
 
 bool PlayController::solveEnabled() const
 {
-    return help_.solving() || (shortest_ >= 0 && playState.playing && !paused_ && playState.moveDirection == MoveNone && !atGoal());
+    return help_.solving() || (shortest_ >= 0 && playState.playing && !boardHidden() && playState.moveDirection == MoveNone && !atGoal());
 }
 
 void PlayController::solve()
@@ -206,10 +254,12 @@ void PlayController::solve()
     }
     if (!solveEnabled())
         return;
+    endResumePause();
     if (!help_.solve(playState.liveBalls)) {
         frontEnd_.showStatus(noWayText());
         return;
     }
+    ++changes_;
     startMove(help_.nextSolveMove());
 }
 
@@ -222,6 +272,8 @@ void PlayController::togglePause()
         // The paused span is taken out of the play's time by starting its clock that much later.
         playState.startTime += frontEnd_.now() - pausedAt_;
         paused_ = false;
+        resumePaused_ = false;
+        ++changes_;
         frontEnd_.repaint();
         return;
     }
@@ -230,6 +282,7 @@ void PlayController::togglePause()
     readClock();
     pausedAt_ = frontEnd_.now();
     paused_ = true;
+    ++changes_;
     stopHelp();
     frontEnd_.repaint();
 }
@@ -269,7 +322,8 @@ bool PlayController::advance(int ms)
             playState.moveDirection = MoveNone;
             playState.moveFrame = 0;
             playState.moveBetween = 0;
-            history_.moveApplied(encodeState(playState.liveBalls));
+            if (history_.moveApplied(encodeState(playState.liveBalls)))
+                ++changes_;
         } else {
             // In whole numbers, so that a whole number of frames gives a between of exactly 0.
             const std::int64_t frames = std::int64_t{moveElapsed_} * moveTicks;
@@ -290,6 +344,7 @@ bool PlayController::advance(int ms)
         // ticks must neither report the win again nor move the clock. The winning move took any
         // hint away, so stopping Solve is all the help needs.
         playState.playing = false;
+        ++changes_;
         help_.stop();
         // A key pressed during the winning move would roll the balls off their slots.
         dropKeptMove();
@@ -309,11 +364,13 @@ bool PlayController::advance(int ms)
 bool PlayController::transform(PlayTransform kind)
 {
     dropKeptMove();
-    if (playState.moveDirection != MoveNone || paused_)
+    if (playState.moveDirection != MoveNone || boardHidden())
         return false;
+    endResumePause();
     transformBoard(kind);
     // Every position the play can still reach by Undo and Redo lives on the transformed board.
     history_.rewrite([kind](StateCode code) { return transformedPosition(kind, code); });
+    ++changes_;
     // A hint points the old way.
     clearHint();
     frontEnd_.repaint();

@@ -19,6 +19,7 @@
 #include "app/play_transform.h"
 #include "core/board.h"
 #include "core/moves.h"
+#include "library/kept_play.h"
 
 class PlayController {
 public:
@@ -35,8 +36,23 @@ public:
     // A game started afresh (New, Next game, a pasted line): played, its board list rebuilt,
     // its clock from 00:00:00 and armed for the win, even when the previous game was won.
     void startNewGame(const Game& game);
-    // The first game's clock starts when its window is made: startTime is now.
+    // The first game's clock starts when its window is made: startTime is now, less the
+    // seconds a play kept from an earlier run had shown.
     void startClock();
+
+    // A play kept from an earlier run (library/kept_play.h) comes back: `asPlayed` is its game
+    // as it was played (the variant and the mirrors and turns made), played as it stands, with
+    // the kept name and the key its times are stored under, its history, its help, and its
+    // clock paused at the seconds it showed. Unlike a pause of the player's, the board shows:
+    // it is the picture the player left. Pause, a move (which is made), Undo, Redo, Restart,
+    // Hint, Solve and the transforms go on with the play, the clock running from then on. The
+    // history must follow the rule on that game's board. The game must outlive the play.
+    void resumePlay(const Game& asPlayed, const KeptPlay& kept);
+    // Paused because the play came back from an earlier run, until the play goes on.
+    bool resumePaused() const { return paused_ && resumePaused_; }
+    // Paused by the player or by a minimised window: the board is hidden and only Pause or a
+    // move key goes on.
+    bool boardHidden() const { return paused_ && !resumePaused_; }
 
     // Back to the start position; the clock and playing are left alone. The play as it was
     // before can be brought back with Undo.
@@ -84,6 +100,14 @@ public:
     void togglePause();
     bool pauseEnabled() const;
     bool paused() const { return paused_; }
+    // The play was won: its clock stopped and its time is recorded.
+    bool won() const;
+    // Hint or Solve was used in this play.
+    bool helped() const { return help_.helped(); }
+    // Counts every change of what a record of the play keeps: a new play, a move applied,
+    // Undo, Redo, Restart, a transform, Pause, a help used, the win. Unchanged, no record is
+    // written again.
+    std::uint64_t changes() const { return changes_; }
     // The window was minimised: a play whose clock runs pauses as Pause would, and stays paused
     // when the window comes back, until Pause or a move key. A game won, or paused already, is
     // left as it is.
@@ -130,6 +154,8 @@ private:
     void showStep(const PlayHistory::Step& step);
     // Stops Solve and takes a hint away, repainting when one was shown.
     void stopHelp();
+    // The play came back paused and a command of the play goes on with it: the clock runs.
+    void endResumePause();
     // Takes a hint away, repainting when one was shown; Solve plays on.
     void clearHint();
     bool atGoal() const;
@@ -148,7 +174,10 @@ private:
     bool paused_ = false;
     MoveDirection keptMove_ = MoveNone;  // asked for while a move runs, played when it ends
     std::int64_t pausedAt_ = 0;        // UTC seconds
-    bool toldRecordNotSaved_ = false;  // the player has seen why a time was not stored
+    bool toldRecordNotSaved_ = false;
+    bool resumePaused_ = false;          // the pause is the one a kept play came back in
+    std::int64_t resumedSeconds_ = 0;    // what a kept play's clock showed when it came back
+    std::uint64_t changes_ = 0;  // the player has seen why a time was not stored
     MoveSpeed moveSpeed_ = MoveSpeed::Normal;
     int moveMs_ = 0;       // how long the running move takes, fixed at its start
     int moveElapsed_ = 0;  // milliseconds of the running move gone by

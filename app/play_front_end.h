@@ -16,6 +16,14 @@
 #include "library/solvability.h"
 
 struct WinReport;
+struct KeptPlay;
+
+// The record of the play kept by the last run, as a start finds it.
+struct KeptPlayFile {
+    bool missing = true;  // there is none
+    std::string bytes;
+    std::string why;      // not empty: something stands there that cannot be read, and why
+};
 
 // What New random game asks for: a size, a difficulty, and the seed of the generator.
 struct RandomGameRequest {
@@ -55,8 +63,9 @@ public:
     // The size and difficulty the player picked for New random game, with a fresh seed; none
     // when cancelled.
     virtual std::optional<RandomGameRequest> chooseRandomGame() = 0;
-    // The game file the player picked for Load, or none when cancelled.
-    virtual std::optional<std::string> chooseGameFile() = 0;
+    // The game file the player picked for Load, or none when cancelled. The dialog opens in
+    // `folder` when it is one (the folder of the last file read), else where it always does.
+    virtual std::optional<std::string> chooseGameFile(const std::string& folder) = 0;
     // Tells the player that a game file gave no game ("Bad file!"): `file` is its path, in the
     // bytes the system names it by, `why` the reason in the words that follow a file's name in
     // --check's line for it ("no game in it", "cannot be read: permission denied").
@@ -75,6 +84,17 @@ public:
     virtual std::int64_t now() = 0;
     // The profile file that keeps the best times and the colour mode.
     virtual std::string profileFile() = 0;
+
+    // The record of the play in progress that the last run kept (platform/play_record_file.h).
+    virtual KeptPlayFile readKeptPlayFile() = 0;
+    // Keeps the play in progress for the next start, off the window's thread: after a change
+    // (`last` false), whatever record stands; at the end of the run (`last`), only when the
+    // record is still the one this run wrote or found, so that the copy of the game that
+    // changed its play last is the one restored. A record that cannot be written never stops
+    // the play: the first failure of a run is told as a time not saved is.
+    virtual void keepPlay(KeptPlay play, bool last) = 0;
+    // Returns once every record handed over is written.
+    virtual void finishKeepingPlay() = 0;
 
     // Runs `work` off the window's thread (background_work.h), cancelling any work that runs;
     // what it leaves is run on the window's thread when it ends. The status bar shows its

@@ -49,6 +49,8 @@ public:
 
     // Hint or Solve was used in this play.
     bool helped() const { return helped_; }
+    // A play kept from an earlier run comes back as helped as it was.
+    void restoreHelped(bool helped) { helped_ = helped; }
 
 private:
     void stopSolving();

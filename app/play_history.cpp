@@ -1,62 +1,69 @@
 #include "app/play_history.h"
 
 #include <cassert>
+#include <utility>
 
 void PlayHistory::begin(StateCode start)
 {
-    positions_.assign(1, start);
-    redo_.clear();
-    restartedFrom_.clear();
+    kept_.positions.assign(1, start);
+    kept_.redo.clear();
+    kept_.restartedFrom.clear();
+}
+
+void PlayHistory::restore(KeptHistory kept)
+{
+    assert(!kept.positions.empty());
+    kept_ = std::move(kept);
 }
 
 bool PlayHistory::moveApplied(StateCode position)
 {
-    assert(!positions_.empty());
-    if (position == positions_.back())
+    assert(!kept_.positions.empty());
+    if (position == kept_.positions.back())
         return false;
-    positions_.push_back(position);
-    redo_.clear();
+    kept_.positions.push_back(position);
+    kept_.redo.clear();
     return true;
 }
 
 void PlayHistory::restart(StateCode start)
 {
-    if (positions_.size() > 1)
-        restartedFrom_.push_back(positions_);
-    redo_.clear();
-    positions_.assign(1, start);
+    if (kept_.positions.size() > 1)
+        kept_.restartedFrom.push_back(kept_.positions);
+    kept_.redo.clear();
+    kept_.positions.assign(1, start);
 }
 
 std::optional<PlayHistory::Step> PlayHistory::undo()
 {
-    assert(!positions_.empty());
-    if (positions_.size() > 1) {
+    assert(!kept_.positions.empty());
+    if (kept_.positions.size() > 1) {
         // The first entry is the start and is never removed by a step back.
-        redo_.push_back({positions_.back(), false});
-        positions_.pop_back();
-        return Step{positions_.back(), false};
+        kept_.redo.push_back({kept_.positions.back(), false});
+        kept_.positions.pop_back();
+        return Step{kept_.positions.back(), false};
     }
-    if (restartedFrom_.empty())
+    if (kept_.restartedFrom.empty())
         return std::nullopt;
-    positions_ = std::move(restartedFrom_.back());
-    restartedFrom_.pop_back();
-    redo_.push_back({0, true});
-    return Step{positions_.back(), false};
+    kept_.positions = std::move(kept_.restartedFrom.back());
+    kept_.restartedFrom.pop_back();
+    kept_.redo.push_back({0, true});
+    return Step{kept_.positions.back(), false};
 }
 
 std::optional<PlayHistory::Step> PlayHistory::redo()
 {
-    if (redo_.empty())
+    if (kept_.redo.empty())
         return std::nullopt;
-    const RedoStep step = redo_.back();
-    redo_.pop_back();
+    const KeptHistory::RedoStep step = kept_.redo.back();
+    kept_.redo.pop_back();
     if (step.restart) {
         // Every play begins at the same start, so the play Undo brought back begins there too.
-        const StateCode start = positions_.front();
-        restartedFrom_.push_back(positions_);
-        positions_.assign(1, start);
+        const StateCode start = kept_.positions.front();
+        kept_.restartedFrom.push_back(kept_.positions);
+        kept_.positions.assign(1, start);
         return Step{start, true};
     }
-    positions_.push_back(step.position);
+    kept_.positions.push_back(step.position);
     return Step{step.position, false};
 }

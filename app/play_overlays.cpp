@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -64,4 +66,44 @@ void drawPausedPicture(QImage& picture, bool blackAndWhite)
     painter.setFont(font);
     // In logical pixels, as the painter takes them on a picture of any scale.
     painter.drawText(QRect(0, 0, scenePixels, scenePixels), Qt::AlignCenter, QCoreApplication::translate("SceneTexts", "Paused"));
+}
+
+namespace {
+
+constexpr int noteMargin = 12;   // from the picture's edges to the band
+constexpr int notePadding = 6;   // from the band's edges to its text
+constexpr int noteFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+QString resumeNoteText()
+{
+    return QCoreApplication::translate("SceneTexts", "Your last play is back, its clock paused. Press P or a move key to play on.");
+}
+
+QFont noteFont(QFont font)
+{
+    font.setPixelSize(15);
+    return font;
+}
+
+}  // namespace
+
+QRect resumeNoteBand()
+{
+    const QFontMetrics metrics(noteFont(QFont()));
+    const int textWidth = scenePixels - 2 * (noteMargin + notePadding);
+    const QRect text = metrics.boundingRect(QRect(0, 0, textWidth, scenePixels), noteFlags, resumeNoteText());
+    return {noteMargin, noteMargin, scenePixels - 2 * noteMargin, text.height() + 2 * notePadding};
+}
+
+void drawResumeNote(QImage& picture, bool blackAndWhite)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(noteFont(painter.font()));
+    const QRect band = resumeNoteBand();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.drawRoundedRect(band, 6, 6);
+    painter.setPen(QColor(QRgb(textColor(blackAndWhite))));
+    painter.drawText(band.adjusted(notePadding, notePadding, -notePadding, -notePadding), noteFlags, resumeNoteText());
 }

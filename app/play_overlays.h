@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QPolygon>
+#include <QRect>
 
 #include "core/moves.h"
 
@@ -22,3 +23,10 @@ void drawHintArrow(QImage& picture, MoveDirection direction, bool blackAndWhite)
 
 // Fills the picture with the background of the mode and writes "Paused" in its middle.
 void drawPausedPicture(QImage& picture, bool blackAndWhite);
+
+// Over the board of a play that came back from the last run, its clock held: a note at the top
+// of the picture, on a dark band, saying how the play goes on. Wrapped within the picture's
+// margins in any language; the texts at the bottom stay clear.
+void drawResumeNote(QImage& picture, bool blackAndWhite);
+// The band of that note on the 400 x 400 picture, for the translation's text.
+QRect resumeNoteBand();

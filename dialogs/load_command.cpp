@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
@@ -15,9 +16,11 @@ const QString appTitle = QStringLiteral("Tevrin");
 
 }  // namespace
 
-std::optional<std::string> chooseGameFile()
+std::optional<std::string> chooseGameFile(const std::string& folder)
 {
     QFileDialog dialog(mainWindowOwner());
+    if (const QString start = QFile::decodeName(QByteArray::fromStdString(folder)); !folder.empty() && QFileInfo(start).isDir())
+        dialog.setDirectory(start);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Only the names are the player's language: the patterns in brackets are what the dialog

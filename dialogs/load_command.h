@@ -10,8 +10,9 @@ class QUrl;
 
 // The open-file dialog: "Tevrin files (*.tevrin)" first, then "All files (*)"; existing files
 // only; "tevrin" added to a name typed without an extension; owned by the main window. The path
-// the player chose, in the file system's own bytes, or none when the dialog was cancelled.
-std::optional<std::string> chooseGameFile();
+// the player chose, in the file system's own bytes, or none when the dialog was cancelled. It
+// opens in `folder` (the system's bytes) when that is a folder, else where Qt's dialog would.
+std::optional<std::string> chooseGameFile(const std::string& folder = {});
 
 // The path of a local file's URL (a drop, the file dialog's choice) as the bytes the system
 // names it by: the path percent-decoded byte for byte. A name that is not UTF-8 comes as

@@ -57,6 +57,7 @@ void CWinDlg::showReport(const WinReport& report)
     m_helped = report.helped;
     m_times = report.table.times;
     m_names = report.table.names;
+    m_lastName = report.lastName;
 }
 
 QLineEdit* CWinDlg::nameEdit(int row) const
@@ -96,7 +97,7 @@ bool CWinDlg::OnInitDialog()
     for (int row = 1; row <= 3; ++row) {
         QLineEdit* edit = nameEdit(row);
         if (m_newRow == row) {
-            edit->setText(QStringLiteral("..."));
+            edit->setText(QString::fromStdString(m_lastName));
             edit->show();
             edit->setFocus();
             // Selected, so that typing replaces the dots; the caret ends up in view.

@@ -31,6 +31,7 @@ public:
     int m_yourTime = 0;  // seconds
     std::array<int, 3> m_times{};  // seconds after the new time was placed, best first; 0 = empty
     std::array<std::string, 3> m_names;  // UTF-8, as the profile keeps them
+    std::string m_lastName = "...";      // what the box of the new row holds at first
     // By place, best first: the texts of IDC_BEST1 to IDC_BEST3.
     std::array<QString, 3> m_strBest;
     QString m_strYourTime;
@@ -39,7 +40,7 @@ public:
     // Texts to the statics (false) or from them (true).
     void DoDataExchange(bool saveAndValidate);
     // Fills the texts from the members and leaves only the edit box of the new row visible,
-    // holding "..." selected and focused. Returns false: the dialog set the focus itself.
+    // holding the last winner's name ("..." when none was given) selected and focused. Returns false: the dialog set the focus itself.
     bool OnInitDialog();
     // Takes the name typed on the new row, then closes the dialog as accepted.
     void OnOK();

@@ -1,6 +1,7 @@
 #include "library/win_record.h"
 
 #include <cassert>
+#include <string_view>
 #include <tuple>
 
 #include "platform/profile.h"
@@ -17,10 +18,19 @@ WinReport reportAsStored(const std::string& key, const std::string& gameName, in
     report.gameName = gameName;
     report.seconds = seconds;
     report.table = readBestTable(key);
+    report.lastName = lastWinnerName();
     return report;
 }
 
+constexpr std::string_view noName = "...";
+
 }  // namespace
+
+std::string lastWinnerName()
+{
+    std::string name = profileReadString("game", "lastname", noName);
+    return name.empty() ? std::string(noName) : name;
+}
 
 WinReport reportWin(const std::string& key, const std::string& gameName, int seconds)
 {
@@ -49,6 +59,8 @@ WinStored storeWin(const WinReport& report, const std::string& name)
             return;
         stored.attempted = true;
         table.names[static_cast<std::size_t>(stored.place)] = name;
+        if (!name.empty() && name != noName)
+            profileSetString("game", "lastname", name);
         // The whole table, not only the places from the new one on: reading puts a table that a
         // hand edit left out of order back in order, and the file must hold what was shown.
         // Made inside this save, it joins it: the outcome that counts is the save's.

@@ -20,7 +20,12 @@ struct WinReport {
     BestTable table;       // as read when the win was reported, the new time placed in it
     int place = -1;        // 0 to 2: the place of the new time, named "..."; -1: not among the best
     bool helped = false;   // Hint or Solve was used: the time is shown but never stored
+    std::string lastName = "...";  // the name a winner gave at the last win stored, for the box
 };
+
+// The profile's "game"/"lastname": the name given at the last win whose time was stored, so
+// that the next win's box holds it. "..." when none was ever given.
+std::string lastWinnerName();
 
 // Reads the best times of `key` as the file holds them now and places `seconds` among them.
 WinReport reportWin(const std::string& key, const std::string& gameName, int seconds);
@@ -35,5 +40,7 @@ struct WinStored {
 };
 
 // Stores the report's time with `name` as its player where a fresh read of the table places
-// it, with every place below it; nothing when it is not among the best (or is 0).
+// it, with every place below it; nothing when it is not among the best (or is 0). A name given
+// (neither empty nor the "..." of a cancelled box) is kept in the same save as the last
+// winner's name.
 WinStored storeWin(const WinReport& report, const std::string& name);

@@ -66,6 +66,17 @@ TEST_F(BoardWordsTest, TellsEveryBallAsThePlayerSeesTheBoard)
     }
 }
 
+TEST_F(BoardWordsTest, APlayThatCameBackTellsItsBallsAndHowItGoesOn)
+{
+    controller.startNewGame(diagonal);
+    BoardFacts facts = boardFactsOf(playState, 0, false, MoveNone);
+    facts.resumed = true;
+    EXPECT_EQ(boardDescription(facts, QStringLiteral("00:00:07")).toStdString(),
+              "Diagonal, 3 by 3. Red ball row 1, column 1; its slot row 3, column 3. Green ball in its slot. "
+              "Blue ball row 3, column 3; its slot row 1, column 1. Your last play is back, its clock paused: "
+              "press P or a move key to play on. Time 00:00:07. Moves: 0.");
+}
+
 TEST_F(BoardWordsTest, NamesTheHintArrowAndKeepsTheNameAsItIs)
 {
     BoardFacts facts;

@@ -13,6 +13,7 @@
 
 #include "app/play_front_end.h"
 #include "core/levels.h"
+#include "library/kept_play.h"
 #include "library/win_record.h"
 
 class FakeFrontEnd : public PlayFrontEnd {
@@ -34,7 +35,11 @@ public:
             firstUnsolvedSolvableGame(games, [](std::size_t) { return Solvability::Unknown; });
         return chosenGame;
     }
-    std::optional<std::string> chooseGameFile() override { return chosenFile; }
+    std::optional<std::string> chooseGameFile(const std::string& folder) override
+    {
+        fileDialogFolders.push_back(folder);
+        return chosenFile;
+    }
     std::optional<RandomGameRequest> chooseRandomGame() override { return randomGame; }
     void tellBadFile(const std::string& file, const std::string& why) override { badFiles.push_back({file, why}); }
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override
@@ -50,10 +55,25 @@ public:
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::int64_t now() override { return clock; }
     std::string profileFile() override { return profileFolder.path().toStdString() + "/Tevrin.conf"; }
+    KeptPlayFile readKeptPlayFile() override { return keptPlayFile; }
+    void keepPlay(KeptPlay play, bool last) override { keptPlays.push_back({std::move(play), last}); }
+    void finishKeepingPlay() override { ++keepingFinished; }
     // A work runs to its end at once, and what it leaves too, unless the test holds that back:
     // then the play goes on as if the work still ran, until the test cancels it or lets it end.
     void startWork(WorkKind kind, Work work) override
     {
+        // A kept play's list is read beside the play's own works, which leave it running.
+        if (kind == WorkKind::RestoringList && !holdRestore) {
+            works.push_back(kind);
+            runWorkHere(work);
+            return;
+        }
+        if (kind == WorkKind::RestoringList) {
+            works.push_back(kind);
+            WorkProgress progress;
+            heldRestore = work(progress);
+            return;
+        }
         cancelWork();
         works.push_back(kind);
         if (!holdWork) {
@@ -71,6 +91,12 @@ public:
     }
     bool working() const override { return held; }
     void discard(GameList games) override { discarded += games.size(); }
+    // The held reading of a kept play's list ends now.
+    void finishHeldRestore()
+    {
+        if (WorkDone done = std::exchange(heldRestore, nullptr))
+            done();
+    }
     // The held work ends now: what it left runs.
     void finishHeldWork()
     {
@@ -88,6 +114,7 @@ public:
     int firstUnsolvedAtChoice = -2;        // of the game list as the last dialog saw it
     std::optional<std::size_t> chosenGame;  // the answer of Select game; none: cancelled
     std::optional<std::string> chosenFile;  // the answer of the open-file dialog
+    std::vector<std::string> fileDialogFolders;  // where each open-file dialog opened
     std::optional<RandomGameRequest> randomGame;  // the answer of New random game
     struct BadFile {
         std::string file;
@@ -110,4 +137,13 @@ public:
     bool held = false;                      // a held work runs
     WorkDone heldDone;                      // what it left
     std::size_t discarded = 0;              // games of the lists handed over to be freed
+    KeptPlayFile keptPlayFile;              // the record the last run "kept"
+    struct Kept {
+        KeptPlay play;
+        bool last;
+    };
+    std::vector<Kept> keptPlays;            // every record handed over, in order
+    int keepingFinished = 0;
+    bool holdRestore = false;               // a kept play's list waits for finishHeldRestore
+    WorkDone heldRestore;
 };

@@ -322,6 +322,30 @@ TEST_F(PlayControllerTest, ATimeOutsideTheBestThreeIsShownAndNothingIsWritten)
     EXPECT_EQ(readBestTable(key).times, table.times);
 }
 
+TEST_F(PlayControllerTest, TheNameGivenAtAWinIsOfferedAtTheNext)
+{
+    // Each win faster than the one before, so that its time is the best and its name stored.
+    int seconds = 10;
+    const auto win = [&](const std::string& typed) {
+        frontEnd.winnerName = typed;
+        controller.startNewGame(oneMoveDown);
+        frontEnd.clock += --seconds;
+        controller.readClock();
+        move(MoveDown);
+    };
+    win("Ann");
+    win("...");  // Esc: the dots are stored, the name typed before is kept
+    win("");     // an emptied box gives no name to offer
+    win("Bea");
+    win("Carl");
+    ASSERT_EQ(frontEnd.reports.size(), 5u);
+    std::vector<std::string> offered;
+    for (const WinReport& report : frontEnd.reports)
+        offered.push_back(report.lastName);
+    EXPECT_EQ(offered, (std::vector<std::string>{"...", "Ann", "Ann", "Ann", "Bea"}));
+    EXPECT_EQ(readBestTable(buildGameKey(oneMoveDown)).names[0], "Carl");
+}
+
 // ---- Undo, Redo and Restart on the board: the history's rules are its own table.
 
 TEST_F(PlayControllerTest, AMoveThatChangesNothingKeepsTheRedo)

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/display_options.h"
 #include "app/game_chooser.h"
 #include "app/play_controller.h"
+#include "app/play_keeper.h"
 #include "core/board.h"
 #include "core/moves.h"
 #include "tests/app/fake_front_end.h"
@@ -58,6 +60,8 @@ protected:
     FakeFrontEnd frontEnd;
     PlayController controller{frontEnd};
     GameChooser chooser{controller, frontEnd};
+    DisplayOptions options;
+    PlayKeeper keeper{chooser, controller, options, frontEnd};
 
 private:
     QTemporaryDir files_;

@@ -4,7 +4,11 @@
 #include <QImage>
 #include <ostream>
 
+#include <QCoreApplication>
+
 #include "app/play_overlays.h"
+#include "app/scene_texts.h"
+#include "tests/support/pseudo_translator.h"
 #include "platform/scene_context.h"
 #include "tests/app/gui_test.h"
 
@@ -132,5 +136,31 @@ INSTANTIATE_TEST_SUITE_P(Scales, OverlayScaleTest,
                          ::testing::Values(OverlayScaleCase{1, 400}, OverlayScaleCase{1.25, 500},
                                            OverlayScaleCase{1.5, 600}, OverlayScaleCase{2, 800},
                                            OverlayScaleCase{3, 1200}));
+
+}  // namespace
+
+namespace {
+
+// The note over a play that came back stays inside the picture and above the name and the
+// clock, also in a language 40 % wider than English, and draws only inside its band.
+TEST_F(PausedPicture, TheResumeNoteStaysClearOfTheTextsInAnyLanguage)
+{
+    PseudoTranslator pseudo;
+    for (const bool wider : {false, true}) {
+        if (wider)
+            QCoreApplication::installTranslator(&pseudo);
+        const QRect band = resumeNoteBand();
+        EXPECT_TRUE(QRect(0, 0, scenePixels, scenePixels).contains(band)) << wider;
+        EXPECT_LT(band.bottom(), clockStrip().top() - 100) << "the board's middle shows below it";
+        QImage picture(scenePixels, scenePixels, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        const QImage before = picture;
+        drawResumeNote(picture, false);
+        EXPECT_NE(picture.copy(band), before.copy(band));
+        EXPECT_EQ(picture.copy(0, band.bottom() + 1, scenePixels, scenePixels - band.bottom() - 1),
+                  before.copy(0, band.bottom() + 1, scenePixels, scenePixels - band.bottom() - 1));
+    }
+    QCoreApplication::removeTranslator(&pseudo);
+}
 
 }  // namespace

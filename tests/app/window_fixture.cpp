@@ -60,10 +60,10 @@ void WindowTest::TearDown()
     TempProfileTest::TearDown();
 }
 
-CMainFrame& WindowTest::makeFrame(const std::string& commandLine)
+CMainFrame& WindowTest::makeFrame(const std::string& commandLine, bool mayResume)
 {
     frame = std::make_unique<CMainFrame>(commandLine, static_cast<CGameApp*>(QCoreApplication::instance()),
-                                         testFrontEnd());
+                                         testFrontEnd(), mayResume);
     EXPECT_TRUE(frame->LoadFrame());
     return *frame;
 }

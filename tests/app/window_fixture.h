@@ -24,8 +24,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The frame with the given command line, its window built (not shown).
-    CMainFrame& makeFrame(const std::string& commandLine = {});
+    // The frame with the given command line, its window built (not shown); with `mayResume`
+    // it brings back the play the last frame of the test kept, as a start of the program does.
+    CMainFrame& makeFrame(const std::string& commandLine = {}, bool mayResume = false);
     CGameView& view() { return frame->view(); }
     // The desktop's front end with the test's clock, browser and profile.
     FrontEndMaker testFrontEnd();

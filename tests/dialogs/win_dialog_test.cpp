@@ -232,6 +232,21 @@ TEST_F(WinDialogTest, EscStoresThePlacedTimeWithDots)
     EXPECT_EQ(nameAt(1), "ann");
 }
 
+TEST_F(WinDialogTest, TheBoxHoldsTheNameOfTheLastWinSelectedAlsoInTheNextRun)
+{
+    win(90, [](CWinDlg& d) { typeName(d, QString::fromUtf8("Zoë")); });
+    reopenProfile();
+    const Shown next = win(80, [](CWinDlg& d) { pressEsc(d); });
+    EXPECT_EQ(next.editRow, 1);
+    EXPECT_EQ(next.editText, QString::fromUtf8("Zoë"));
+    EXPECT_EQ(next.selectedText, QString::fromUtf8("Zoë")) << "typing replaces it";
+    EXPECT_EQ(nameAt(0), "...") << "Esc stores the dots, as ever";
+
+    const Shown third = win(70, [](CWinDlg& d) { pressEnter(d); });
+    EXPECT_EQ(third.editText, QString::fromUtf8("Zoë")) << "Esc gave no name: the last one given stays";
+    EXPECT_EQ(nameAt(0), "Zoë") << "Enter stores the name the box holds";
+}
+
 TEST_F(WinDialogTest, AnEmptyNameIsStoredAndShownAsNothing)
 {
     win(75, [](CWinDlg& d) {
