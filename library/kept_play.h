@@ -59,16 +59,24 @@ struct KeptPlay {
     bool operator==(const KeptPlay&) const = default;
 };
 
-// The record's text. Any bytes of the name and of the path are kept exactly; the text ends
-// with a check of everything before it, so that a record cut short or changed is known.
+// The record's text: a title line with the version of the form ("Tevrin play 1"), one line per
+// part in a fixed order, and a last line with a check of every byte before it (FNV-1a 64, in
+// hex), so that a record cut short or changed is known; library/kept_play.cpp shows the lines.
+// Any bytes of the name and of the path are kept exactly (percent-encoded). A Restart step is
+// written as such whatever its `position` holds. It writes any play; only a sound one reads back.
 std::string writeKeptPlay(const KeptPlay& play);
 
 // Reads a record written by writeKeptPlay. A failure says why in the player's words (the
-// record is empty, cut short or damaged, was written by a later version, its game is not a
-// game, its positions do not follow the rule of the moves, its clock or its turns are out of
-// range) and leaves `play` as it was. A record taken is one the game can play on: the layout
-// is a game line, the key one of a game of the same size, the first position is the layout's
-// start and every later one, also in the plays Restart ended and along what Redo brings
-// back, is one move from the one before it and differs from it. It reads no byte beyond
-// `bytes` and allocates no more than a few times their size.
+// record is empty, too large, cut short or damaged, was written by a later version, its game
+// is not a game, its key does not fit the game, its positions do not follow the rule of the
+// moves, its clock, its turns or its place are out of range, its game file's path is empty or
+// holds a NUL byte) and leaves `play` as it was. A record taken is one the game can play on:
+// the layout is a game line without a name, the key is what buildGameKey gives for a game of
+// the same size, the first position is the layout's start and every later one, also in the
+// plays Restart ended and along what Redo brings back, is one move from the one before it and
+// differs from it; a play Restart ended has moved (two positions at least), and so has the
+// play a Restart step of Redo would end. The place is -1 or more, the clock 0 to
+// maxKeptClockSeconds, the turns 0 to maxKeptViewTurns. A record taken is the one text of its
+// play: writeKeptPlay gives back the same bytes. It reads no byte beyond `bytes` and allocates
+// no more than a few times their size; a record over maxKeptPlayBytes is refused unread.
 Outcome readKeptPlay(std::string_view bytes, KeptPlay& play);

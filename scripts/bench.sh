@@ -20,7 +20,9 @@
 #  11. a key press to the first changed picture in the real window (Xvfb), Smooth motion on and
 #      off, against Undo's repaint;
 #  12. the pictures a second of a move in the real window (Xvfb) at 400, 800 and 1600 device
-#      pixels, Smooth motion on against off.
+#      pixels, Smooth motion on against off;
+#  13. the record of the play in progress at the longest 7 x 7 history, written and read,
+#      against a plain copy of the same positions.
 #   scripts/bench.sh [BUILD FOLDER]   (default build-bench, a Release build of its own)
 # Installs what it needs first (the test set of scripts/install-deps.sh). Every program runs on
 # a profile of its own in a temporary folder; none touches the player's.
@@ -32,7 +34,8 @@ build=${1:-$top/build-bench}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEVRIN_TESTS=OFF > /dev/null
 cmake --build "$build" -j "$(nproc)" --target tevrin tevrin_paint_bench tevrin_frame_bench \
   tevrin_startup_bench tevrin_bare_window tevrin_profile_bench tevrin_lists_bench tevrin_solver_bench \
-  tevrin_check_bench tevrin_stall_bench tevrin_key_latency_bench tevrin_move_frames_bench
+  tevrin_check_bench tevrin_stall_bench tevrin_key_latency_bench tevrin_move_frames_bench \
+  tevrin_kept_play_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -81,6 +84,9 @@ heading "12. Pictures a second of a move (goal at 800: at least 50, gaps median 
 xvfb-run -a -s "-nolisten tcp -screen 0 1800x1800x24" "$build/bench/tevrin_move_frames_bench" 8 \
   | tee "$work/move-frames" || true
 
+heading "13. The kept play's record at 110,544 positions against a copy of its positions"
+"$build/bench/tevrin_kept_play_bench" | tee "$work/kept-play"
+
 heading "In short"
 grep -h 'ratio' "$work/paint" "$work/startup" "$work/solver" || true
 grep -h 'times as fast' "$work/check" || true
@@ -90,3 +96,4 @@ grep -hv QStandardPaths "$work/stall" || true
 grep -h 'x_write_once' "$work/profile" || true
 grep -hE 'load_best_times_first_picture/|new_game_after_the_first|bytes_per_game' "$work/lists" || true
 grep -h 'goal:' "$work/key" "$work/move-frames" || true
+grep -h 'kept_play_7x7' "$work/kept-play" || true

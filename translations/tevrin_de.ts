@@ -890,6 +890,61 @@ der Homepage des Programms.</translation>
     </message>
 </context>
 <context>
+    <name>KeptPlay</name>
+    <message>
+        <source>the record is empty</source>
+        <translation>die Aufzeichnung ist leer</translation>
+    </message>
+    <message>
+        <source>the record is too large</source>
+        <translation>die Aufzeichnung ist zu groß</translation>
+    </message>
+    <message>
+        <source>the record is cut short</source>
+        <translation>die Aufzeichnung ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the record is damaged</source>
+        <translation>die Aufzeichnung ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the record was written by a later version of Tevrin</source>
+        <translation>die Aufzeichnung stammt von einer neueren Version von Tevrin</translation>
+    </message>
+    <message>
+        <source>its game is not a game</source>
+        <translation>das Spiel der Aufzeichnung ist kein gültiges Spiel</translation>
+    </message>
+    <message>
+        <source>the key of its best times does not fit its game</source>
+        <translation>der Schlüssel der Bestzeiten passt nicht zum Spiel</translation>
+    </message>
+    <message>
+        <source>its moves do not follow the rules</source>
+        <translation>die Züge folgen nicht den Regeln</translation>
+    </message>
+    <message>
+        <source>its clock is out of range</source>
+        <translation>die Uhr liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>its turns of the view are out of range</source>
+        <translation>die Drehung der Ansicht liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>its place in the list is out of range</source>
+        <translation>der Platz in der Liste liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>the path of its game file is empty</source>
+        <translation>der Pfad der Spieldatei ist leer</translation>
+    </message>
+    <message>
+        <source>the path of its game file holds a NUL byte</source>
+        <translation>der Pfad der Spieldatei enthält ein NUL-Byte</translation>
+    </message>
+</context>
+<context>
     <name>LevelCheck</name>
     <message>
         <source>character %1</source>

@@ -890,6 +890,61 @@ para ver las novedades.</translation>
     </message>
 </context>
 <context>
+    <name>KeptPlay</name>
+    <message>
+        <source>the record is empty</source>
+        <translation>el registro está vacío</translation>
+    </message>
+    <message>
+        <source>the record is too large</source>
+        <translation>el registro es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the record is cut short</source>
+        <translation>el registro está incompleto</translation>
+    </message>
+    <message>
+        <source>the record is damaged</source>
+        <translation>el registro está dañado</translation>
+    </message>
+    <message>
+        <source>the record was written by a later version of Tevrin</source>
+        <translation>el registro lo escribió una versión más reciente de Tevrin</translation>
+    </message>
+    <message>
+        <source>its game is not a game</source>
+        <translation>su partida no es una partida válida</translation>
+    </message>
+    <message>
+        <source>the key of its best times does not fit its game</source>
+        <translation>la clave de sus mejores tiempos no corresponde a su partida</translation>
+    </message>
+    <message>
+        <source>its moves do not follow the rules</source>
+        <translation>sus movimientos no siguen las reglas</translation>
+    </message>
+    <message>
+        <source>its clock is out of range</source>
+        <translation>su reloj está fuera de rango</translation>
+    </message>
+    <message>
+        <source>its turns of the view are out of range</source>
+        <translation>el giro de su vista está fuera de rango</translation>
+    </message>
+    <message>
+        <source>its place in the list is out of range</source>
+        <translation>su lugar en la lista está fuera de rango</translation>
+    </message>
+    <message>
+        <source>the path of its game file is empty</source>
+        <translation>la ruta de su archivo de partidas está vacía</translation>
+    </message>
+    <message>
+        <source>the path of its game file holds a NUL byte</source>
+        <translation>la ruta de su archivo de partidas contiene un byte NUL</translation>
+    </message>
+</context>
+<context>
     <name>LevelCheck</name>
     <message>
         <source>character %1</source>

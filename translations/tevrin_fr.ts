@@ -408,11 +408,11 @@
     </message>
     <message>
         <source>full screen; F11 again leaves it</source>
-        <translation>plein écran ; F11 à nouveau pour en sortir</translation>
+        <translation>plein écran&#xa0;; F11 à nouveau pour en sortir</translation>
     </message>
     <message>
         <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
-        <translation>Animation fluide dessine chaque coup au rythme de l’écran ; Vitesse des coups le rend rapide ou instantané. Une touche pressée pendant que les billes roulent encore est jouée dès qu’elles s’arrêtent. La fenêtre, « Choisir une partie » et cette page peuvent être agrandies ; la fenêtre et « Choisir une partie » se rouvrent à la taille que vous leur avez donnée. Réduite, la partie se met en pause.</translation>
+        <translation>Animation fluide dessine chaque coup au rythme de l’écran&#xa0;; Vitesse des coups le rend rapide ou instantané. Une touche pressée pendant que les billes roulent encore est jouée dès qu’elles s’arrêtent. La fenêtre, «&#xa0;Choisir une partie&#xa0;» et cette page peuvent être agrandies&#xa0;; la fenêtre et «&#xa0;Choisir une partie&#xa0;» se rouvrent à la taille que vous leur avez donnée. Réduite, la partie se met en pause.</translation>
     </message>
 </context>
 <context>
@@ -887,6 +887,61 @@ sur le site du programme.</translation>
     <message>
         <source>no line in it</source>
         <translation>aucune ligne dedans</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPlay</name>
+    <message>
+        <source>the record is empty</source>
+        <translation>l’enregistrement est vide</translation>
+    </message>
+    <message>
+        <source>the record is too large</source>
+        <translation>l’enregistrement est trop volumineux</translation>
+    </message>
+    <message>
+        <source>the record is cut short</source>
+        <translation>l’enregistrement est tronqué</translation>
+    </message>
+    <message>
+        <source>the record is damaged</source>
+        <translation>l’enregistrement est endommagé</translation>
+    </message>
+    <message>
+        <source>the record was written by a later version of Tevrin</source>
+        <translation>l’enregistrement a été écrit par une version plus récente de Tevrin</translation>
+    </message>
+    <message>
+        <source>its game is not a game</source>
+        <translation>sa partie n’est pas une partie valide</translation>
+    </message>
+    <message>
+        <source>the key of its best times does not fit its game</source>
+        <translation>la clé de ses meilleurs temps ne correspond pas à sa partie</translation>
+    </message>
+    <message>
+        <source>its moves do not follow the rules</source>
+        <translation>ses coups ne suivent pas les règles</translation>
+    </message>
+    <message>
+        <source>its clock is out of range</source>
+        <translation>son horloge est hors limites</translation>
+    </message>
+    <message>
+        <source>its turns of the view are out of range</source>
+        <translation>la rotation de sa vue est hors limites</translation>
+    </message>
+    <message>
+        <source>its place in the list is out of range</source>
+        <translation>sa place dans la liste est hors limites</translation>
+    </message>
+    <message>
+        <source>the path of its game file is empty</source>
+        <translation>le chemin de son fichier de parties est vide</translation>
+    </message>
+    <message>
+        <source>the path of its game file holds a NUL byte</source>
+        <translation>le chemin de son fichier de parties contient un octet NUL</translation>
     </message>
 </context>
 <context>

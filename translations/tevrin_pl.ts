@@ -907,6 +907,61 @@ na stronie programu.</translation>
     </message>
 </context>
 <context>
+    <name>KeptPlay</name>
+    <message>
+        <source>the record is empty</source>
+        <translation>zapis jest pusty</translation>
+    </message>
+    <message>
+        <source>the record is too large</source>
+        <translation>zapis jest za duży</translation>
+    </message>
+    <message>
+        <source>the record is cut short</source>
+        <translation>zapis jest niekompletny</translation>
+    </message>
+    <message>
+        <source>the record is damaged</source>
+        <translation>zapis jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>the record was written by a later version of Tevrin</source>
+        <translation>zapis utworzyła nowsza wersja programu Tevrin</translation>
+    </message>
+    <message>
+        <source>its game is not a game</source>
+        <translation>zapisana gra nie jest prawidłową grą</translation>
+    </message>
+    <message>
+        <source>the key of its best times does not fit its game</source>
+        <translation>klucz najlepszych czasów nie pasuje do gry</translation>
+    </message>
+    <message>
+        <source>its moves do not follow the rules</source>
+        <translation>zapisane ruchy nie są zgodne z zasadami</translation>
+    </message>
+    <message>
+        <source>its clock is out of range</source>
+        <translation>zegar ma wartość spoza zakresu</translation>
+    </message>
+    <message>
+        <source>its turns of the view are out of range</source>
+        <translation>obrót widoku ma wartość spoza zakresu</translation>
+    </message>
+    <message>
+        <source>its place in the list is out of range</source>
+        <translation>miejsce na liście ma wartość spoza zakresu</translation>
+    </message>
+    <message>
+        <source>the path of its game file is empty</source>
+        <translation>ścieżka pliku z grami jest pusta</translation>
+    </message>
+    <message>
+        <source>the path of its game file holds a NUL byte</source>
+        <translation>ścieżka pliku z grami zawiera bajt NUL</translation>
+    </message>
+</context>
+<context>
     <name>LevelCheck</name>
     <message>
         <source>character %1</source>
