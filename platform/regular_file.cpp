@@ -144,7 +144,7 @@ void removeLeftoverCopies(const std::string& folder, const std::string& name)
 bool writableByUs(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 // The new file of a save beside `target`, made exclusively; -1 with the reason otherwise.
-int makeSavingCopy(const std::string& target, std::string& copy, Outcome& why)
+int makeSavingCopy(const std::string& target, mode_t mode, std::string& copy, Outcome& why)
 {
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const std::string folder = folderOf(target);
@@ -152,7 +152,7 @@ int makeSavingCopy(const std::string& target, std::string& copy, Outcome& why)
         copy = target + std::string(savingInfix);
         for (std::size_t i = 0; i < savingLetters; ++i)
             copy += letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof letters - 1))];
-        const int descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int descriptor = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor >= 0)
             return descriptor;
         const int error = errno;
@@ -262,7 +262,8 @@ FileContent readRegularFile(const std::string& path, const QString& subject, con
     return content;
 }
 
-Outcome replaceRegularFile(const std::string& path, std::string_view bytes, const QString& subject, FileStamp& written)
+Outcome replaceRegularFile(const std::string& path, std::string_view bytes, const QString& subject, FileStamp& written,
+                           mode_t newFileMode)
 {
     struct stat old {};
     bool missing = false;
@@ -288,7 +289,7 @@ Outcome replaceRegularFile(const std::string& path, std::string_view bytes, cons
 
     removeLeftoverCopies(folderOf(target), nameOf(target));
     std::string copy;
-    const int descriptor = makeSavingCopy(target, copy, why);
+    const int descriptor = makeSavingCopy(target, newFileMode, copy, why);
     if (descriptor < 0)
         return why;
     const auto fail = [&](const QString& reason) {

@@ -57,14 +57,15 @@ int openRegularFile(const std::string& path, const QString& subject, struct stat
 // file it names is written and the link stays), through a new file in the same folder renamed
 // over it, so that a crash leaves the old content or the new, never a mixture. Anything but a
 // regular file or nothing at all is refused and left as it is. The new file keeps the old one's
-// permissions; a file that was not there is made as 0666 less the umask. `written` gets the new
-// file's stamp.
+// permissions; a file that was not there is made as `newFileMode` less the umask. `written` gets
+// the new file's stamp.
 //
 // The new file is named after the file with ".saving-" and six letters or digits
 // ("Tevrin.conf.saving-Ab3dE9"). A save killed between making and renaming it leaves it
 // behind; each replace first removes regular files of exactly that pattern beside the file
 // that are more than a minute old, and nothing else.
-Outcome replaceRegularFile(const std::string& path, std::string_view bytes, const QString& subject, FileStamp& written);
+Outcome replaceRegularFile(const std::string& path, std::string_view bytes, const QString& subject, FileStamp& written,
+                           mode_t newFileMode = 0666);
 
 // Makes the folder `path` and those above it that are missing, each as 0700 less the umask when
 // `privateFolder` is set (and 0777 less the umask otherwise). A failure names the cause: a file

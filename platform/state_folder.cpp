@@ -27,13 +27,6 @@ std::string& chosenFolder()
     return folder;
 }
 
-std::string stateFolder()
-{
-    if (chosenFolder().empty())
-        chosenFolder() = standardStateFolder();
-    return chosenFolder();
-}
-
 }  // namespace
 
 std::string standardStateFolder()
@@ -46,9 +39,16 @@ std::string standardStateFolder()
 
 void useStateFolder(const std::string& folder) { chosenFolder() = folder; }
 
+std::string stateFolderPath()
+{
+    if (chosenFolder().empty())
+        chosenFolder() = standardStateFolder();
+    return chosenFolder();
+}
+
 void keepQtsOwnSettingsInStateFolder()
 {
-    const std::string folder = stateFolder();
+    const std::string folder = stateFolderPath();
     // Without the folder Qt's settings are not written at all, which is no loss to the player.
     std::ignore = makeFolders(folder, true);
     const QString path = QFile::decodeName(folder.c_str());
@@ -58,7 +58,7 @@ void keepQtsOwnSettingsInStateFolder()
 
 Outcome makeStateNote(std::string_view name)
 {
-    const std::string folder = stateFolder();
+    const std::string folder = stateFolderPath();
     if (Outcome made = makeFolders(folder, true); !made.ok())
         return made;
     const std::string note = folder + "/" + std::string(name);

@@ -19,6 +19,9 @@ std::string standardStateFolder();
 // this is called, in the standard folder.
 void useStateFolder(const std::string& folder);
 
+// The folder the state is kept in now: the one given to useStateFolder, else the standard one.
+std::string stateFolderPath();
+
 // Makes the note `name` when nothing stands at its name yet. Fails when something does (the
 // note, made by an earlier start or by another copy just now), or with the cause.
 Outcome makeStateNote(std::string_view name);
