@@ -408,11 +408,11 @@
     </message>
     <message>
         <source>full screen; F11 again leaves it</source>
-        <translation>plein écran ; F11 à nouveau pour en sortir</translation>
+        <translation>plein écran&#xa0;; F11 à nouveau pour en sortir</translation>
     </message>
     <message>
         <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
-        <translation>Animation fluide dessine chaque coup au rythme de l’écran ; Vitesse des coups le rend rapide ou instantané. Une touche pressée pendant que les billes roulent encore est jouée dès qu’elles s’arrêtent. La fenêtre, « Choisir une partie » et cette page peuvent être agrandies ; la fenêtre et « Choisir une partie » se rouvrent à la taille que vous leur avez donnée. Réduite, la partie se met en pause.</translation>
+        <translation>Animation fluide dessine chaque coup au rythme de l’écran&#xa0;; Vitesse des coups le rend rapide ou instantané. Une touche pressée pendant que les billes roulent encore est jouée dès qu’elles s’arrêtent. La fenêtre, «&#xa0;Choisir une partie&#xa0;» et cette page peuvent être agrandies&#xa0;; la fenêtre et «&#xa0;Choisir une partie&#xa0;» se rouvrent à la taille que vous leur avez donnée. Réduite, la partie se met en pause.</translation>
     </message>
 </context>
 <context>
@@ -820,6 +820,26 @@ sur le site du programme.</translation>
     <message>
         <source>the note %1 cannot be made: %2</source>
         <translation>impossible de créer la note %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the play record %1</source>
+        <translation>l’enregistrement de la partie %1</translation>
+    </message>
+    <message>
+        <source>the lock %1</source>
+        <translation>le verrou %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken: %2</source>
+        <translation>impossible de prendre %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the play record %1 is larger than %2 MB</source>
+        <translation>l’enregistrement de la partie %1 dépasse %2&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>the play record %1 cannot be written: %2</source>
+        <translation>impossible d’écrire l’enregistrement de la partie %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
