@@ -46,6 +46,7 @@ public:
     // Called on the writer's thread with the reason of a write that failed, each time one does.
     using FailureHandler = std::function<void(const std::string& why)>;
 
+    // Writes in the state folder of the moment it is made.
     explicit PlayRecordWriter(FailureHandler failed);
     // Writes what waits, then ends its thread.
     ~PlayRecordWriter();
@@ -61,7 +62,8 @@ public:
     void keep(std::function<std::string()> make);
     // The record at the end of a run (the clock's last second, nothing else changed): written
     // only when the record is still the last this copy wrote or knew, so that the copy that
-    // changed its play last is the one the next start restores.
+    // changed its play last is the one the next start restores. One that replaces a waiting
+    // keep is written as that keep would have been: the change it holds is the newest there is.
     void keepLast(std::function<std::string()> make);
     // Returns once nothing waits and nothing is being written.
     void flush();

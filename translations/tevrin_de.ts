@@ -821,6 +821,26 @@ der Homepage des Programms.</translation>
         <source>the note %1 cannot be made: %2</source>
         <translation>die Notiz %1 lässt sich nicht anlegen: %2</translation>
     </message>
+    <message>
+        <source>the play record %1</source>
+        <translation>der Spielstand %1</translation>
+    </message>
+    <message>
+        <source>the lock %1</source>
+        <translation>die Sperrdatei %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken: %2</source>
+        <translation>%1 lässt sich nicht belegen: %2</translation>
+    </message>
+    <message>
+        <source>the play record %1 is larger than %2 MB</source>
+        <translation>der Spielstand %1 ist größer als %2 MB</translation>
+    </message>
+    <message>
+        <source>the play record %1 cannot be written: %2</source>
+        <translation>der Spielstand %1 lässt sich nicht schreiben: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameFile</name>

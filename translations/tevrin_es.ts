@@ -821,6 +821,26 @@ para ver las novedades.</translation>
         <source>the note %1 cannot be made: %2</source>
         <translation>no se puede crear la nota %1: %2</translation>
     </message>
+    <message>
+        <source>the play record %1</source>
+        <translation>el registro de la partida %1</translation>
+    </message>
+    <message>
+        <source>the lock %1</source>
+        <translation>el bloqueo %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken: %2</source>
+        <translation>no se puede adquirir %1: %2</translation>
+    </message>
+    <message>
+        <source>the play record %1 is larger than %2 MB</source>
+        <translation>el registro de la partida %1 ocupa más de %2 MB</translation>
+    </message>
+    <message>
+        <source>the play record %1 cannot be written: %2</source>
+        <translation>no se puede escribir el registro de la partida %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameFile</name>

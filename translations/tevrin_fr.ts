@@ -821,6 +821,26 @@ sur le site du programme.</translation>
         <source>the note %1 cannot be made: %2</source>
         <translation>impossible de créer la note %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the play record %1</source>
+        <translation>l’enregistrement de la partie %1</translation>
+    </message>
+    <message>
+        <source>the lock %1</source>
+        <translation>le verrou %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken: %2</source>
+        <translation>impossible de prendre %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the play record %1 is larger than %2 MB</source>
+        <translation>l’enregistrement de la partie %1 dépasse %2&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>the play record %1 cannot be written: %2</source>
+        <translation>impossible d’écrire l’enregistrement de la partie %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameFile</name>

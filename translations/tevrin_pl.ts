@@ -838,6 +838,26 @@ na stronie programu.</translation>
         <source>the note %1 cannot be made: %2</source>
         <translation>nie można utworzyć notatki %1: %2</translation>
     </message>
+    <message>
+        <source>the play record %1</source>
+        <translation>stan gry %1</translation>
+    </message>
+    <message>
+        <source>the lock %1</source>
+        <translation>blokada %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken: %2</source>
+        <translation>nie można założyć: %1: %2</translation>
+    </message>
+    <message>
+        <source>the play record %1 is larger than %2 MB</source>
+        <translation>stan gry %1 jest większy niż %2 MB</translation>
+    </message>
+    <message>
+        <source>the play record %1 cannot be written: %2</source>
+        <translation>nie można zapisać stanu gry %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameFile</name>
