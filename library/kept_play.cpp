@@ -207,16 +207,34 @@ std::optional<std::uint64_t> checkValueOf(std::string_view digits)
     return value;
 }
 
-// Whether one move on the board leads from `from` to `to`, a position other than `from`.
-bool isOneMove(const Board& board, int n, StateCode from, StateCode to)
+// Where a walk through positions stands: the code and its balls, decoded once, so that a long
+// record decodes each of its positions only once.
+struct WalkPoint {
+    StateCode code = 0;
+    BallSet balls;  // as decodeStateOf leaves them: record c is the ball of colour c
+};
+
+WalkPoint pointOf(int n, StateCode code)
 {
-    if (from == to)
+    WalkPoint point;
+    point.code = code;
+    decodeStateOf(n, code, point.balls);
+    return point;
+}
+
+// Whether one move on the board leads from `from` to `to`, a position other than `from`.
+bool isOneMove(const Board& board, int n, const WalkPoint& from, const WalkPoint& to)
+{
+    if (from.code == to.code)
         return false;
     for (MoveDirection direction = MoveUp; direction <= MoveRight; ++direction) {
-        BallSet balls;
-        decodeStateOf(n, from, balls);
+        BallSet balls = from.balls;
         applyMoveOn(board, n, balls, direction);
-        if (encodeStateOf(n, balls) == to)
+        const bool reached = std::all_of(balls.begin(), balls.end(), [&to](const Ball& ball) {
+            const Ball& wanted = to.balls[ball.color];
+            return ball.x == wanted.x && ball.y == wanted.y;
+        });
+        if (reached)
             return true;
     }
     return false;
@@ -363,9 +381,13 @@ bool followsTheRules(const PlayedGame& played, const std::vector<StateCode>& pos
 {
     if (positions.empty() || positions.front() != played.start)
         return false;
-    for (std::size_t i = 1; i < positions.size(); ++i)
-        if (!isOneMove(played.game->board, played.n, positions[i - 1], positions[i]))
+    WalkPoint last = pointOf(played.n, positions.front());
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        WalkPoint next = pointOf(played.n, positions[i]);
+        if (!isOneMove(played.game->board, played.n, last, next))
             return false;
+        last = next;
+    }
     return true;
 }
 
@@ -374,18 +396,19 @@ bool followsTheRules(const PlayedGame& played, const std::vector<StateCode>& pos
 // is kept by a Restart, so only such a Restart can have been undone).
 bool redoFollowsTheRules(const PlayedGame& played, const KeptHistory& history)
 {
-    StateCode last = history.positions.back();
+    WalkPoint last = pointOf(played.n, history.positions.back());
     std::size_t length = history.positions.size();
     for (auto step = history.redo.rbegin(); step != history.redo.rend(); ++step) {
         if (step->restart) {
             if (length < 2)
                 return false;
-            last = played.start;
+            last = pointOf(played.n, played.start);
             length = 1;
         } else {
-            if (!isOneMove(played.game->board, played.n, last, step->position))
+            WalkPoint next = pointOf(played.n, step->position);
+            if (!isOneMove(played.game->board, played.n, last, next))
                 return false;
-            last = step->position;
+            last = next;
             ++length;
         }
     }

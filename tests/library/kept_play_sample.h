@@ -18,7 +18,7 @@
 
 namespace kept_play_sample {
 
-// The balls at the start of the game of `layout`, as a play begins there.
+// The balls of the game at its start, one record per colour, as a play begins there.
 inline BallSet startBallsOf(const Game& game)
 {
     BallSet balls;

@@ -25,7 +25,7 @@ const std::string openThree = "3001122221100fbe5";
 // A 5 x 5 board open everywhere.
 const std::string openFive = "5001122441434ffffffffffff";
 
-std::vector<StateCode> without_last(std::vector<StateCode> positions)
+std::vector<StateCode> withoutLast(std::vector<StateCode> positions)
 {
     positions.pop_back();
     return positions;
@@ -63,7 +63,7 @@ KeptPlay redoAcrossARestart()
     KeptPlay play = openThreePlay();
     const std::vector<StateCode> first = walk(openThree, "2424");
     const std::vector<StateCode> second = walk(openThree, "4");
-    play.history.positions = without_last(first);
+    play.history.positions = withoutLast(first);
     play.history.redo = {{second.back(), false}, {0, true}, {first.back(), false}};
     return play;
 }
