@@ -2,6 +2,8 @@
 // new frame that brings it back, as the program's next start does, on the test's own state
 // folder and clock.
 #include <QFileInfo>
+#include <QTest>
+#include <fstream>
 #include <QLabel>
 #include <QStatusBar>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "core/play_state.h"
 #include "core/solver.h"
 #include "platform/play_record_file.h"
+#include "platform/state_folder.h"
 #include "res/menus.h"
 #include "tests/app/window_fixture.h"
 
@@ -64,6 +67,26 @@ TEST_F(KeptPlayWindowTest, ThreeMovesCloseAndTheNextStartShowsThemWithTheClockHe
     ASSERT_TRUE(frame->sendCommand(ID_GAME_UNDO));
     EXPECT_TRUE(progressShown(*frame).startsWith("Moves 2")) << progressShown(*frame).toStdString();
     EXPECT_FALSE(view().controller().paused());
+}
+
+TEST_F(KeptPlayWindowTest, AStateFolderThatCannotBeWrittenIsToldOnceAndThePlayGoesOn)
+{
+    // Below a regular file no folder can be made, whoever runs the test.
+    const std::string blocker = stateFolderPath() + "-blocker";
+    std::ofstream(blocker) << "not a folder";
+    useStateFolder(blocker + "/state");
+    makeFrame({}, true);
+    const std::optional<Solution> solution = solveFrom(playState.liveBalls);
+    ASSERT_TRUE(solution);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(frame->sendCommand(moveCommand(solution->moves[static_cast<std::size_t>(i)])));
+        ticks(moveTicks);
+        // The writer's answer comes back through the event loop.
+        QTest::qWait(100);
+    }
+    EXPECT_TRUE(progressShown(*frame).startsWith("Moves 3"));
+    ASSERT_EQ(dialogs.size(), 1u) << "told once, in a box of its own";
+    EXPECT_EQ(dialogs.front(), QStringLiteral("Tevrin"));
 }
 
 }  // namespace

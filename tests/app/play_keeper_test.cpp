@@ -347,6 +347,8 @@ TEST_F(PlayKeeperTest, AHelpedPlayStaysHelped)
 TEST_F(PlayKeeperTest, AWonPlayIsNotRestored)
 {
     startRun();
+    frontEnd.clock += 30;  // a time of 0 would not be stored
+    controller.readClock();
     playToTheGoal();
     ASSERT_EQ(frontEnd.reports.size(), 1u);
     const KeptPlay kept = keeper.keptPlay();

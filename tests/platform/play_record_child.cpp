@@ -1,6 +1,6 @@
 // Another copy of the game, as far as its play record goes.
 //   tevrin_play_record_child STATE_FOLDER FIRST_SERIAL
-//     keeps one record after another through PlayRecordWriter (childPlayRecord of
+//     keeps one record of a play after another through PlayRecordWriter (childPlayRecord of
 //     play_record_lines.h, serials from FIRST_SERIAL on), as fast as a play could change, until
 //     it is killed. It prints "ready" once its writer runs, "asked N" before it hands over
 //     record N, and "kept N" once the write of N is over, so that a test knows which records may
