@@ -270,6 +270,10 @@
         <source>Time %1. Moves: %2.</source>
         <translation>Zeit %1. Züge: %2.</translation>
     </message>
+    <message>
+        <source>Your last play is back, its clock paused: press P or a move key to play on.</source>
+        <translation>Deine letzte Partie ist zurück, ihre Uhr angehalten: Drücke P oder eine Richtungstaste, um weiterzuspielen.</translation>
+    </message>
 </context>
 <context>
     <name>CGameApp</name>
@@ -1433,6 +1437,10 @@ der Homepage des Programms.</translation>
         <source>Paused</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Your last play is back, its clock paused. Press P or a move key to play on.</source>
+        <translation>Deine letzte Partie ist zurück, ihre Uhr angehalten. Drücke P oder eine Richtungstaste, um weiterzuspielen.</translation>
+    </message>
 </context>
 <context>
     <name>Screenshot</name>
@@ -1486,6 +1494,22 @@ der Homepage des Programms.</translation>
     <message>
         <source>Your time could not be saved: %1.</source>
         <translation>Die Zeit konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Your play could not be kept for the next start: %1.</source>
+        <translation>Deine Partie konnte nicht für den nächsten Start aufbewahrt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be read again (%2): the built-in levels are the list.</source>
+        <translation>Die Spieldatei %1 konnte nicht erneut gelesen werden (%2): Die eingebauten Level sind die Liste.</translation>
+    </message>
+    <message>
+        <source>The game file %1 no longer holds the game in play: the built-in levels are the list.</source>
+        <translation>Die Spieldatei %1 enthält das laufende Spiel nicht mehr: Die eingebauten Level sind die Liste.</translation>
+    </message>
+    <message>
+        <source>The last play could not be restored: %1.</source>
+        <translation>Die letzte Partie konnte nicht wiederhergestellt werden: %1.</translation>
     </message>
 </context>
 <context>

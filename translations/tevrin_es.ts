@@ -270,6 +270,10 @@
         <source>Time %1. Moves: %2.</source>
         <translation>Tiempo %1. Movimientos: %2.</translation>
     </message>
+    <message>
+        <source>Your last play is back, its clock paused: press P or a move key to play on.</source>
+        <translation>Tu última partida ha vuelto, con el reloj en pausa: pulsa P o una tecla de dirección para seguir jugando.</translation>
+    </message>
 </context>
 <context>
     <name>CGameApp</name>
@@ -1433,6 +1437,10 @@ para ver las novedades.</translation>
         <source>Paused</source>
         <translation>En pausa</translation>
     </message>
+    <message>
+        <source>Your last play is back, its clock paused. Press P or a move key to play on.</source>
+        <translation>Tu última partida ha vuelto, con el reloj en pausa. Pulsa P o una tecla de dirección para seguir jugando.</translation>
+    </message>
 </context>
 <context>
     <name>Screenshot</name>
@@ -1486,6 +1494,22 @@ para ver las novedades.</translation>
     <message>
         <source>Your time could not be saved: %1.</source>
         <translation>No se pudo guardar el tiempo: %1.</translation>
+    </message>
+    <message>
+        <source>Your play could not be kept for the next start: %1.</source>
+        <translation>No se pudo guardar tu partida para el próximo inicio: %1.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be read again (%2): the built-in levels are the list.</source>
+        <translation>No se pudo volver a leer el archivo de partidas %1 (%2): la lista son los niveles incluidos.</translation>
+    </message>
+    <message>
+        <source>The game file %1 no longer holds the game in play: the built-in levels are the list.</source>
+        <translation>El archivo de partidas %1 ya no contiene la partida en curso: la lista son los niveles incluidos.</translation>
+    </message>
+    <message>
+        <source>The last play could not be restored: %1.</source>
+        <translation>No se pudo recuperar la última partida: %1.</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,10 @@
         <source>Time %1. Moves: %2.</source>
         <translation>Temps %1. Coups&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>Your last play is back, its clock paused: press P or a move key to play on.</source>
+        <translation>Votre dernière partie est de retour, son chronomètre en pause : appuyez sur P ou sur une touche de direction pour continuer.</translation>
+    </message>
 </context>
 <context>
     <name>CGameApp</name>
@@ -1433,6 +1437,10 @@ sur le site du programme.</translation>
         <source>Paused</source>
         <translation>En pause</translation>
     </message>
+    <message>
+        <source>Your last play is back, its clock paused. Press P or a move key to play on.</source>
+        <translation>Votre dernière partie est de retour, son chronomètre en pause. Appuyez sur P ou sur une touche de direction pour continuer.</translation>
+    </message>
 </context>
 <context>
     <name>Screenshot</name>
@@ -1486,6 +1494,22 @@ sur le site du programme.</translation>
     <message>
         <source>Your time could not be saved: %1.</source>
         <translation>Le temps n’a pas pu être enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Your play could not be kept for the next start: %1.</source>
+        <translation>Votre partie n’a pas pu être gardée pour le prochain lancement : %1.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be read again (%2): the built-in levels are the list.</source>
+        <translation>Le fichier de parties %1 n’a pas pu être relu (%2) : la liste est celle des niveaux intégrés.</translation>
+    </message>
+    <message>
+        <source>The game file %1 no longer holds the game in play: the built-in levels are the list.</source>
+        <translation>Le fichier de parties %1 ne contient plus la partie en cours : la liste est celle des niveaux intégrés.</translation>
+    </message>
+    <message>
+        <source>The last play could not be restored: %1.</source>
+        <translation>La dernière partie n’a pas pu être restaurée : %1.</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,10 @@
         <source>Time %1. Moves: %2.</source>
         <translation>Czas %1. Ruchy: %2.</translation>
     </message>
+    <message>
+        <source>Your last play is back, its clock paused: press P or a move key to play on.</source>
+        <translation>Twoja ostatnia gra wróciła, jej zegar stoi: naciśnij P lub klawisz kierunku, aby grać dalej.</translation>
+    </message>
 </context>
 <context>
     <name>CGameApp</name>
@@ -1450,6 +1454,10 @@ na stronie programu.</translation>
         <source>Paused</source>
         <translation>Pauza</translation>
     </message>
+    <message>
+        <source>Your last play is back, its clock paused. Press P or a move key to play on.</source>
+        <translation>Twoja ostatnia gra wróciła, jej zegar stoi. Naciśnij P lub klawisz kierunku, aby grać dalej.</translation>
+    </message>
 </context>
 <context>
     <name>Screenshot</name>
@@ -1503,6 +1511,22 @@ na stronie programu.</translation>
     <message>
         <source>Your time could not be saved: %1.</source>
         <translation>Nie udało się zapisać czasu: %1.</translation>
+    </message>
+    <message>
+        <source>Your play could not be kept for the next start: %1.</source>
+        <translation>Nie udało się zachować twojej gry na następne uruchomienie: %1.</translation>
+    </message>
+    <message>
+        <source>The game file %1 could not be read again (%2): the built-in levels are the list.</source>
+        <translation>Nie udało się ponownie odczytać pliku gier %1 (%2): listą są wbudowane poziomy.</translation>
+    </message>
+    <message>
+        <source>The game file %1 no longer holds the game in play: the built-in levels are the list.</source>
+        <translation>Plik gier %1 nie zawiera już rozgrywanej gry: listą są wbudowane poziomy.</translation>
+    </message>
+    <message>
+        <source>The last play could not be restored: %1.</source>
+        <translation>Nie udało się przywrócić ostatniej gry: %1.</translation>
     </message>
 </context>
 <context>
