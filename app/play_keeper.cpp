@@ -1,7 +1,10 @@
 #include "app/play_keeper.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
+#include <sys/stat.h>
 
 #include "app/display_options.h"
 #include "app/game_chooser.h"
@@ -9,8 +12,22 @@
 #include "app/play_front_end.h"
 #include "core/play_state.h"
 #include "library/game_line.h"
+#include "platform/regular_file.h"
 
 namespace {
+
+// A record whose game file is something that is no file (a folder, a device, a FIFO, which a
+// read could wait on for ever) is no record to play on. Nothing there at all is: the play comes
+// back and the built-in levels are its list.
+Outcome listFileKind(const KeptPlay& kept)
+{
+    struct stat info {};
+    if (kept.list != KeptList::File || ::stat(kept.listFile.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    return Outcome::failure(QCoreApplication::translate("StatusBar", "its game file %1 is %2, not a file")
+                                .arg(QFile::decodeName(QByteArray::fromStdString(kept.listFile)), kindOfFile(info.st_mode))
+                                .toStdString());
+}
 
 std::string notRestoredText(const std::string& why)
 {
@@ -37,7 +54,10 @@ void PlayKeeper::startFirstPlay(std::string_view commandLine, bool mayResume)
         if (!file.why.empty())
             why = file.why;
         else if (!file.missing) {
-            if (const Outcome read = readKeptPlay(file.bytes, kept); read.ok())
+            Outcome read = readKeptPlay(file.bytes, kept);
+            if (read.ok())
+                read = listFileKind(kept);
+            if (read.ok())
                 resumed = true;
             else
                 why = read.why();

@@ -1511,6 +1511,10 @@ der Homepage des Programms.</translation>
         <source>The last play could not be restored: %1.</source>
         <translation>Die letzte Partie konnte nicht wiederhergestellt werden: %1.</translation>
     </message>
+    <message>
+        <source>its game file %1 is %2, not a file</source>
+        <translation>ihre Spieldatei %1 ist %2, keine Datei</translation>
+    </message>
 </context>
 <context>
     <name>Thumbnail</name>

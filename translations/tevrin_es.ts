@@ -1511,6 +1511,10 @@ para ver las novedades.</translation>
         <source>The last play could not be restored: %1.</source>
         <translation>No se pudo recuperar la última partida: %1.</translation>
     </message>
+    <message>
+        <source>its game file %1 is %2, not a file</source>
+        <translation>su archivo de partidas %1 es %2, no un archivo</translation>
+    </message>
 </context>
 <context>
     <name>Thumbnail</name>

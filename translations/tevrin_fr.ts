@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Your last play is back, its clock paused: press P or a move key to play on.</source>
-        <translation>Votre dernière partie est de retour, son chronomètre en pause : appuyez sur P ou sur une touche de direction pour continuer.</translation>
+        <translation>Votre dernière partie est de retour, son chronomètre en pause&#xa0;: appuyez sur P ou sur une touche de direction pour continuer.</translation>
     </message>
 </context>
 <context>
@@ -1497,19 +1497,23 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Your play could not be kept for the next start: %1.</source>
-        <translation>Votre partie n’a pas pu être gardée pour le prochain lancement : %1.</translation>
+        <translation>Votre partie n’a pas pu être gardée pour le prochain lancement&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The game file %1 could not be read again (%2): the built-in levels are the list.</source>
-        <translation>Le fichier de parties %1 n’a pas pu être relu (%2) : la liste est celle des niveaux intégrés.</translation>
+        <translation>Le fichier de parties %1 n’a pas pu être relu (%2)&#xa0;: la liste est celle des niveaux intégrés.</translation>
     </message>
     <message>
         <source>The game file %1 no longer holds the game in play: the built-in levels are the list.</source>
-        <translation>Le fichier de parties %1 ne contient plus la partie en cours : la liste est celle des niveaux intégrés.</translation>
+        <translation>Le fichier de parties %1 ne contient plus la partie en cours&#xa0;: la liste est celle des niveaux intégrés.</translation>
     </message>
     <message>
         <source>The last play could not be restored: %1.</source>
-        <translation>La dernière partie n’a pas pu être restaurée : %1.</translation>
+        <translation>La dernière partie n’a pas pu être restaurée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>its game file %1 is %2, not a file</source>
+        <translation>son fichier de parties %1 est %2, pas un fichier</translation>
     </message>
 </context>
 <context>

@@ -1528,6 +1528,10 @@ na stronie programu.</translation>
         <source>The last play could not be restored: %1.</source>
         <translation>Nie udało się przywrócić ostatniej gry: %1.</translation>
     </message>
+    <message>
+        <source>its game file %1 is %2, not a file</source>
+        <translation>jej plik z grami %1 to %2, a nie plik</translation>
+    </message>
 </context>
 <context>
     <name>Thumbnail</name>

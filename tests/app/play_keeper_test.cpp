@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 
 #include "core/levels.h"
 #include "core/play_state.h"
@@ -496,6 +497,27 @@ const BadRecordCase badRecordCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Records, BadRecordTest, ::testing::ValuesIn(badRecordCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PlayKeeperTest, AListPathThatIsNoFileMakesTheRecordOneThatCannotBeRestored)
+{
+    startRun();
+    loadGames({storedLevel(3), storedLevel(5)});
+    frontEnd.chosenGame = 1;
+    chooser.newGame();
+    movesTowardTheGoal(1);
+    KeptPlay kept = keeper.keptPlay();
+    const std::string fifo = folder() + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, const char*> paths[] = {{folder(), "a folder"}, {fifo, "a FIFO"}, {"/dev/null", "a character device"}};
+    for (const auto& [path, kind] : paths) {
+        kept.listFile = path;
+        const std::unique_ptr<NextRun> next = nextRun(kept);
+        EXPECT_EQ(playState.gameName, "Level 1") << path;
+        EXPECT_FALSE(next->controller.paused()) << path;
+        ASSERT_EQ(frontEnd.statuses.size(), 1u) << path;
+        EXPECT_EQ(frontEnd.statuses.back(), "The last play could not be restored: its game file " + path + " is " + kind + ", not a file.");
+    }
+}
 
 TEST_F(PlayKeeperTest, AGameOnTheCommandLineIsPlayedInsteadAndKeptFromThen)
 {
