@@ -22,7 +22,9 @@
 #  12. the pictures a second of a move in the real window (Xvfb) at 400, 800 and 1600 device
 #      pixels, Smooth motion on against off;
 #  13. the record of the play in progress at the longest 7 x 7 history, written and read,
-#      against a plain copy of the same positions.
+#      against a plain copy of the same positions;
+#  14. what the window's thread spends on one record of the play at that history (the keeper's
+#      picture of the play handed to the record's writer), against one tick of a move.
 #   scripts/bench.sh [BUILD FOLDER]   (default build-bench, a Release build of its own)
 # Installs what it needs first (the test set of scripts/install-deps.sh). Every program runs on
 # a profile of its own in a temporary folder; none touches the player's.
@@ -35,7 +37,7 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEVRIN_TESTS=O
 cmake --build "$build" -j "$(nproc)" --target tevrin tevrin_paint_bench tevrin_frame_bench \
   tevrin_startup_bench tevrin_bare_window tevrin_profile_bench tevrin_lists_bench tevrin_solver_bench \
   tevrin_check_bench tevrin_stall_bench tevrin_key_latency_bench tevrin_move_frames_bench \
-  tevrin_kept_play_bench
+  tevrin_kept_play_bench tevrin_play_keeper_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -87,6 +89,9 @@ xvfb-run -a -s "-nolisten tcp -screen 0 1800x1800x24" "$build/bench/tevrin_move_
 heading "13. The kept play's record at 110,544 positions against a copy of its positions"
 "$build/bench/tevrin_kept_play_bench" | tee "$work/kept-play"
 
+heading "14. The window's thread per record of the play, against one tick of a move (goal at most 1 ms)"
+QT_QPA_PLATFORM=offscreen "$build/bench/tevrin_play_keeper_bench" | tee "$work/play-keeper"
+
 heading "In short"
 grep -h 'ratio' "$work/paint" "$work/startup" "$work/solver" || true
 grep -h 'times as fast' "$work/check" || true
@@ -97,3 +102,4 @@ grep -h 'x_write_once' "$work/profile" || true
 grep -hE 'load_best_times_first_picture/|new_game_after_the_first|bytes_per_game' "$work/lists" || true
 grep -h 'goal:' "$work/key" "$work/move-frames" || true
 grep -h 'kept_play_7x7' "$work/kept-play" || true
+grep -hE 'recordAfterAChange|oneTickOfAMove' "$work/play-keeper" || true
