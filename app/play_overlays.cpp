@@ -70,18 +70,20 @@ void drawPausedPicture(QImage& picture, bool blackAndWhite)
 
 namespace {
 
-constexpr int noteMargin = 12;   // from the picture's edges to the band
-constexpr int notePadding = 6;   // from the band's edges to its text
+// Small, so that the band stays above the board in English; a longer language takes a line
+// more of the board's top, which shows through.
+constexpr int noteMargin = 6;    // from the picture's edges to the band
+constexpr int notePadding = 4;   // from the band's edges to its text
 constexpr int noteFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
 QString resumeNoteText()
 {
-    return QCoreApplication::translate("SceneTexts", "Your last play is back, its clock paused. Press P or a move key to play on.");
+    return QCoreApplication::translate("SceneTexts", "Paused where you left off: P or a move key plays on.");
 }
 
 QFont noteFont(QFont font)
 {
-    font.setPixelSize(15);
+    font.setPixelSize(14);
     return font;
 }
 
@@ -102,7 +104,7 @@ void drawResumeNote(QImage& picture, bool blackAndWhite)
     painter.setFont(noteFont(painter.font()));
     const QRect band = resumeNoteBand();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.setBrush(QColor(0, 0, 0, 150));
     painter.drawRoundedRect(band, 6, 6);
     painter.setPen(QColor(QRgb(textColor(blackAndWhite))));
     painter.drawText(band.adjusted(notePadding, notePadding, -notePadding, -notePadding), noteFlags, resumeNoteText());

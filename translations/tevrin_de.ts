@@ -1438,8 +1438,8 @@ der Homepage des Programms.</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <source>Your last play is back, its clock paused. Press P or a move key to play on.</source>
-        <translation>Deine letzte Partie ist zurück, ihre Uhr angehalten. Drücke P oder eine Richtungstaste, um weiterzuspielen.</translation>
+        <source>Paused where you left off: P or a move key plays on.</source>
+        <translation>Pausiert: weiter mit P oder einer Richtungstaste.</translation>
     </message>
 </context>
 <context>

@@ -1438,8 +1438,8 @@ para ver las novedades.</translation>
         <translation>En pausa</translation>
     </message>
     <message>
-        <source>Your last play is back, its clock paused. Press P or a move key to play on.</source>
-        <translation>Tu última partida ha vuelto, con el reloj en pausa. Pulsa P o una tecla de dirección para seguir jugando.</translation>
+        <source>Paused where you left off: P or a move key plays on.</source>
+        <translation>En pausa: P o una tecla de dirección para seguir.</translation>
     </message>
 </context>
 <context>

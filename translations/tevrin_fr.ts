@@ -1438,8 +1438,8 @@ sur le site du programme.</translation>
         <translation>En pause</translation>
     </message>
     <message>
-        <source>Your last play is back, its clock paused. Press P or a move key to play on.</source>
-        <translation>Votre dernière partie est de retour, son chronomètre en pause. Appuyez sur P ou sur une touche de direction pour continuer.</translation>
+        <source>Paused where you left off: P or a move key plays on.</source>
+        <translation>En pause : reprenez avec P ou une touche fléchée.</translation>
     </message>
 </context>
 <context>

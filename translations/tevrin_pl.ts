@@ -1455,8 +1455,8 @@ na stronie programu.</translation>
         <translation>Pauza</translation>
     </message>
     <message>
-        <source>Your last play is back, its clock paused. Press P or a move key to play on.</source>
-        <translation>Twoja ostatnia gra wróciła, jej zegar stoi. Naciśnij P lub klawisz kierunku, aby grać dalej.</translation>
+        <source>Paused where you left off: P or a move key plays on.</source>
+        <translation>Pauza: P lub klawisz kierunku, by grać dalej.</translation>
     </message>
 </context>
 <context>
