@@ -72,6 +72,10 @@ protected:
             move(solution->moves[static_cast<std::size_t>(i)]);
     }
 
+    // The run started, then New on a built-in level of four moves or more, its clock from
+    // `clock`: a play that a few moves do not win. The level, or -1 when none is that long.
+    int startLongLevel(std::int64_t clock);
+
     std::size_t records() const { return frontEnd.keptPlays.size(); }
     const KeptPlay& lastRecord() const { return frontEnd.keptPlays.back().play; }
 
@@ -92,6 +96,18 @@ int levelOfAtLeast(std::size_t moves)
             return level;
     }
     return -1;
+}
+
+int PlayKeeperTest::startLongLevel(std::int64_t clock)
+{
+    const int level = levelOfAtLeast(4);
+    if (level < 0)
+        return level;
+    frontEnd.chosenGame = static_cast<std::size_t>(level);
+    startRun();
+    frontEnd.clock = clock;
+    chooser.newGame();
+    return level;
 }
 
 // ---- What is kept, and when.
@@ -184,12 +200,8 @@ TEST_F(PlayKeeperTest, AStartWritesNothing)
 
 TEST_F(PlayKeeperTest, TheRecordHoldsThePlayAsItStands)
 {
-    const int level = levelOfAtLeast(4);
+    const int level = startLongLevel(2'000);
     ASSERT_GE(level, 0);
-    frontEnd.chosenGame = static_cast<std::size_t>(level);
-    startRun();
-    frontEnd.clock = 2'000;
-    chooser.newGame();
     controller.transform(PlayTransform::FlipY);
     movesTowardTheGoal(2);
     controller.undo();
@@ -238,12 +250,8 @@ TEST_F(PlayKeeperTest, TheEndOfTheRunKeepsTheClockOnlyWhereTheRecordIsStillItsOw
 
 TEST_F(PlayKeeperTest, APlayComesBackAsItWasPausedAtItsSeconds)
 {
-    const int level = levelOfAtLeast(4);
+    const int level = startLongLevel(10'000);
     ASSERT_GE(level, 0);
-    frontEnd.chosenGame = static_cast<std::size_t>(level);
-    startRun();
-    frontEnd.clock = 10'000;
-    chooser.newGame();
     controller.transform(PlayTransform::Rotate);
     movesTowardTheGoal(2);
     controller.restart();
