@@ -48,13 +48,14 @@ struct Game {
     explicit Game(int size);
 
     // A loaded file can hold a million records, so the members go widest first and the small
-    // ones share the tail: 88 bytes of vector and strings, 4 of bestTime, 15 of positions, mask
-    // and size, 112 with the padding on a 64-bit build. With malloc's 8-byte header that is one
+    // ones share the tail: 88 bytes of vector and strings, 8 of bestTime and bestMoves, 16 of
+    // positions, mask, size and bestOptimal, 112 with the padding on a 64-bit build. With malloc's 8-byte header that is one
     // 128-byte heap block; any record of 105 to 120 bytes takes the same.
     Board board;
     std::string name;
     std::string bestName;  // first-place player as last read from the profile
     int bestTime = 0;      // first-place time in seconds; 0: not solved yet
+    int bestMoves = 0;     // fewest moves of place 0 as last read from the profile; 0: none
     // Indexed by colour, each 0 to size - 1 (a board is at most 7 x 7, as Ball's x and y).
     // Row arrays before column arrays, start before goal.
     std::int8_t startY[3] = {};
@@ -63,4 +64,5 @@ struct Game {
     std::int8_t goalX[3] = {};
     std::uint16_t mask = 0;  // built-in level: its 12-bit layout mask, never 0; game from a line: 0
     std::int8_t size;        // cells per side: 3, 5 or 7
+    bool bestOptimal = false;  // place 0's moves are the game's proven shortest solution
 };

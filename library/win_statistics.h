@@ -1,0 +1,48 @@
+#pragma once
+// What Statistics shows of the wins, read from the history (library/win_history.h) in one pass:
+// for the game in play, for the games of the list and for every game, the longest run of days
+// with a win, and the wins of the game in play for its chart. Any thread; it reads no profile.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/win_history.h"
+
+struct WinTotals {
+    int won = 0;               // wins without help
+    int helped = 0;            // wins with Hint or Solve
+    int optimal = 0;           // wins without help in the game's shortest number of moves
+    std::int64_t seconds = 0;  // the time of every win, helped or not
+    bool operator==(const WinTotals&) const = default;
+};
+
+// One win of the game in play, for its chart.
+struct WinPoint {
+    std::int64_t when = 0;  // UTC seconds
+    int seconds = 0;
+    int moves = 0;
+    bool helped = false;
+    bool optimal = false;
+    bool operator==(const WinPoint&) const = default;
+};
+
+struct WinStatistics {
+    WinTotals game;   // of the game in play
+    WinTotals list;   // of the games of the list
+    WinTotals all;    // of every game
+    std::vector<WinPoint> gameWins;  // the game in play's, in the order they were won
+    int longestDayRun = 0;           // the most days one after the other with a win (any game)
+    WinHistoryReading reading;       // what the read found: lines read and skipped, failures
+};
+
+// The local day (days since the epoch in the player's time zone) of a UTC time: what a run of
+// days counts in. The default is the system's time zone.
+using LocalDayOf = std::function<std::int64_t(std::int64_t utcSeconds)>;
+std::int64_t localDayOfSystem(std::int64_t utcSeconds);
+
+// Reads the history once. `gameKey` is the game in play's key; `listKeys` the keys of the list
+// (any order, repeats allowed). The cost grows with the history and the list, nothing more.
+WinStatistics readWinStatistics(const std::string& gameKey, const std::vector<std::string>& listKeys,
+                                const LocalDayOf& dayOf = localDayOfSystem);
