@@ -32,14 +32,14 @@ std::string lastWinnerName()
     return name.empty() ? std::string(noName) : name;
 }
 
-WinReport reportWin(const std::string& key, const std::string& gameName, int seconds)
+WinReport reportWin(const std::string& key, const std::string& gameName, int seconds, int, int)
 {
     WinReport report = reportAsStored(key, gameName, seconds);
     report.place = placeNewTime(report.table, seconds);
     return report;
 }
 
-WinReport reportHelpedWin(const std::string& key, const std::string& gameName, int seconds)
+WinReport reportHelpedWin(const std::string& key, const std::string& gameName, int seconds, int, int)
 {
     WinReport report = reportAsStored(key, gameName, seconds);
     report.helped = true;
