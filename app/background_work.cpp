@@ -13,6 +13,7 @@ std::string workStatusText(WorkKind kind, int percent)
     // The generator's tries have no share of a whole to show.
     case WorkKind::MakingGame: return QCoreApplication::translate("StatusBar", "Making a random game\u2026").toStdString();
     case WorkKind::SearchingHint: return QCoreApplication::translate("StatusBar", "Searching for a hint\u2026").toStdString();
+    case WorkKind::ReadingStatistics: return QCoreApplication::translate("StatusBar", "Reading the statistics\u2026").toStdString();
     }
     return {};
 }

@@ -15,6 +15,7 @@ enum class WorkKind {
     MakingGame,     // New random game
     SearchingHint,  // Hint
     RestoringList,  // the game file of a play kept from the last run, read while it is played
+    ReadingStatistics,  // the history of wins and the counts of the list, for Statistics
 };
 
 // What the work leaves for the window's thread, run there once the work ended, unless it was

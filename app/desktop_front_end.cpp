@@ -12,9 +12,11 @@
 #include "dialogs/load_command.h"
 #include "dialogs/new_random_game_dialog.h"
 #include "dialogs/select_game_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "dialogs/win_dialog.h"
 #include "platform/display_text.h"
 #include "library/kept_play.h"
+#include "library/win_history.h"
 #include "platform/play_record_file.h"
 #include "platform/profile.h"
 #include "platform/state_folder.h"
@@ -99,6 +101,15 @@ std::optional<RandomGameRequest> DesktopFrontEnd::chooseRandomGame()
     const std::uint64_t seed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
     return RandomGameRequest{last.size, last.difficulty, seed};
 }
+
+void DesktopFrontEnd::showStatistics(const StatisticsView& view)
+{
+    StatisticsView shown = view;
+    shown.blackAndWhite = options_.blackAndWhite();
+    ::showStatistics(shown, [](const std::string& path) { return exportWinHistory(path); });
+}
+
+Outcome DesktopFrontEnd::appendWinToHistory(const WinEntry& win) { return appendWin(win); }
 
 void DesktopFrontEnd::tellBadFile(const std::string& file, const std::string& why) { showBadFileMessage(file, why); }
 

@@ -35,6 +35,11 @@ public:
     // system's source of randomness.
     std::optional<RandomGameRequest> chooseRandomGame() override;
     void tellBadFile(const std::string& file, const std::string& why) override;
+    // The Statistics dialog, its chart in the view's colour mode; its export writes the
+    // history of wins where the player says.
+    void showStatistics(const StatisticsView& view) override;
+    // The data folder's wins.csv.
+    Outcome appendWinToHistory(const WinEntry& win) override;
     // Standard error always; a message box the first time, the status bar later.
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override;
     void openWebAddress(const std::string& address) override;

@@ -65,7 +65,8 @@ public:
     }
     // The picture is taken at once: its game file must be read by then.
     void startWork(WorkKind, Work work) override { runWorkHere(work); }
-    // A picture is no play of the player's: the play they keep stays as it is.
+    // A picture is no play of the player's: neither its play nor a win of it is kept.
+    Outcome appendWinToHistory(const WinEntry&) override { return {}; }
     KeptPlayFile readKeptPlayFile() override { return {}; }
     void keepPlay(KeptPlay, bool) override {}
     void finishKeepingPlay() override {}

@@ -19,6 +19,9 @@
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/kept_play.h"
+#include "library/play_counts.h"
+#include "library/statistics_view.h"
+#include "library/win_statistics.h"
 #include "library/solvability.h"
 
 // A game file read for the play off the window's thread: its games with their best times and,
@@ -359,6 +362,30 @@ std::string GameChooser::playedLayout() const { return buildGameKey(gameAsPlayed
 std::string GameChooser::gameLine() const { return playedLayout() + " " + playState.gameName; }
 
 void GameChooser::copyGame() { frontEnd_.setClipboardText(gameLine()); }
+
+void GameChooser::showStatistics()
+{
+    auto view = std::make_shared<StatisticsView>();
+    view->gameName = playState.gameName;
+    view->shortest = play_.shortestFromStart();
+    view->listGames = gameList.size();
+    std::vector<std::string> listKeys;
+    listKeys.reserve(gameList.size());
+    for (const std::unique_ptr<Game>& game : gameList) {
+        listKeys.push_back(buildGameKey(*game));
+        view->listSolved += game->bestTime != 0 ? 1 : 0;
+        view->listOptimal += game->bestOptimal ? 1 : 0;
+    }
+    view->listPlays = readPlayCountsOf(gameList);
+    const std::string key = playState.gameKey;
+    frontEnd_.startWork(WorkKind::ReadingStatistics, [this, view, key, listKeys = std::move(listKeys)](WorkProgress&) -> WorkDone {
+        view->times = readBestTable(key);
+        view->moves = readMovesTable(key, view->shortest);
+        view->gamePlays = readPlayCounts(key);
+        view->wins = readWinStatistics(key, listKeys);
+        return [this, view] { frontEnd_.showStatistics(*view); };
+    });
+}
 
 void GameChooser::pasteGame()
 {

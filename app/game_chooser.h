@@ -91,6 +91,12 @@ public:
     // nothing changes.
     void pasteGame();
 
+    // Game > Statistics: the game in play's tables and counts, the list's and what the history
+    // of wins says, gathered off the window's thread (the front end's work, which any other
+    // command cancels), then shown. The list's keys and counts are taken on the window's thread
+    // when it is asked: the work reads nothing of the list.
+    void showStatistics();
+
     // The game file whose games are the list, in the system's bytes; empty for the built-in
     // levels.
     const std::string& listFile() const { return listFile_; }

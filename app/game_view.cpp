@@ -65,6 +65,7 @@ constexpr CommandHandler commandHandlers[] = {
     {ID_GAME_NEW_RANDOM, &CGameView::OnGameNewRandom},
     {ID_GAME_COPY, &CGameView::OnGameCopy},
     {ID_GAME_PASTE, &CGameView::OnGamePaste},
+    {ID_GAME_STATISTICS, &CGameView::OnGameStatistics},
     {ID_OPTIONS_MARKS, &CGameView::OnOptionsMarks},
     {ID_OPTIONS_SMOOTH, &CGameView::OnOptionsSmooth},
     {ID_OPTIONS_SPEED_NORMAL, &CGameView::OnOptionsSpeedNormal},
@@ -227,6 +228,8 @@ void CGameView::OnGameNewRandom() { chooser_.newRandomGame(); }
 void CGameView::OnGameCopy() { chooser_.copyGame(); }
 
 void CGameView::OnGamePaste() { chooser_.pasteGame(); }
+
+void CGameView::OnGameStatistics() { chooser_.showStatistics(); }
 
 void CGameView::OnMoveUp() { beginMove(MoveUp); }
 

@@ -74,6 +74,7 @@ public:
     void OnGameNewRandom();
     void OnGameCopy();
     void OnGamePaste();
+    void OnGameStatistics();
     void OnMoveUp();
     void OnMoveDown();
     void OnMoveLeft();

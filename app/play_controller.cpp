@@ -16,6 +16,8 @@
 #include "library/best_times.h"
 #include "library/game_key.h"
 #include "library/time_text.h"
+#include "library/play_counts.h"
+#include "library/win_history.h"
 #include "library/win_record.h"
 #include "platform/profile.h"
 
@@ -35,8 +37,28 @@ PlayController::PlayController(PlayFrontEnd& frontEnd) : frontEnd_(frontEnd)
     useProfileFile(frontEnd_.profileFile());
 }
 
+void PlayController::tellNotSaved(const std::string& message)
+{
+    frontEnd_.tellRecordNotSaved(message, !toldRecordNotSaved_);
+    toldRecordNotSaved_ = true;
+}
+
+void PlayController::countPlayEnded(std::int64_t seconds)
+{
+    if (!playMoved_ || playState.gameKey.empty())
+        return;
+    playMoved_ = false;
+    if (const Outcome counted = countEndedPlay(playState.gameKey, seconds); !counted.ok())
+        tellNotSaved(QCoreApplication::translate("StatusBar", "Your play could not be counted: %1.")
+                         .arg(QString::fromStdString(counted.why()))
+                         .toStdString());
+}
+
 void PlayController::playGame(const Game& game)
 {
+    // The play before, unless it was won (counted then), ends here.
+    if (playState.playing)
+        countPlayEnded(clockSeconds());
     ++plays_;
     ++changes_;
     dropKeptMove();
@@ -85,6 +107,8 @@ void PlayController::resumePlay(const Game& asPlayed, const KeptPlay& kept)
     playState.gameKey = kept.key;
     history_.restore(kept.history);
     decodeState(history_.positions().back(), playState.liveBalls);
+    // A play with a move is counted when it ends, in this run or a later one.
+    playMoved_ = kept.history.positions.size() > 1 || !kept.history.restartedFrom.empty() || !kept.history.redo.empty();
     help_.restoreHelped(kept.helped);
     // Paused at the seconds it showed: the time away from the game is no time played.
     playState.playing = true;
@@ -322,8 +346,10 @@ bool PlayController::advance(int ms)
             playState.moveDirection = MoveNone;
             playState.moveFrame = 0;
             playState.moveBetween = 0;
-            if (history_.moveApplied(encodeState(playState.liveBalls)))
+            if (history_.moveApplied(encodeState(playState.liveBalls))) {
                 ++changes_;
+                playMoved_ = true;
+            }
         } else {
             // In whole numbers, so that a whole number of frames gives a between of exactly 0.
             const std::int64_t frames = std::int64_t{moveElapsed_} * moveTicks;
@@ -409,20 +435,33 @@ void PlayController::finishWin()
     // The time the clock showed last: clockTime is not read afresh, so the frozen display and
     // the stored time agree to the second.
     const int seconds = winSeconds(playState.startTime, playState.clockTime);
+    const int moves = history_.moveCount();
+    // The play is over: counted once, here, and not again when the next game begins.
+    countPlayEnded(seconds);
+    WinEntry entry;
+    entry.when = frontEnd_.now();
+    entry.key = playState.gameKey;
+    entry.name = playState.gameName;
+    entry.seconds = seconds;
+    entry.moves = moves;
+    entry.helped = help_.helped();
+    entry.shortest = shortest_;
+    if (const Outcome appended = frontEnd_.appendWinToHistory(entry); !appended.ok())
+        tellNotSaved(QCoreApplication::translate("StatusBar", "Your win could not be added to the history of wins: %1.")
+                         .arg(QString::fromStdString(appended.why()))
+                         .toStdString());
     if (help_.helped()) {
         // Shown with the best times as they are; nothing is written.
-        frontEnd_.askWinnerName(reportHelpedWin(playState.gameKey, playState.gameName, seconds));
+        frontEnd_.askWinnerName(reportHelpedWin(playState.gameKey, playState.gameName, seconds, moves, shortest_));
         return;
     }
-    const WinReport report = reportWin(playState.gameKey, playState.gameName, seconds);
+    const WinReport report = reportWin(playState.gameKey, playState.gameName, seconds, moves, shortest_);
     // However the dialog ends, a placed time is stored: with the name given, else "...".
     const WinStored stored = storeWin(report, frontEnd_.askWinnerName(report));
     if (!stored.save.ok()) {
-        frontEnd_.tellRecordNotSaved(QCoreApplication::translate("StatusBar", "Your time could not be saved: %1.")
-                                         .arg(QString::fromStdString(stored.save.why()))
-                                         .toStdString(),
-                                     !toldRecordNotSaved_);
-        toldRecordNotSaved_ = true;
+        tellNotSaved(QCoreApplication::translate("StatusBar", "Your time could not be saved: %1.")
+                         .arg(QString::fromStdString(stored.save.why()))
+                         .toStdString());
     } else if (stored.attempted) {
         // The list's records of this game (a layout may stand in the list more than once, and a
         // game from a line may be one of the list's) follow the store at once, so that the next

@@ -162,6 +162,11 @@ private:
     // While playing: the clock would show another second than the last paint showed.
     bool clockSecondTurned();
     void finishWin();
+    // The play ends after `seconds`: counted among the plays of its game when it had a move.
+    void countPlayEnded(std::int64_t seconds);
+    // A record or a count could not be stored: a box the first time in the run, the status bar
+    // after.
+    void tellNotSaved(const std::string& message);
     // The search of a hint came back: shown when the play is still the one it was asked in and
     // at the position it was asked at, and a hint can still be shown.
     void takeHint(std::uint64_t play, const BallSet& position, const std::vector<MoveDirection>& solution);
@@ -177,7 +182,8 @@ private:
     bool toldRecordNotSaved_ = false;
     bool resumePaused_ = false;          // the pause is the one a kept play came back in
     std::int64_t resumedSeconds_ = 0;    // what a kept play's clock showed when it came back
-    std::uint64_t changes_ = 0;  // the player has seen why a time was not stored
+    std::uint64_t changes_ = 0;
+    bool playMoved_ = false;  // a move changed the position in this play: it counts as played  // the player has seen why a time was not stored
     MoveSpeed moveSpeed_ = MoveSpeed::Normal;
     int moveMs_ = 0;       // how long the running move takes, fixed at its start
     int moveElapsed_ = 0;  // milliseconds of the running move gone by

@@ -14,9 +14,12 @@
 #include "core/generator.h"
 #include "core/levels.h"
 #include "library/solvability.h"
+#include "platform/outcome.h"
 
 struct WinReport;
 struct KeptPlay;
+struct StatisticsView;
+struct WinEntry;
 
 // The record of the play kept by the last run, as a start finds it.
 struct KeptPlayFile {
@@ -66,10 +69,14 @@ public:
     // The game file the player picked for Load, or none when cancelled. The dialog opens in
     // `folder` when it is one (the folder of the last file read), else where it always does.
     virtual std::optional<std::string> chooseGameFile(const std::string& folder) = 0;
+    // Game > Statistics over what was gathered; its export writes the history of wins.
+    virtual void showStatistics(const StatisticsView& view) = 0;
     // Tells the player that a game file gave no game ("Bad file!"): `file` is its path, in the
     // bytes the system names it by, `why` the reason in the words that follow a file's name in
     // --check's line for it ("no game in it", "cannot be read: permission denied").
     virtual void tellBadFile(const std::string& file, const std::string& why) = 0;
+    // Appends a win to the history of wins (library/win_history.h), or says why it could not.
+    virtual Outcome appendWinToHistory(const WinEntry& win) = 0;
     // A time could not be stored; `message` says so and why. The first time in a run the player
     // is told in a message of its own (firstInRun); later ones go where they do not stop play.
     virtual void tellRecordNotSaved(const std::string& message, bool firstInRun) = 0;

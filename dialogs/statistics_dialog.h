@@ -9,25 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "library/best_moves.h"
-#include "library/best_times.h"
-#include "library/play_counts.h"
-#include "library/win_statistics.h"
+#include "library/statistics_view.h"
 #include "platform/outcome.h"
-
-// Everything the dialog shows, gathered by the game before it opens.
-struct StatisticsView {
-    std::string gameName;     // bytes as the game gives them
-    BestTable times;          // the game's three best times with names
-    MovesTable moves;         // its fewest moves with names
-    int shortest = -1;        // its shortest solution; -1: none
-    PlayCounts gamePlays;     // the game's plays begun and the time they took
-    PlayCounts listPlays;     // the same over the list
-    std::size_t listGames = 0;
-    std::size_t listSolved = 0;   // games of the list with a best time
-    std::size_t listOptimal = 0;  // games of the list solved in their shortest number of moves
-    WinStatistics wins;       // from the history of wins
-};
 
 // Writes the history of wins as a CSV file at the path the player chose.
 using ExportWins = std::function<Outcome(const std::string& path)>;

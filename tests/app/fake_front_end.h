@@ -14,6 +14,8 @@
 #include "app/play_front_end.h"
 #include "core/levels.h"
 #include "library/kept_play.h"
+#include "library/statistics_view.h"
+#include "library/win_history.h"
 #include "library/win_record.h"
 
 class FakeFrontEnd : public PlayFrontEnd {
@@ -42,6 +44,12 @@ public:
     }
     std::optional<RandomGameRequest> chooseRandomGame() override { return randomGame; }
     void tellBadFile(const std::string& file, const std::string& why) override { badFiles.push_back({file, why}); }
+    void showStatistics(const StatisticsView& view) override { statisticsShown.push_back(view); }
+    Outcome appendWinToHistory(const WinEntry& win) override
+    {
+        history.push_back(win);
+        return historyFails ? Outcome::failure("the disk is full") : Outcome();
+    }
     void tellRecordNotSaved(const std::string& message, bool firstInRun) override
     {
         notSaved.push_back({message, firstInRun});
@@ -129,6 +137,9 @@ public:
     std::vector<NotSaved> notSaved;
     std::vector<std::string> statuses;      // status-bar messages, in order
     std::vector<std::string> opened;        // web addresses
+    std::vector<StatisticsView> statisticsShown;  // each Statistics dialog's view
+    std::vector<WinEntry> history;          // the wins appended to the history
+    bool historyFails = false;              // every append fails
     std::string clipboard;
     std::int64_t clock = 1'700'000'000;     // UTC seconds
     QTemporaryDir profileFolder;
