@@ -9,6 +9,7 @@
 #include "core/state_code.h"
 #include "library/best_times.h"
 #include "library/game_key.h"
+#include "library/win_history.h"
 #include "tests/support/boards.h"
 
 const Game diagonal = gameOf(openField3, "0,0 1,1 2,2", "2,2 1,1 0,0", "Diagonal");
@@ -37,6 +38,8 @@ void PlayTest::SetUp()
 {
     playState = PlayState{};
     ASSERT_TRUE(files_.isValid());
+    // Statistics read the history of wins: the test's own, never the player's.
+    useWinHistoryFile(files_.path().toStdString() + "/wins.csv");
 }
 
 void PlayTest::ticks(int count)
