@@ -39,6 +39,7 @@ constexpr KeyRow keyRows[] = {
     {"N", nullptr, QT_TRANSLATE_NOOP("CHowToPlayDlg", "the next game, once the list offers it")},
     {"Ctrl+N", nullptr, QT_TRANSLATE_NOOP("CHowToPlayDlg", "choose a game from the thumbnails")},
     {"Ctrl+O", nullptr, QT_TRANSLATE_NOOP("CHowToPlayDlg", "load a game file")},
+    {"Ctrl+I", nullptr, QT_TRANSLATE_NOOP("CHowToPlayDlg", "statistics of this game, this list and every game")},
     {"Ctrl+C, Ctrl+V", nullptr,
      QT_TRANSLATE_NOOP("CHowToPlayDlg", "copy the game as a game line, play the game line pasted")},
     {"M", nullptr, QT_TRANSLATE_NOOP("CHowToPlayDlg", "marks: a letter on each ball and slot")},
