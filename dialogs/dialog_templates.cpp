@@ -14,7 +14,7 @@ constexpr DialogControl aboutControls[] = {
 };
 
 // Each edit box lies over the name part of its row, so that the row's time stays visible.
-// The texts of the five replaced statics are never seen: the dialog fills them first, so no
+// The texts of the replaced statics are never seen: the dialog fills them first, so no
 // translator is asked for them.
 constexpr DialogControl winControls[] = {
     {IDC_WIN_TIME, ControlKind::Static, 7, 19, 80, 8, "Your score: 0.000000"},
@@ -26,10 +26,21 @@ constexpr DialogControl winControls[] = {
     {IDC_NAME2, ControlKind::Edit, 41, 59, 50, 12, ""},
     {IDC_NAME3, ControlKind::Edit, 41, 74, 50, 12, ""},
     {IDC_WIN_GAME, ControlKind::Static, 7, 7, 49, 8, "You have won!"},
+    // The fewest moves beside the best times, row for row, and the word on the shortest
+    // solution below both; filled by the dialog as the rows of the times are.
+    {IDC_WIN_MOVES, ControlKind::Static, 99, 19, 84, 8, "Your moves: 0"},
+    {IDC_MOVES1, ControlKind::Static, 99, 46, 84, 8, "0    ..."},
+    {IDC_MOVES2, ControlKind::Static, 99, 61, 84, 8, "0    ..."},
+    {IDC_MOVES3, ControlKind::Static, 99, 75, 84, 8, "0    ..."},
+    {IDC_STATIC, ControlKind::Static, 99, 32, 60, 8, QT_TRANSLATE_NOOP("DialogTemplate", "Fewest moves:")},
+    {IDC_MOVES_NAME1, ControlKind::Edit, 133, 44, 50, 12, ""},
+    {IDC_MOVES_NAME2, ControlKind::Edit, 133, 59, 50, 12, ""},
+    {IDC_MOVES_NAME3, ControlKind::Edit, 133, 74, 50, 12, ""},
+    {IDC_WIN_SHORTEST, ControlKind::Static, 7, 91, 176, 8, "Optimal"},
 };
 
 const DialogTemplate aboutBox{QT_TRANSLATE_NOOP("DialogTemplate", "About"), 141, 90, aboutControls};
-const DialogTemplate win{QT_TRANSLATE_NOOP("DialogTemplate", "Congratulations!"), 98, 95, winControls};
+const DialogTemplate win{QT_TRANSLATE_NOOP("DialogTemplate", "Congratulations!"), 190, 106, winControls};
 // No controls: the dialog replaces its size at start by the 542 x 407 pixels of its grid.
 const DialogTemplate selectGame{QT_TRANSLATE_NOOP("DialogTemplate", "Select game"), 186, 95, {}};
 

@@ -19,6 +19,14 @@ enum ControlId {
     IDC_NAME1 = 1006,
     IDC_NAME2 = 1007,
     IDC_NAME3 = 1008,
+    IDC_WIN_MOVES = 1009,
+    IDC_MOVES1 = 1010,
+    IDC_MOVES2 = 1011,
+    IDC_MOVES3 = 1012,
+    IDC_MOVES_NAME1 = 1013,
+    IDC_MOVES_NAME2 = 1014,
+    IDC_MOVES_NAME3 = 1015,
+    IDC_WIN_SHORTEST = 1016,
 };
 
 enum class ControlKind {

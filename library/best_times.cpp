@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* scoreSection = "score";
+constexpr const char* movesSection = "moves";
 constexpr const char* emptyName = "...";
 
 std::string timeName(const std::string& key, int place) { return key + "s" + std::to_string(place); }
@@ -57,12 +58,14 @@ public:
         const std::size_t n = games.size();
         offsets_.reserve(n + 1);
         keys_.reserve(n * 37);
-        // Each record is visited once here: its key taken, its best time cleared for the read.
+        // Each record is visited once here: its key taken, its records cleared for the read.
         for (auto& game : games) {
             offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
             keys_ += buildGameKey(*game);
             game->bestTime = 0;
             game->bestName = emptyName;
+            game->bestMoves = 0;
+            game->bestOptimal = false;
         }
         offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
         std::size_t capacity = 16;
@@ -85,6 +88,7 @@ public:
         return slots_[probe(key, std::hash<std::string_view>{}(key))].index;
     }
     std::uint32_t next(std::uint32_t i) const { return next_[i]; }
+    std::size_t size() const { return next_.size(); }
 
     static constexpr std::uint32_t none = 0xffffffffu;
 
@@ -115,6 +119,53 @@ private:
     std::vector<std::uint32_t> next_;
     std::size_t mask_ = 0;
 };
+
+// Place 0 of the fewest moves into the list's records, in one pass over the section "moves" by
+// the rules of readMovesTable: K + "m0" and K + "p" are taken as they come (the names are in
+// order, so a key's "p" follows its "m0"), and a count below the stored shortest is dropped at
+// the end, when both are known.
+void readFewestMovesOf(GameList& games, const KeyIndex& index, WorkProgress* progress)
+{
+    // The stored shortest of each game that has one; 0: none.
+    std::vector<int> shortest;
+    std::string lastKey;
+    std::uint32_t lastFound = KeyIndex::none;
+    profileReadSection(movesSection, [&](std::string_view name, std::string_view value) {
+        if (progress && progress->cancelled())
+            return;
+        std::string_view key;
+        if (name.size() >= 2 && name.back() == 'p')
+            key = name.substr(0, name.size() - 1);
+        else if (name.size() >= 3 && name.substr(name.size() - 2) == "m0")
+            key = name.substr(0, name.size() - 2);
+        else
+            return;
+        if (key != lastKey) {
+            lastKey = key;
+            lastFound = index.find(key);
+        }
+        if (lastFound == KeyIndex::none)
+            return;
+        const int stored = profileNumberOf(value, 0);
+        const int count = stored > 0 && stored <= maxStoredMoves ? stored : 0;
+        if (name.back() == 'p' && shortest.empty())
+            shortest.assign(index.size(), 0);
+        for (std::uint32_t i = lastFound; i != KeyIndex::none; i = index.next(i)) {
+            if (name.back() == 'p')
+                shortest[i] = count;
+            else
+                games[i]->bestMoves = count;
+        }
+    });
+    if (shortest.empty())
+        return;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        Game& game = *games[i];
+        if (game.bestMoves < shortest[i])
+            game.bestMoves = 0;
+        game.bestOptimal = game.bestMoves != 0 && game.bestMoves == shortest[i];
+    }
+}
 
 }  // namespace
 
@@ -158,6 +209,7 @@ BestTimesReading readBestTimesOf(GameList& games, WorkProgress* progress)
                 game.bestName = value;
         }
     });
+    readFewestMovesOf(games, index, progress);
     return reading;
 }
 
@@ -180,6 +232,16 @@ void keepStoredTable(const std::string& key, const BestTable& table)
         if (hasGameKey(*game, key)) {
             game->bestTime = table.times[0];
             game->bestName = table.names[0];
+        }
+}
+
+void keepStoredMoves(const std::string& key, const MovesTable& table)
+{
+    const bool optimal = optimalTable(table);
+    for (auto& game : gameList)
+        if (hasGameKey(*game, key)) {
+            game->bestMoves = table.moves[0];
+            game->bestOptimal = optimal;
         }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/levels.h"
 #include "core/work_progress.h"
+#include "library/best_moves.h"
 #include "platform/outcome.h"
 
 // The three places of one game while a win is handled; index = place.
@@ -20,8 +21,9 @@ struct BestTable {
 
 // For every game of the game list: bestTime and bestName from place 0 of its key, read by the
 // same rules as readBestTable (a time of 0 or less, or no number, reads as 0; a missing name as
-// "..."). One pass over the section joined with the list by key: a list of 1,000,000 games
-// costs a fraction of a second, not a look-up per game.
+// "..."), and bestMoves and bestOptimal from place 0 of its fewest moves, by the rules of
+// readMovesTable against the stored shortest. One pass over each section joined with the list
+// by key: a list of 1,000,000 games costs a fraction of a second, not a look-up per game.
 void readBestTimes();
 
 // The same for a list that is not the game list yet: a file's games read off the window's
@@ -46,6 +48,8 @@ bool refreshBestTimes();
 // as a fresh read would give it. One pass over the list, comparing each record's key as it
 // would be built, without building it (hasGameKey).
 void keepStoredTable(const std::string& key, const BestTable& table);
+// The same after fewest moves were stored: bestMoves and bestOptimal from place 0.
+void keepStoredMoves(const std::string& key, const MovesTable& table);
 
 // A time stored as 0 or less, or as no number, reads as an empty place; the places come ordered,
 // filled ones first, fewest seconds first.

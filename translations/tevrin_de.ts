@@ -498,6 +498,37 @@
         <source>Your name</source>
         <translation>Dein Name</translation>
     </message>
+    <message>
+        <source>Fewest moves %1: %2, your moves</source>
+        <translation>Wenigste Züge %1: %2, deine Züge</translation>
+    </message>
+    <message>
+        <source>Fewest moves %1: empty</source>
+        <translation>Wenigste Züge %1: frei</translation>
+    </message>
+    <message>
+        <source>Fewest moves %1: %2, %3</source>
+        <translation>Wenigste Züge %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <translation>Optimal: Keine Lösung ist kürzer.</translation>
+    </message>
+    <message>
+        <source>A shortest solution takes one move.</source>
+        <translation>Die kürzeste Lösung braucht einen Zug.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A shortest solution takes %n moves.</source>
+        <translation>
+            <numerusform>Die kürzeste Lösung braucht %n Zug.</numerusform>
+            <numerusform>Die kürzeste Lösung braucht %n Züge.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your moves: %1</source>
+        <translation>Deine Züge: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -710,6 +741,10 @@ der Homepage des Programms.</translation>
     <message>
         <source>New random game</source>
         <translation>Neues Zufallsspiel</translation>
+    </message>
+    <message>
+        <source>Fewest moves:</source>
+        <translation>Wenigste Züge:</translation>
     </message>
 </context>
 <context>

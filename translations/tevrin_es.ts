@@ -498,6 +498,37 @@
         <source>Your name</source>
         <translation>Tu nombre</translation>
     </message>
+    <message>
+        <source>Fewest moves %1: %2, your moves</source>
+        <translation>Menos movimientos %1: %2, tus movimientos</translation>
+    </message>
+    <message>
+        <source>Fewest moves %1: empty</source>
+        <translation>Menos movimientos %1: libre</translation>
+    </message>
+    <message>
+        <source>Fewest moves %1: %2, %3</source>
+        <translation>Menos movimientos %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <translation>Óptimo: ninguna solución es más corta.</translation>
+    </message>
+    <message>
+        <source>A shortest solution takes one move.</source>
+        <translation>La solución más corta requiere un movimiento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A shortest solution takes %n moves.</source>
+        <translation>
+            <numerusform>La solución más corta requiere %n movimiento.</numerusform>
+            <numerusform>La solución más corta requiere %n movimientos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your moves: %1</source>
+        <translation>Tus movimientos: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -710,6 +741,10 @@ para ver las novedades.</translation>
     <message>
         <source>New random game</source>
         <translation>Nueva partida aleatoria</translation>
+    </message>
+    <message>
+        <source>Fewest moves:</source>
+        <translation>Menos movimientos:</translation>
     </message>
 </context>
 <context>

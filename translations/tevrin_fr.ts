@@ -498,6 +498,37 @@
         <source>Your name</source>
         <translation>Votre nom</translation>
     </message>
+    <message>
+        <source>Fewest moves %1: %2, your moves</source>
+        <translation>Moins de coups %1&#xa0;: %2, vos coups</translation>
+    </message>
+    <message>
+        <source>Fewest moves %1: empty</source>
+        <translation>Moins de coups %1&#xa0;: libre</translation>
+    </message>
+    <message>
+        <source>Fewest moves %1: %2, %3</source>
+        <translation>Moins de coups %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <translation>Optimal&#xa0;: aucune solution n’est plus courte.</translation>
+    </message>
+    <message>
+        <source>A shortest solution takes one move.</source>
+        <translation>La solution la plus courte prend un coup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A shortest solution takes %n moves.</source>
+        <translation>
+            <numerusform>La solution la plus courte prend %n coup.</numerusform>
+            <numerusform>La solution la plus courte prend %n coups.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your moves: %1</source>
+        <translation>Vos coups&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -710,6 +741,10 @@ sur le site du programme.</translation>
     <message>
         <source>New random game</source>
         <translation>Nouvelle partie aléatoire</translation>
+    </message>
+    <message>
+        <source>Fewest moves:</source>
+        <translation>Moins de coups&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1439,7 +1474,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Paused where you left off: P or a move key plays on.</source>
-        <translation>En pause : reprenez avec P ou une touche fléchée.</translation>
+        <translation>En pause&#xa0;: reprenez avec P ou une touche fléchée.</translation>
     </message>
 </context>
 <context>

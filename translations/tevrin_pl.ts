@@ -515,6 +515,38 @@
         <source>Your name</source>
         <translation>Twoje imię</translation>
     </message>
+    <message>
+        <source>Fewest moves %1: %2, your moves</source>
+        <translation>Najmniej ruchów %1: %2, twoje ruchy</translation>
+    </message>
+    <message>
+        <source>Fewest moves %1: empty</source>
+        <translation>Najmniej ruchów %1: wolne miejsce</translation>
+    </message>
+    <message>
+        <source>Fewest moves %1: %2, %3</source>
+        <translation>Najmniej ruchów %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <translation>Optymalnie: żadne rozwiązanie nie jest krótsze.</translation>
+    </message>
+    <message>
+        <source>A shortest solution takes one move.</source>
+        <translation>Najkrótsze rozwiązanie wymaga jednego ruchu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A shortest solution takes %n moves.</source>
+        <translation>
+            <numerusform>Najkrótsze rozwiązanie wymaga %n ruchu.</numerusform>
+            <numerusform>Najkrótsze rozwiązanie wymaga %n ruchów.</numerusform>
+            <numerusform>Najkrótsze rozwiązanie wymaga %n ruchów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your moves: %1</source>
+        <translation>Twoje ruchy: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -727,6 +759,10 @@ na stronie programu.</translation>
     <message>
         <source>New random game</source>
         <translation>Nowa losowa gra</translation>
+    </message>
+    <message>
+        <source>Fewest moves:</source>
+        <translation>Najmniej ruchów:</translation>
     </message>
 </context>
 <context>

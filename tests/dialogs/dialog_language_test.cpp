@@ -57,6 +57,19 @@ const std::function<Said()> winDialog = [] {
     dialog.OnInitDialog();
     return said(dialog);
 };
+// The same win in 16 moves, two more than the shortest solution takes.
+const std::function<Said()> winInMoreMoves = [] {
+    WinReport report = firstWin();
+    report.moves = 16;
+    report.shortest = 14;
+    report.movesTable.moves = {16, 0, 0};
+    report.movesTable.names = {"...", "...", "..."};
+    report.movesPlace = 0;
+    CWinDlg dialog;
+    dialog.showReport(report);
+    dialog.OnInitDialog();
+    return said(dialog);
+};
 const std::function<Said()> newRandomGame = [] { return said(CNewRandomGameDlg()); };
 const std::function<Said()> selectGame = [] { return said(CSelectGameDlg(GameSpan(), GameVerdicts(), false)); };
 const std::function<Said()> howToPlay = [] { return said(CHowToPlayDlg()); };
@@ -89,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         DialogLanguageCase{"WinGerman", "de_DE", &winDialog, "Glückwunsch!", "Spiel: Open field"},
         DialogLanguageCase{"WinFrench", "fr_FR", &winDialog, "Félicitations\u00a0!", "Votre temps\u00a0: 00:01:15"},
         DialogLanguageCase{"WinGermanBestTimes", "de_DE", &winDialog, "Glückwunsch!", "Bestzeiten:"},
+        DialogLanguageCase{"WinEnglishShortest", "C", &winInMoreMoves, "Congratulations!",
+                           "A shortest solution takes 14 moves."},
+        DialogLanguageCase{"WinPolishShortest", "pl_PL", &winInMoreMoves, "Gratulacje!",
+                           "Najkrótsze rozwiązanie wymaga 14 ruchów."},
+        DialogLanguageCase{"WinGermanFewestMoves", "de_DE", &winInMoreMoves, "Glückwunsch!", "Wenigste Züge:"},
         DialogLanguageCase{"NewRandomGameEnglish", "C", &newRandomGame, "New random game", "Cancel"},
         DialogLanguageCase{"NewRandomGameGerman", "de_DE", &newRandomGame, "Neues Zufallsspiel", "Abbrechen"},
         DialogLanguageCase{"NewRandomGameSpanish", "es_ES", &newRandomGame, "Nueva partida aleatoria", "Fácil: de "},

@@ -33,4 +33,6 @@ struct WinDlgTestAccess {
     static QWidget* control(const CWinDlg& dialog, int id) { return controlById(dialog.m_controls, id); }
     // The edit boxes of the three places, best first.
     static const std::array<QLineEdit*, 3>& nameEdits(const CWinDlg& dialog) { return dialog.m_editNames; }
+    // The edit boxes of the three places of the fewest moves, fewest first.
+    static const std::array<QLineEdit*, 3>& movesNameEdits(const CWinDlg& dialog) { return dialog.m_editMovesNames; }
 };

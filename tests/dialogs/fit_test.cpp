@@ -36,6 +36,26 @@ WinReport winReport(const std::string& gameName, const std::string& stored, bool
     report.table.names = {stored, "...", "Zoë"};
     report.place = helped ? -1 : 1;
     report.helped = helped;
+    report.moves = 31;
+    report.shortest = 29;
+    report.movesTable.moves = {29, 31, 0};
+    report.movesTable.names = {stored, "...", "..."};
+    report.movesPlace = helped ? -1 : 1;
+    return report;
+}
+
+// A win whose time is not among the best but whose moves are the fewest: the box on the moves'
+// row, and the word on an optimal solve.
+WinReport optimalMovesReport(const std::string& stored)
+{
+    WinReport report = winReport("Open field", stored);
+    report.table.times = {10, 11, 12};
+    report.table.names = {stored, stored, stored};
+    report.place = -1;
+    report.moves = 29;
+    report.movesTable.moves = {29, 31, 40};
+    report.movesTable.names = {"...", stored, stored};
+    report.movesPlace = 0;
     return report;
 }
 
@@ -71,6 +91,7 @@ const std::vector<DialogCase>& dialogCases()
         {"WinOpenField", [] { runWinDialog(winReport("Open field", "ann")); }},
         {"WinGeneratedName", [] { runWinDialog(winReport("Random 5 \u00d7 5, hard (54 moves)", longPlayer)); }},
         {"WinHelped", [] { runWinDialog(winReport("Random 7 \u00d7 7, medium (31 moves)", "ann", true)); }},
+        {"WinOptimalMoves", [] { runWinDialog(optimalMovesReport(longPlayer)); }},
         {"SelectGame",
          [] {
              const auto games = longNamedGames();

@@ -35,7 +35,11 @@ struct Shown {
     QString game;
     QString time;
     QString rows[3];
+    QString moves;
+    QString movesRows[3];
+    QString shortest;  // the line on the shortest solution; empty when hidden
     int editRow = 0;  // the visible edit box, 0 for none
+    int editMovesRow = 0;  // the visible edit box on a row of the fewest moves, 0 for none
     QString editText;
     QString selectedText;
     bool editFocused = false;
@@ -48,6 +52,16 @@ protected:
         TempProfileTest::SetUp();
     }
 
+    void storeMoves(int place, int moves, const std::string& name)
+    {
+        ASSERT_TRUE(profileWriteInt("moves", key + "m" + std::to_string(place), moves).ok());
+        ASSERT_TRUE(profileWriteString("moves", key + "n" + std::to_string(place), name).ok());
+    }
+    int movesAt(int place) const { return profileReadInt("moves", key + "m" + std::to_string(place), 0); }
+    std::string movesNameAt(int place) const
+    {
+        return profileReadString("moves", key + "n" + std::to_string(place), "(none)");
+    }
     void store(int place, int seconds, const std::string& name)
     {
         ASSERT_TRUE(profileWriteInt("score", key + "s" + std::to_string(place), seconds).ok());
@@ -72,7 +86,8 @@ protected:
 
     // A win after `seconds`, with `act` typed into the dialog, reported and stored as the play
     // controller does; returns what the dialog showed.
-    Shown win(int seconds, std::function<void(CWinDlg&)> act, const std::string& gameKey = key)
+    Shown win(int seconds, std::function<void(CWinDlg&)> act, const std::string& gameKey = key, int moves = 0,
+              int shortest = -1)
     {
         Shown shown;
         whenModal([&shown, act](QWidget* modal) {
@@ -83,7 +98,7 @@ protected:
         });
         // From two clock readings, as the play's clock gives the time.
         const std::int64_t start = 1'000'000;
-        const WinReport report = reportWin(gameKey, "Open field", winSeconds(start, start + seconds));
+        const WinReport report = reportWin(gameKey, "Open field", winSeconds(start, start + seconds), moves, shortest);
         storeWin(report, runWinDialog(report));
         return shown;
     }
@@ -97,6 +112,22 @@ protected:
         shown.rows[0] = text(IDC_BEST1);
         shown.rows[1] = text(IDC_BEST2);
         shown.rows[2] = text(IDC_BEST3);
+        shown.moves = text(IDC_WIN_MOVES);
+        shown.movesRows[0] = text(IDC_MOVES1);
+        shown.movesRows[1] = text(IDC_MOVES2);
+        shown.movesRows[2] = text(IDC_MOVES3);
+        if (!WinDlgTestAccess::control(dialog, IDC_WIN_SHORTEST)->isHidden())
+            shown.shortest = text(IDC_WIN_SHORTEST);
+        for (int row = 1; row <= 3; ++row) {
+            QLineEdit* edit = WinDlgTestAccess::movesNameEdits(dialog)[static_cast<std::size_t>(row - 1)];
+            if (!edit->isHidden()) {
+                EXPECT_EQ(shown.editMovesRow, 0) << "two edit boxes on the moves' rows";
+                shown.editMovesRow = row;
+                shown.editText = edit->text();
+                shown.selectedText = edit->selectedText();
+                shown.editFocused = dialog.focusWidget() == edit;
+            }
+        }
         for (int row = 1; row <= 3; ++row) {
             QLineEdit* edit = WinDlgTestAccess::nameEdits(dialog)[static_cast<std::size_t>(row - 1)];
             if (edit->isVisible()) {
@@ -181,6 +212,9 @@ TEST_P(WinPlacementTest, ShowsAndStoresTheTimeInItsPlace)
     for (std::size_t row = 0; row < 3; ++row)
         EXPECT_EQ(shown.rows[row], QString::fromUtf8(c.rows[row])) << "row " << row + 1;
     EXPECT_EQ(shown.editRow, c.editRow);
+    EXPECT_EQ(shown.editMovesRow, 0) << "no moves counted, none placed";
+    EXPECT_EQ(shown.moves, QStringLiteral("Your moves: 0"));
+    EXPECT_EQ(shown.shortest, QString()) << "no shortest known, nothing said of it";
     if (c.editRow != 0) {
         // The dots selected, so that typing replaces them.
         EXPECT_EQ(shown.editText, QStringLiteral("..."));
@@ -479,6 +513,173 @@ TEST(WinDialogAccessibility, TheRowsAndTheNameBoxHaveNames)
         }
         dialog.reject();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// --- the fewest moves beside the times ---------------------------------------------------
+
+struct MovesCase {
+    const char* what;
+    std::vector<Place> before;       // the stored best times
+    std::vector<Place> movesBefore;  // the stored fewest moves, as seconds = moves
+    int seconds;
+    int moves;
+    int shortest;
+    Answer answer;
+    const char* name;
+    const char* movesLine;
+    std::array<const char*, 3> movesRows;  // as shown when the dialog came up
+    const char* shortestLine;
+    int editRow;       // the box on a time's row
+    int editMovesRow;  // the box on a moves' row
+    std::vector<Place> after;       // the stored best times
+    std::vector<Place> movesAfter;  // the stored fewest moves
+};
+std::ostream& operator<<(std::ostream& out, const MovesCase& c) { return out << c.what; }
+
+class WinMovesTest : public WinDialogTest, public ::testing::WithParamInterface<MovesCase> {};
+
+TEST_P(WinMovesTest, ShowsTheMovesBesideTheTimesAndTheNameGoesToEveryTablePlaced)
+{
+    const MovesCase& c = GetParam();
+    for (std::size_t place = 0; place < c.before.size(); ++place)
+        store(static_cast<int>(place), c.before[place].seconds, c.before[place].name);
+    for (std::size_t place = 0; place < c.movesBefore.size(); ++place)
+        storeMoves(static_cast<int>(place), c.movesBefore[place].seconds, c.movesBefore[place].name);
+    const Shown shown = win(
+        c.seconds,
+        [&c](CWinDlg& d) {
+            switch (c.answer) {
+            case Answer::TypeName: typeName(d, QString::fromUtf8(c.name)); break;
+            case Answer::Enter: pressEnter(d); break;
+            case Answer::Esc: pressEsc(d); break;
+            }
+        },
+        key, c.moves, c.shortest);
+    EXPECT_EQ(shown.moves, QString::fromUtf8(c.movesLine));
+    for (std::size_t row = 0; row < 3; ++row)
+        EXPECT_EQ(shown.movesRows[row], QString::fromUtf8(c.movesRows[row])) << "row " << row + 1;
+    EXPECT_EQ(shown.shortest, QString::fromUtf8(c.shortestLine));
+    EXPECT_EQ(shown.editRow, c.editRow);
+    EXPECT_EQ(shown.editMovesRow, c.editMovesRow);
+    if (c.editRow != 0 || c.editMovesRow != 0) {
+        EXPECT_EQ(shown.selectedText, QStringLiteral("..."));
+        EXPECT_TRUE(shown.editFocused);
+    }
+    for (std::size_t place = 0; place < 3; ++place) {
+        const int p = static_cast<int>(place);
+        EXPECT_EQ(timeAt(p), place < c.after.size() ? c.after[place].seconds : 0) << "time " << p;
+        if (place < c.after.size()) {
+            EXPECT_EQ(nameAt(p), c.after[place].name) << "time " << p;
+        }
+        EXPECT_EQ(movesAt(p), place < c.movesAfter.size() ? c.movesAfter[place].seconds : 0) << "moves " << p;
+        if (place < c.movesAfter.size()) {
+            EXPECT_EQ(movesNameAt(p), c.movesAfter[place].name) << "moves " << p;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, WinMovesTest,
+    ::testing::Values(
+        MovesCase{"an optimal first win takes both first rows under one name",
+                  {}, {}, 75, 14, 14, Answer::TypeName, "abc", "Your moves: 14",
+                  {"14    ...", "-    ...", "-    ..."}, "Optimal: no solution is shorter.", 1, 0,
+                  {{75, "abc"}}, {{14, "abc"}}},
+        MovesCase{"more moves than the shortest say how many it takes",
+                  {{60, "ann"}}, {{14, "ann"}}, 75, 16, 14, Answer::TypeName, "bo", "Your moves: 16",
+                  {"14    ann", "16    ...", "-    ..."}, "A shortest solution takes 14 moves.", 2, 0,
+                  {{60, "ann"}, {75, "bo"}}, {{14, "ann"}, {16, "bo"}}},
+        MovesCase{"a shortest solution of one move reads as one",
+                  {}, {}, 5, 3, 1, Answer::Enter, "", "Your moves: 3",
+                  {"3    ...", "-    ...", "-    ..."}, "A shortest solution takes one move.", 1, 0,
+                  {{5, "..."}}, {{3, "..."}}},
+        MovesCase{"only the moves placed: the box is on their row",
+                  {{10, "a"}, {11, "b"}, {12, "c"}}, {{20, "a"}}, 90, 15, 15, Answer::TypeName, "dee",
+                  "Your moves: 15", {"15    ...", "20    a", "-    ..."}, "Optimal: no solution is shorter.", 0, 1,
+                  {{10, "a"}, {11, "b"}, {12, "c"}}, {{15, "dee"}, {20, "a"}}},
+        MovesCase{"only the moves placed, Esc stores the dots",
+                  {{10, "a"}, {11, "b"}, {12, "c"}}, {}, 90, 15, 12, Answer::Esc, "", "Your moves: 15",
+                  {"15    ...", "-    ...", "-    ..."}, "A shortest solution takes 12 moves.", 0, 1,
+                  {{10, "a"}, {11, "b"}, {12, "c"}}, {{15, "..."}}},
+        MovesCase{"only the time placed: no row of moves changes",
+                  {}, {{12, "a"}, {13, "b"}, {14, "c"}}, 90, 30, 12, Answer::TypeName, "dee", "Your moves: 30",
+                  {"12    a", "13    b", "14    c"}, "A shortest solution takes 12 moves.", 1, 0,
+                  {{90, "dee"}}, {{12, "a"}, {13, "b"}, {14, "c"}}},
+        MovesCase{"an equal count goes below the earlier",
+                  {}, {{14, "ann"}}, 75, 14, 14, Answer::TypeName, "bo", "Your moves: 14",
+                  {"14    ann", "14    ...", "-    ..."}, "Optimal: no solution is shorter.", 1, 0,
+                  {{75, "bo"}}, {{14, "ann"}, {14, "bo"}}}),
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
+
+// While the box stands on the time's row, the new moves' row shows the name as it is typed.
+TEST_F(WinDialogTest, TheRowOfTheNewMovesShowsTheNameTypedOnTheTimesRow)
+{
+    QString movesRow;
+    win(
+        75,
+        [&movesRow](CWinDlg& d) {
+            typeText(d.focusWidget(), QStringLiteral("kim"));
+            movesRow = WinDlgTestAccess::controlText(d, IDC_MOVES1);
+            pressEnter(d);
+        },
+        key, 14, 14);
+    EXPECT_EQ(movesRow, QStringLiteral("14    kim"));
+    EXPECT_EQ(movesNameAt(0), "kim");
+}
+
+TEST(WinDialogLayout, AHelpedWinPlacesNoMovesAndSaysNothingOfTheShortest)
+{
+    WinReport report;
+    report.gameName = "Open field";
+    report.seconds = 83;
+    report.helped = true;
+    report.moves = 14;
+    report.shortest = 14;
+    report.movesTable.moves = {20, 0, 0};
+    report.movesTable.names = {"ann", "...", "..."};
+    CWinDlg dialog;
+    dialog.showReport(report);
+    dialog.OnInitDialog();
+    dialog.show();
+    EXPECT_EQ(WinDlgTestAccess::controlText(dialog, IDC_WIN_MOVES), QStringLiteral("Your moves: 14"));
+    EXPECT_EQ(WinDlgTestAccess::controlText(dialog, IDC_MOVES1), QStringLiteral("20    ann"));
+    EXPECT_FALSE(WinDlgTestAccess::control(dialog, IDC_WIN_SHORTEST)->isVisible());
+    for (QLineEdit* edit : WinDlgTestAccess::movesNameEdits(dialog))
+        EXPECT_FALSE(edit->isVisible());
+    dialog.reject();
+    whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    EXPECT_EQ(runWinDialog(report), "...") << "Enter gives no name where nothing was placed";
+}
+
+TEST(WinDialogAccessibility, TheRowsOfTheFewestMovesHaveNames)
+{
+    WinReport report;
+    report.gameName = "Open field";
+    report.seconds = 83;
+    report.moves = 16;
+    report.shortest = 14;
+    report.movesTable.moves = {14, 16, 0};
+    report.movesTable.names = {"Maximilian", "...", "..."};
+    report.movesPlace = 1;
+    CWinDlg dialog;
+    dialog.showReport(report);
+    dialog.OnInitDialog();
+    dialog.show();
+    const char* names[3] = {"Fewest moves 1: 14, Maximilian", "Fewest moves 2: 16, your moves", "Fewest moves 3: empty"};
+    const int ids[3] = {IDC_MOVES1, IDC_MOVES2, IDC_MOVES3};
+    for (std::size_t place = 0; place < 3; ++place) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(WinDlgTestAccess::control(dialog, ids[place]));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), names[place]);
+    }
+    QLineEdit* box = WinDlgTestAccess::movesNameEdits(dialog)[1];
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).toStdString(), "Your name");
+    dialog.reject();
 }
 
 }  // namespace

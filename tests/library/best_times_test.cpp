@@ -360,3 +360,111 @@ TEST_F(BestTimesTest, AReadingOnAnotherThreadAndSavesMeanwhileAgree)
 }
 
 }  // namespace
+
+namespace {
+
+// Place 0 of the fewest moves as the list reads it: the same rules as readMovesTable's, and the
+// times' reading untouched by the section beside it.
+struct ListMovesCase {
+    const char* what;
+    const char* moves;     // K + "m0"; null: no line
+    const char* shortest;  // K + "p"; null: no line
+    int bestMoves;
+    bool bestOptimal;
+};
+
+class ListMovesReadingTest : public BestTimesTest, public ::testing::WithParamInterface<ListMovesCase> {};
+
+TEST_P(ListMovesReadingTest, ReadsPlaceZeroOfTheMovesAndWhetherItIsOptimal)
+{
+    const ListMovesCase& c = GetParam();
+    const std::string other = "2" + key.substr(1);
+    std::string text = "[moves]\n" + other + "m0=3\n" + other + "p=3\n";
+    if (c.moves)
+        text += key + "m0=" + c.moves + "\n";
+    text += key + "m1=40\n" + key + "n0=Ann\n";
+    if (c.shortest)
+        text += key + "p=" + c.shortest + "\n";
+    text += "[score]\n" + key + "n0=Bo\n" + key + "s0=75\n";
+    {
+        QDir().mkpath(QFileInfo(QString::fromStdString(profileFilePath())).absolutePath());
+        QFile file(QString::fromStdString(profileFilePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    useProfileFile(profileFilePath());
+    freeGameList();
+    gameList.push_back(parseGameLine(key + " A"));
+    gameList.push_back(parseGameLine("3001122221100f2e0 Unstored"));
+    gameList.push_back(parseGameLine(key + " Same layout"));
+    readBestTimes();
+    for (std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+        EXPECT_EQ(gameList[i]->bestMoves, c.bestMoves) << i;
+        EXPECT_EQ(gameList[i]->bestOptimal, c.bestOptimal) << i;
+        EXPECT_EQ(gameList[i]->bestTime, 75) << "the times read as without the moves";
+        EXPECT_EQ(gameList[i]->bestName, "Bo");
+    }
+    EXPECT_EQ(gameList[1]->bestMoves, 0);
+    EXPECT_FALSE(gameList[1]->bestOptimal);
+    // Where place 0 stays first, the table agrees.
+    if (c.bestMoves != 0) {
+        const MovesTable table = readMovesTable(key);
+        EXPECT_EQ(table.moves[0], c.bestMoves);
+        EXPECT_EQ(optimalTable(table), c.bestOptimal);
+    }
+    freeGameList();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ListMovesReadingTest,
+    ::testing::Values(ListMovesCase{"Optimal", "14", "14", 14, true},
+                      ListMovesCase{"AboveTheShortest", "15", "14", 15, false},
+                      ListMovesCase{"NoShortestStored", "14", nullptr, 14, false},
+                      ListMovesCase{"BelowTheShortest", "13", "14", 0, false},
+                      ListMovesCase{"Garbage", "abc", "14", 0, false},
+                      ListMovesCase{"Zero", "0", nullptr, 0, false},
+                      ListMovesCase{"Negative", "-5", nullptr, 0, false},
+                      ListMovesCase{"Huge", "1000001", nullptr, 0, false},
+                      ListMovesCase{"TheMostAPlaceHolds", "1000000", nullptr, 1'000'000, false},
+                      ListMovesCase{"AGarbageShortest", "14", "x", 14, false},
+                      ListMovesCase{"NoMoves", nullptr, "14", 0, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+TEST_F(BestTimesTest, AReadingClearsMovesThatTheProfileNoLongerHolds)
+{
+    freeGameList();
+    gameList.push_back(parseGameLine(key + " A"));
+    gameList[0]->bestMoves = 9;
+    gameList[0]->bestOptimal = true;
+    readBestTimes();
+    EXPECT_EQ(gameList[0]->bestMoves, 0);
+    EXPECT_FALSE(gameList[0]->bestOptimal);
+    freeGameList();
+}
+
+TEST_F(BestTimesTest, AStoredTableOfMovesUpdatesEveryGameOfItsKey)
+{
+    freeGameList();
+    gameList.push_back(parseGameLine(key + " A"));
+    gameList.push_back(parseGameLine("3001122221100f2e0 Other"));
+    gameList.push_back(parseGameLine(key + " Same layout"));
+    readBestTimes();
+    MovesTable table;
+    table.shortest = 12;
+    placeNewMoves(table, 12);
+    keepStoredMoves(key, table);
+    EXPECT_EQ(gameList[0]->bestMoves, 12);
+    EXPECT_TRUE(gameList[0]->bestOptimal);
+    EXPECT_EQ(gameList[2]->bestMoves, 12);
+    EXPECT_TRUE(gameList[2]->bestOptimal);
+    EXPECT_EQ(gameList[1]->bestMoves, 0);
+    EXPECT_EQ(gameList[0]->bestTime, 0) << "the times stay as read";
+
+    table.shortest = 11;
+    keepStoredMoves(key, table);
+    EXPECT_EQ(gameList[0]->bestMoves, 12);
+    EXPECT_FALSE(gameList[0]->bestOptimal);
+    freeGameList();
+}
+
+}  // namespace

@@ -16,9 +16,11 @@
 #include <map>
 #include <random>
 #include <string_view>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "library/best_times.h"
@@ -669,6 +671,195 @@ TEST_F(ProfileStoreTest, ASectionReadAfterAnotherCopySavedGivesTheRunsCopyUntilR
     EXPECT_EQ(valueOfA(), "20");
     ASSERT_TRUE(profileWriteInt("score", "bs0", 30).ok());
     EXPECT_EQ(profileReadCount(), reads + 1) << "the run's own save is no fresh read";
+}
+
+// ---- A win's time and moves.
+
+// Counts the saves of the profile: each one renames its new file over the profile's name.
+class ProfileSaveCounter {
+public:
+    explicit ProfileSaveCounter(const std::string& profilePath)
+        : name_(QFileInfo(QString::fromStdString(profilePath)).fileName().toStdString()),
+          fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        const std::string folder = QFileInfo(QString::fromStdString(profilePath)).absolutePath().toStdString();
+        QDir().mkpath(QString::fromStdString(folder));
+        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO) >= 0;
+    }
+    ~ProfileSaveCounter()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ProfileSaveCounter(const ProfileSaveCounter&) = delete;
+    ProfileSaveCounter& operator=(const ProfileSaveCounter&) = delete;
+
+    bool watching() const { return watching_; }
+    // The saves since the last call.
+    int saves()
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got <= 0)
+                return count;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && name_ == event->name)
+                    ++count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    std::string name_;
+    int fd_;
+    bool watching_ = false;
+};
+
+class WinRecordTest : public ProfileStoreTest {
+protected:
+    MovesTable storedMoves()
+    {
+        useProfileFile(profileFilePath());
+        return readMovesTable(key);
+    }
+};
+
+TEST_F(WinRecordTest, AnOptimalWinStoresItsTimeAndMovesInOneSaveUnderTheNameGiven)
+{
+    ProfileSaveCounter counter(profileFilePath());
+    ASSERT_TRUE(counter.watching()) << std::strerror(errno);
+    const WinReport report = reportWin(key, "Game", 75, 14, 14);
+    EXPECT_EQ(report.place, 0);
+    EXPECT_EQ(report.movesPlace, 0);
+    EXPECT_EQ(report.movesTable.moves, (std::array{14, 0, 0}));
+    EXPECT_EQ(counter.saves(), 0) << "a report reads only";
+
+    const WinStored stored = storeWin(report, "Ann");
+    ASSERT_TRUE(stored.save.ok()) << stored.save.why();
+    EXPECT_EQ(counter.saves(), 1) << "the time and the moves go in one save";
+    EXPECT_TRUE(stored.attempted);
+    EXPECT_TRUE(stored.movesAttempted);
+    EXPECT_EQ(stored.movesPlace, 0);
+    EXPECT_EQ(stored.movesTable.moves, (std::array{14, 0, 0}));
+    EXPECT_TRUE(optimalTable(stored.movesTable));
+
+    EXPECT_EQ(storedTable().times, (std::array{75, 0, 0}));
+    EXPECT_EQ(storedTable().names[0], "Ann");
+    const MovesTable moves = storedMoves();
+    EXPECT_EQ(moves.moves, (std::array{14, 0, 0}));
+    EXPECT_EQ(moves.names[0], "Ann");
+    EXPECT_EQ(moves.shortest, 14);
+    EXPECT_EQ(lastWinnerName(), "Ann");
+}
+
+// Wins one after another, each stored under its own name: where each table places them.
+struct WinCase {
+    int seconds;
+    int moves;
+    const char* name;
+    int place;       // of the time; -1: not among the best
+    int movesPlace;  // of the moves
+};
+
+struct WinsCase {
+    const char* what;
+    std::vector<WinCase> wins;
+    std::array<int, 3> times;
+    std::array<const char*, 3> timeNames;
+    std::array<int, 3> moves;
+    std::array<const char*, 3> movesNames;
+};
+
+class WinsTest : public WinRecordTest, public ::testing::WithParamInterface<WinsCase> {};
+
+TEST_P(WinsTest, EachTablePlacesTheWinAndTheNameGoesWhereItWasPlaced)
+{
+    const WinsCase& c = GetParam();
+    for (const WinCase& win : c.wins) {
+        const WinReport report = reportWin(key, "Game", win.seconds, win.moves, 12);
+        EXPECT_EQ(report.place, win.place) << win.name;
+        EXPECT_EQ(report.movesPlace, win.movesPlace) << win.name;
+        const WinStored stored = storeWin(report, win.name);
+        ASSERT_TRUE(stored.save.ok()) << stored.save.why();
+        EXPECT_EQ(stored.place, win.place) << win.name;
+        EXPECT_EQ(stored.movesPlace, win.movesPlace) << win.name;
+    }
+    const BestTable times = storedTable();
+    const MovesTable moves = storedMoves();
+    EXPECT_EQ(times.times, c.times);
+    EXPECT_EQ(moves.moves, c.moves);
+    for (std::size_t r = 0; r < 3; ++r) {
+        if (times.times[r] != 0) {
+            EXPECT_EQ(times.names[r], c.timeNames[r]) << "time " << r;
+        }
+        if (moves.moves[r] != 0) {
+            EXPECT_EQ(moves.names[r], c.movesNames[r]) << "moves " << r;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wins, WinsTest,
+    ::testing::Values(
+        WinsCase{"ALaterWinInMoreMovesKeepsTheFirstAtPlaceZero",
+                 {{75, 12, "Ann", 0, 0}, {60, 16, "Bo", 0, 1}},
+                 {60, 75, 0}, {"Bo", "Ann", nullptr}, {12, 16, 0}, {"Ann", "Bo", nullptr}},
+        WinsCase{"AnEqualCountGoesAfterTheEarlier",
+                 {{75, 14, "Ann", 0, 0}, {70, 14, "Bo", 0, 1}},
+                 {70, 75, 0}, {"Bo", "Ann", nullptr}, {14, 14, 0}, {"Ann", "Bo", nullptr}},
+        WinsCase{"FewerMovesInASlowerTimeGoToTheMovesOnly",
+                 {{10, 20, "Ann", 0, 0}, {11, 21, "Bo", 1, 1}, {12, 22, "Cy", 2, 2}, {90, 13, "Dee", -1, 0}},
+                 {10, 11, 12}, {"Ann", "Bo", "Cy"}, {13, 20, 21}, {"Dee", "Ann", "Bo"}},
+        WinsCase{"AFasterTimeInMoreMovesGoesToTheTimesOnly",
+                 {{50, 12, "Ann", 0, 0}, {51, 13, "Bo", 1, 1}, {52, 14, "Cy", 2, 2}, {5, 30, "Dee", 0, -1}},
+                 {5, 50, 51}, {"Dee", "Ann", "Bo"}, {12, 13, 14}, {"Ann", "Bo", "Cy"}},
+        WinsCase{"NoMovesCountedStoresTheTimeAlone",
+                 {{50, 0, "Ann", 0, -1}},
+                 {50, 0, 0}, {"Ann", nullptr, nullptr}, {0, 0, 0}, {nullptr, nullptr, nullptr}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+TEST_F(WinRecordTest, AHelpedWinStoresNeither)
+{
+    ASSERT_TRUE(storeWin(reportWin(key, "Game", 90, 20, 12), "Ann").save.ok());
+    ProfileSaveCounter counter(profileFilePath());
+    ASSERT_TRUE(counter.watching()) << std::strerror(errno);
+    const WinReport report = reportHelpedWin(key, "Game", 10, 12, 12);
+    EXPECT_TRUE(report.helped);
+    EXPECT_EQ(report.place, -1);
+    EXPECT_EQ(report.movesPlace, -1);
+    EXPECT_EQ(report.moves, 12);
+    EXPECT_EQ(report.movesTable.moves, (std::array{20, 0, 0})) << "the tables are shown as stored";
+    const WinStored stored = storeWin(report, "Bo");
+    EXPECT_FALSE(stored.attempted);
+    EXPECT_FALSE(stored.movesAttempted);
+    EXPECT_EQ(counter.saves(), 0);
+    EXPECT_EQ(storedTable().times, (std::array{90, 0, 0}));
+    EXPECT_EQ(storedMoves().moves, (std::array{20, 0, 0}));
+}
+
+// A profile that today's game wrote holds the best times and no moves at all.
+TEST_F(WinRecordTest, AProfileOfTodaysGameReadsTheSameTimesAndEmptyMoveTables)
+{
+    const QByteArray bytes = "[game]\nlastname=g3\n[score]\n" + saverLines(3);
+    writeProfileBytes(bytes);
+    useProfileFile(profileFilePath());
+    EXPECT_EQ(saverGeneration(readBestTable(key)), 3);
+    const MovesTable moves = readMovesTable(key);
+    EXPECT_EQ(moves.moves, (std::array{0, 0, 0}));
+    EXPECT_EQ(moves.names, (std::array<std::string, 3>{"...", "...", "..."}));
+    EXPECT_EQ(moves.shortest, 0);
+    EXPECT_EQ(profileBytes(), bytes) << "reading wrote nothing";
+
+    // A win in it adds its moves and leaves the times it did not beat as they were.
+    const WinStored stored = storeWin(reportWin(key, "Game", 999'999, 30, 25), "new");
+    ASSERT_TRUE(stored.save.ok()) << stored.save.why();
+    EXPECT_EQ(stored.place, -1);
+    EXPECT_EQ(saverGeneration(storedTable()), 3);
+    EXPECT_EQ(storedMoves().moves, (std::array{30, 0, 0}));
 }
 }  // namespace
 
