@@ -29,7 +29,8 @@ struct WinEntry {
     bool operator==(const WinEntry&) const = default;
 };
 
-// The file in use: <data folder>/wins.csv, or the one useWinHistoryFile gave (tests).
+// The file in use: <data folder>/wins.csv (platform/data_folder.h), or the one useWinHistoryFile
+// gave (tests; an empty path goes back to the data folder's).
 std::string winHistoryPath();
 void useWinHistoryFile(const std::string& path);
 
@@ -57,6 +58,9 @@ inline constexpr std::size_t maxWinHistoryBytes = 512u << 20;
 // Reads the history, handing each win to `each` in the order of the file, on any thread.
 // Never reads more than maxWinHistoryBytes nor waits on anything but a regular file.
 WinHistoryReading readWinHistory(const std::function<void(const WinEntry&)>& each);
+// The same with a bound of the caller's (tests read a file over the bound without making one of
+// 512 MB).
+WinHistoryReading readWinHistory(const std::function<void(const WinEntry&)>& each, std::size_t maxBytes);
 
 // Writes every win of the history to `path` as a CSV file a spreadsheet opens: the header and
 // one line per win as the history holds them, lines that were no win left out. Written to a

@@ -202,16 +202,20 @@ QString kindOfFile(mode_t mode)
     return FileWords::tr("a file of no known kind");
 }
 
-int openRegularFile(const std::string& path, const QString& subject, struct stat& info, bool& missing, Outcome& why)
+namespace {
+
+// The regular file `path` names, opened with `access` (O_RDONLY, or O_WRONLY | O_APPEND).
+int openRegularFileWith(int access, const std::string& path, const QString& subject, struct stat& info, bool& missing,
+                        Outcome& why)
 {
     const int reference = openReference(path, subject, info, missing, why);
     if (reference < 0)
         return -1;
-    // The reference itself is opened for reading, so that the file read is the one looked at.
-    int descriptor = ::open(throughDescriptor(reference).c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    // The reference itself is opened, so that the file read or written is the one looked at.
+    int descriptor = ::open(throughDescriptor(reference).c_str(), access | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0 && errno == ENOENT) {
         // Without /proc: the path once more, taken only when it is still the same file.
-        descriptor = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        descriptor = ::open(path.c_str(), access | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         struct stat again {};
         if (descriptor >= 0 &&
             (::fstat(descriptor, &again) != 0 || again.st_dev != info.st_dev || again.st_ino != info.st_ino)) {
@@ -225,6 +229,19 @@ int openRegularFile(const std::string& path, const QString& subject, struct stat
     if (descriptor < 0)
         why = Outcome::failure(FileWords::tr("%1 cannot be opened: %2").arg(subject, errnoText(error)).toStdString());
     return descriptor;
+}
+
+}  // namespace
+
+int openRegularFile(const std::string& path, const QString& subject, struct stat& info, bool& missing, Outcome& why)
+{
+    return openRegularFileWith(O_RDONLY, path, subject, info, missing, why);
+}
+
+int openRegularFileToAppend(const std::string& path, const QString& subject, struct stat& info, bool& missing,
+                            Outcome& why)
+{
+    return openRegularFileWith(O_WRONLY | O_APPEND, path, subject, info, missing, why);
 }
 
 FileContent readRegularFile(const std::string& path, const QString& subject, const FileStamp* known)

@@ -52,6 +52,10 @@ FileContent readRegularFile(const std::string& path, const QString& subject, con
 // the descriptor, or -1 with the reason in `why` (and `missing` set when nothing is there, which
 // is no failure). `info` gets what stands there in either case. The caller closes the descriptor.
 int openRegularFile(const std::string& path, const QString& subject, struct stat& info, bool& missing, Outcome& why);
+// The same for appending (O_WRONLY | O_APPEND): every write then goes to the file's end, whatever
+// another writer added meanwhile.
+int openRegularFileToAppend(const std::string& path, const QString& subject, struct stat& info, bool& missing,
+                            Outcome& why);
 
 // Makes `bytes` the whole content of the regular file at `path` (a link to one is followed: the
 // file it names is written and the link stays), through a new file in the same folder renamed

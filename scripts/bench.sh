@@ -24,7 +24,9 @@
 #  13. the record of the play in progress at the longest 7 x 7 history, written and read,
 #      against a plain copy of the same positions;
 #  14. what the window's thread spends on one record of the play at that history (the keeper's
-#      picture of the play handed to the record's writer), against one tick of a move.
+#      picture of the play handed to the record's writer), against one tick of a move;
+#  15. the statistics of a history of 1,000,000 wins against one plain read of its file, and one
+#      win's append at 1,000 and at 1,000,000 lines.
 #   scripts/bench.sh [BUILD FOLDER]   (default build-bench, a Release build of its own)
 # Installs what it needs first (the test set of scripts/install-deps.sh). Every program runs on
 # a profile of its own in a temporary folder; none touches the player's.
@@ -37,7 +39,7 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTEVRIN_TESTS=O
 cmake --build "$build" -j "$(nproc)" --target tevrin tevrin_paint_bench tevrin_frame_bench \
   tevrin_startup_bench tevrin_bare_window tevrin_profile_bench tevrin_lists_bench tevrin_solver_bench \
   tevrin_check_bench tevrin_stall_bench tevrin_key_latency_bench tevrin_move_frames_bench \
-  tevrin_kept_play_bench tevrin_play_keeper_bench
+  tevrin_kept_play_bench tevrin_play_keeper_bench tevrin_win_history_bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -92,6 +94,9 @@ heading "13. The kept play's record at 110,544 positions against a copy of its p
 heading "14. The window's thread per record of the play, against one tick of a move (goal at most 1 ms)"
 QT_QPA_PLATFORM=offscreen "$build/bench/tevrin_play_keeper_bench" | tee "$work/play-keeper"
 
+heading "15. The statistics of 1,000,000 wins against one read of the file (goal at most 200 ms); a win's append"
+"$build/bench/tevrin_win_history_bench" | tee "$work/win-history"
+
 heading "In short"
 grep -h 'ratio' "$work/paint" "$work/startup" "$work/solver" || true
 grep -h 'times as fast' "$work/check" || true
@@ -103,3 +108,4 @@ grep -hE 'load_best_times_first_picture/|new_game_after_the_first|bytes_per_game
 grep -h 'goal:' "$work/key" "$work/move-frames" || true
 grep -h 'kept_play_7x7' "$work/kept-play" || true
 grep -hE 'recordAfterAChange|oneTickOfAMove' "$work/play-keeper" || true
+grep -hE '^(read every|statistics|append|goal)' "$work/win-history" || true

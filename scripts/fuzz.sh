@@ -16,7 +16,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TEVRIN_FUZZ_BUILD:-$top/build-fuzz}
 jobs=$(nproc)
-targets=(game_line game_file best_times transforms solver kept_play)
+targets=(game_line game_file best_times transforms solver kept_play win_history_line)
 
 usage() {
   echo "usage: $0 MINUTES | $0 --seconds TARGET=SECONDS..." >&2

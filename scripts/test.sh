@@ -112,7 +112,7 @@ half=$(( (fuzz_seconds + 1) / 2 ))
 fuzz_status=0
 rm -f "$top/build-fuzz/fuzz-results.txt"
 TEVRIN_FUZZ_BUILD=$top/build-fuzz "$top/scripts/fuzz.sh" --seconds game_line="$fuzz_seconds" \
-    game_file="$half" best_times="$half" transforms="$half" solver="$half" kept_play="$half" \
+    game_file="$half" best_times="$half" transforms="$half" solver="$half" kept_play="$half" win_history_line="$half" \
     || fuzz_status=$?
 if [[ $fuzz_status -eq 2 || ! -s $top/build-fuzz/fuzz-results.txt ]]; then
   step_failed "fuzzers: FAILED, the fuzz build failed or nothing ran (exit status $fuzz_status)"

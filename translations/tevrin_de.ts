@@ -880,6 +880,22 @@ der Homepage des Programms.</translation>
         <source>the play record %1 cannot be written: %2</source>
         <translation>der Spielstand %1 lässt sich nicht schreiben: %2</translation>
     </message>
+    <message>
+        <source>the history of wins %1</source>
+        <translation>der Verlauf der Siege %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>die Datei %1</translation>
+    </message>
 </context>
 <context>
     <name>GameFile</name>

@@ -880,6 +880,22 @@ para ver las novedades.</translation>
         <source>the play record %1 cannot be written: %2</source>
         <translation>no se puede escribir el registro de la partida %1: %2</translation>
     </message>
+    <message>
+        <source>the history of wins %1</source>
+        <translation>el historial de victorias %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>el archivo %1</translation>
+    </message>
 </context>
 <context>
     <name>GameFile</name>

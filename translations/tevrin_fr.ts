@@ -880,6 +880,22 @@ sur le site du programme.</translation>
         <source>the play record %1 cannot be written: %2</source>
         <translation>impossible d’écrire l’enregistrement de la partie %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the history of wins %1</source>
+        <translation>l’historique des victoires %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>le fichier %1</translation>
+    </message>
 </context>
 <context>
     <name>GameFile</name>

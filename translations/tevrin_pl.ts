@@ -898,6 +898,22 @@ na stronie programu.</translation>
         <source>the play record %1 cannot be written: %2</source>
         <translation>nie można zapisać stanu gry %1: %2</translation>
     </message>
+    <message>
+        <source>the history of wins %1</source>
+        <translation>historia wygranych %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>nie można utworzyć: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>nie można zapisać: %1: %2</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>plik %1</translation>
+    </message>
 </context>
 <context>
     <name>GameFile</name>

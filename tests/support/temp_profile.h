@@ -1,5 +1,5 @@
 #pragma once
-// A profile and a state folder of its own for each test, in a temporary folder that is removed
+// A profile, a state folder and a data folder of its own for each test, in a temporary folder that is removed
 // afterwards.
 
 #include <QTemporaryDir>
@@ -14,6 +14,8 @@ protected:
     std::string profileFilePath() const;
     // The test's own state folder.
     std::string stateFolderPath() const;
+    // The test's own data folder (the history of wins).
+    std::string dataFolderPath() const;
 
 private:
     QTemporaryDir folder_;
