@@ -464,20 +464,6 @@
 </context>
 <context>
     <name>CStatisticsDlg</name>
-    <message numerus="yes">
-        <source>%n move</source>
-        <translation>
-            <numerusform>%n Zug</numerusform>
-            <numerusform>%n Zug</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n moves</source>
-        <translation>
-            <numerusform>%n Zug</numerusform>
-            <numerusform>%n Züge</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This game</source>
         <translation>Dieses Spiel</translation>
@@ -489,11 +475,6 @@
     <message>
         <source>Fewest moves</source>
         <translation>Wenigste Züge</translation>
-    </message>
-    <message>
-        <source>optimal</source>
-        <extracomment>Beside a place of the fewest moves that no solution can beat.</extracomment>
-        <translation>optimal</translation>
     </message>
     <message>
         <source>Plays begun</source>
@@ -544,10 +525,6 @@
     <message>
         <source>Total time</source>
         <translation>Gesamtzeit</translation>
-    </message>
-    <message>
-        <source>Longest run of days with a win</source>
-        <translation>Längste Serie von Tagen mit Sieg</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
@@ -609,6 +586,15 @@
     <message>
         <source>The history of wins could not be exported.</source>
         <translation>Die Liste der Siege ließ sich nicht exportieren.</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <extracomment>Under the places of the fewest moves, beside the mark of those that are optimal.</extracomment>
+        <translation>Optimal: Keine Lösung ist kürzer.</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Längste Siegesserie</translation>
     </message>
 </context>
 <context>

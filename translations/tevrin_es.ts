@@ -464,20 +464,6 @@
 </context>
 <context>
     <name>CStatisticsDlg</name>
-    <message numerus="yes">
-        <source>%n move</source>
-        <translation>
-            <numerusform>%n movimiento</numerusform>
-            <numerusform>%n movimiento</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n moves</source>
-        <translation>
-            <numerusform>%n movimiento</numerusform>
-            <numerusform>%n movimientos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This game</source>
         <translation>Esta partida</translation>
@@ -489,11 +475,6 @@
     <message>
         <source>Fewest moves</source>
         <translation>Menos movimientos</translation>
-    </message>
-    <message>
-        <source>optimal</source>
-        <extracomment>Beside a place of the fewest moves that no solution can beat.</extracomment>
-        <translation>óptima</translation>
     </message>
     <message>
         <source>Plays begun</source>
@@ -544,10 +525,6 @@
     <message>
         <source>Total time</source>
         <translation>Tiempo total</translation>
-    </message>
-    <message>
-        <source>Longest run of days with a win</source>
-        <translation>Racha más larga de días con victoria</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
@@ -609,6 +586,15 @@
     <message>
         <source>The history of wins could not be exported.</source>
         <translation>No se pudo exportar el historial de victorias.</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <extracomment>Under the places of the fewest moves, beside the mark of those that are optimal.</extracomment>
+        <translation>Óptimo: ninguna solución es más corta.</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Racha de victorias más larga</translation>
     </message>
 </context>
 <context>

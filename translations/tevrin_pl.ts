@@ -481,22 +481,6 @@
 </context>
 <context>
     <name>CStatisticsDlg</name>
-    <message numerus="yes">
-        <source>%n move</source>
-        <translation>
-            <numerusform>%n ruch</numerusform>
-            <numerusform>%n ruch</numerusform>
-            <numerusform>%n ruch</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n moves</source>
-        <translation>
-            <numerusform>%n ruch</numerusform>
-            <numerusform>%n ruchy</numerusform>
-            <numerusform>%n ruchów</numerusform>
-        </translation>
-    </message>
     <message>
         <source>This game</source>
         <translation>Ta gra</translation>
@@ -508,11 +492,6 @@
     <message>
         <source>Fewest moves</source>
         <translation>Najmniej ruchów</translation>
-    </message>
-    <message>
-        <source>optimal</source>
-        <extracomment>Beside a place of the fewest moves that no solution can beat.</extracomment>
-        <translation>optymalnie</translation>
     </message>
     <message>
         <source>Plays begun</source>
@@ -565,10 +544,6 @@
     <message>
         <source>Total time</source>
         <translation>Łączny czas</translation>
-    </message>
-    <message>
-        <source>Longest run of days with a win</source>
-        <translation>Najdłuższa seria dni z wygraną</translation>
     </message>
     <message numerus="yes">
         <source>%n day</source>
@@ -634,6 +609,15 @@
     <message>
         <source>The history of wins could not be exported.</source>
         <translation>Nie udało się wyeksportować historii wygranych.</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <extracomment>Under the places of the fewest moves, beside the mark of those that are optimal.</extracomment>
+        <translation>Optymalnie: żadne rozwiązanie nie jest krótsze.</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Najdłuższa seria wygranych</translation>
     </message>
 </context>
 <context>
