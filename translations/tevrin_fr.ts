@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>not a game: %1</source>
-        <translation>pas une partie : %1</translation>
+        <translation>pas une partie&#xa0;: %1</translation>
     </message>
     <message>
         <source>shortest solution %1 (%2)</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>same key as line %1: they share best times (%2)</source>
-        <translation>même clé que la ligne %1 : elles partagent leurs meilleurs temps (%2)</translation>
+        <translation>même clé que la ligne %1&#xa0;: elles partagent leurs meilleurs temps (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%n game</source>
@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>%1 (Load would say &quot;Bad file!&quot;)</source>
-        <translation>%1 (Charger dirait « Fichier invalide ! »)</translation>
+        <translation>%1 (Charger dirait «&#xa0;Fichier invalide&#xa0;!&#xa0;»)</translation>
     </message>
     <message>
         <source>stops here: %1</source>
-        <translation>arrêt ici : %1</translation>
+        <translation>arrêt ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>--check needs at least one game file</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>warning: %1</source>
-        <translation>attention : %1</translation>
+        <translation>attention&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 searched</source>
@@ -177,23 +177,23 @@
     </message>
     <message>
         <source>the size of --generate must be 3, 5 or 7, not &apos;%1&apos;</source>
-        <translation>la taille de --generate doit être 3, 5 ou 7, pas « %1 »</translation>
+        <translation>la taille de --generate doit être 3, 5 ou 7, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the count of --generate must be a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation>le nombre de --generate doit être un entier de 1 à %1, pas « %2 »</translation>
+        <translation>le nombre de --generate doit être un entier de 1 à %1, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--min-moves must be a whole number of at least 1, not &apos;%1&apos;</source>
-        <translation>--min-moves doit être un entier d’au moins 1, pas « %1 »</translation>
+        <translation>--min-moves doit être un entier d’au moins 1, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>no %1 game is known to need more than %2 moves (the longest found by searching), so --min-moves %3 cannot be met</source>
-        <translation>on ne connaît aucune partie en %1 qui demande plus de %2 coups (la plus longue trouvée en cherchant) : --min-moves %3 est donc impossible</translation>
+        <translation>on ne connaît aucune partie en %1 qui demande plus de %2 coups (la plus longue trouvée en cherchant)&#xa0;: --min-moves %3 est donc impossible</translation>
     </message>
     <message>
         <source>--seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>--seed doit être un entier de 0 à %1, pas « %2 »</translation>
+        <translation>--seed doit être un entier de 0 à %1, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--seed %1 makes these lines again</source>
@@ -201,14 +201,14 @@
     </message>
     <message>
         <source>gave up after %1 seconds without a new line, with %2 of %3 written: %4 boards reach --min-moves %5 too rarely, or there are not that many distinct games</source>
-        <translation>abandon après %1 secondes sans nouvelle ligne, %2 sur %3 écrites : les plateaux %4 atteignent trop rarement --min-moves %5, ou il n’existe pas autant de parties distinctes</translation>
+        <translation>abandon après %1 secondes sans nouvelle ligne, %2 sur %3 écrites&#xa0;: les plateaux %4 atteignent trop rarement --min-moves %5, ou il n’existe pas autant de parties distinctes</translation>
     </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>Red ball row %1, column %2; its slot row %3, column %4.</source>
-        <translation>Bille rouge : ligne %1, colonne %2 ; son trou : ligne %3, colonne %4.</translation>
+        <translation>Bille rouge&#xa0;: ligne %1, colonne %2&#xa0;; son trou&#xa0;: ligne %3, colonne %4.</translation>
     </message>
     <message>
         <source>Red ball in its slot.</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Green ball row %1, column %2; its slot row %3, column %4.</source>
-        <translation>Bille verte : ligne %1, colonne %2 ; son trou : ligne %3, colonne %4.</translation>
+        <translation>Bille verte&#xa0;: ligne %1, colonne %2&#xa0;; son trou&#xa0;: ligne %3, colonne %4.</translation>
     </message>
     <message>
         <source>Green ball in its slot.</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Blue ball row %1, column %2; its slot row %3, column %4.</source>
-        <translation>Bille bleue : ligne %1, colonne %2 ; son trou : ligne %3, colonne %4.</translation>
+        <translation>Bille bleue&#xa0;: ligne %1, colonne %2&#xa0;; son trou&#xa0;: ligne %3, colonne %4.</translation>
     </message>
     <message>
         <source>Blue ball in its slot.</source>
@@ -232,19 +232,19 @@
     </message>
     <message>
         <source>Hint: tilt up.</source>
-        <translation>Indice : incliner vers le haut.</translation>
+        <translation>Indice&#xa0;: incliner vers le haut.</translation>
     </message>
     <message>
         <source>Hint: tilt down.</source>
-        <translation>Indice : incliner vers le bas.</translation>
+        <translation>Indice&#xa0;: incliner vers le bas.</translation>
     </message>
     <message>
         <source>Hint: tilt left.</source>
-        <translation>Indice : incliner vers la gauche.</translation>
+        <translation>Indice&#xa0;: incliner vers la gauche.</translation>
     </message>
     <message>
         <source>Hint: tilt right.</source>
-        <translation>Indice : incliner vers la droite.</translation>
+        <translation>Indice&#xa0;: incliner vers la droite.</translation>
     </message>
     <message>
         <source>Board</source>
@@ -260,30 +260,30 @@
     </message>
     <message>
         <source>Paused: the board is hidden.</source>
-        <translation>Pause : le plateau est masqué.</translation>
+        <translation>Pause&#xa0;: le plateau est masqué.</translation>
     </message>
     <message>
         <source>Solved: the clock has stopped.</source>
-        <translation>Résolu : l’horloge est arrêtée.</translation>
+        <translation>Résolu&#xa0;: l’horloge est arrêtée.</translation>
     </message>
     <message>
         <source>Time %1. Moves: %2.</source>
-        <translation>Temps %1. Coups : %2.</translation>
+        <translation>Temps %1. Coups&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Your last play is back, its clock paused: press P or a move key to play on.</source>
-        <translation>Votre dernière partie est de retour, son chronomètre en pause : appuyez sur P ou sur une touche de direction pour continuer.</translation>
+        <translation>Votre dernière partie est de retour, son chronomètre en pause&#xa0;: appuyez sur P ou sur une touche de direction pour continuer.</translation>
     </message>
 </context>
 <context>
     <name>CGameApp</name>
     <message>
         <source>Tevrin cannot draw its board: %1</source>
-        <translation>Tevrin ne peut pas dessiner son plateau : %1</translation>
+        <translation>Tevrin ne peut pas dessiner son plateau&#xa0;: %1</translation>
     </message>
     <message>
         <source>New here? Help &gt; How to play (F1)</source>
-        <translation>Nouveau ? Aide &gt; Comment jouer (F1)</translation>
+        <translation>Nouveau&#xa0;? Aide &gt; Comment jouer (F1)</translation>
     </message>
 </context>
 <context>
@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>tilts toward the side clicked: the diagonals cut the board into four triangles. The click that brings the window to the front only does that.</source>
-        <translation>incliner le plateau du côté cliqué : les diagonales le découpent en quatre triangles. Le clic qui ramène la fenêtre au premier plan ne fait que cela.</translation>
+        <translation>incliner le plateau du côté cliqué&#xa0;: les diagonales le découpent en quatre triangles. Le clic qui ramène la fenêtre au premier plan ne fait que cela.</translation>
     </message>
     <message>
         <source>undo the last move; after Restart, the whole play before it</source>
-        <translation>annuler le dernier coup ; après Recommencer, toute la partie d’avant</translation>
+        <translation>annuler le dernier coup&#xa0;; après Recommencer, toute la partie d’avant</translation>
     </message>
     <message>
         <source>redo what Undo took back</source>
@@ -318,11 +318,11 @@
     </message>
     <message>
         <source>a hint: an arrow shows which way to tilt next</source>
-        <translation>un indice : une flèche montre de quel côté incliner ensuite</translation>
+        <translation>un indice&#xa0;: une flèche montre de quel côté incliner ensuite</translation>
     </message>
     <message>
         <source>pause; P again or an arrow key goes on</source>
-        <translation>pause ; P à nouveau ou une touche fléchée reprend la partie</translation>
+        <translation>pause&#xa0;; P à nouveau ou une touche fléchée reprend la partie</translation>
     </message>
     <message>
         <source>the next game, once the list offers it</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>marks: a letter on each ball and slot</source>
-        <translation>repères : une lettre sur chaque bille et chaque trou</translation>
+        <translation>repères&#xa0;: une lettre sur chaque bille et chaque trou</translation>
     </message>
     <message>
         <source>this page</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Tilt the board and every ball rolls one cell that way at once. A ball stays where a wall stands in front of it, or where the ball in front of it has itself stopped; a row of balls moves as a whole when its front ball can move.</source>
-        <translation>Inclinez le plateau et toutes les billes roulent à la fois d’une case de ce côté. Une bille s’arrête là où un mur se dresse devant elle, ou là où la bille qui la précède s’est elle-même arrêtée ; une rangée de billes avance d’un bloc quand sa bille de tête peut avancer.</translation>
+        <translation>Inclinez le plateau et toutes les billes roulent à la fois d’une case de ce côté. Une bille s’arrête là où un mur se dresse devant elle, ou là où la bille qui la précède s’est elle-même arrêtée&#xa0;; une rangée de billes avance d’un bloc quand sa bille de tête peut avancer.</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
@@ -382,11 +382,11 @@
     </message>
     <message>
         <source>The clock at the bottom right runs from the start of a game until you win; paused spans do not count. The three best times of every game are kept with the players&apos; names: a time among them asks for your name. A game won with Hint or Solve is won, but its time is not recorded. The status bar counts your moves against a shortest solution.</source>
-        <translation>L’horloge en bas à droite tourne du début d’une partie jusqu’à votre victoire ; les pauses ne comptent pas. Les trois meilleurs temps de chaque partie sont conservés avec le nom des joueurs : si votre temps en fait partie, votre nom vous est demandé. Une partie gagnée avec Indice ou Résoudre est bien gagnée, mais son temps n’est pas enregistré. La barre d’état compare vos coups à ceux d’une solution la plus courte.</translation>
+        <translation>L’horloge en bas à droite tourne du début d’une partie jusqu’à votre victoire&#xa0;; les pauses ne comptent pas. Les trois meilleurs temps de chaque partie sont conservés avec le nom des joueurs&#xa0;: si votre temps en fait partie, votre nom vous est demandé. Une partie gagnée avec Indice ou Résoudre est bien gagnée, mais son temps n’est pas enregistré. La barre d’état compare vos coups à ceux d’une solution la plus courte.</translation>
     </message>
     <message>
         <source>Game &gt; New offers every game up to the first one you have not solved yet; a game that cannot be solved is marked and never holds the list back.</source>
-        <translation>Partie &gt; Nouvelle propose toutes les parties jusqu’à la première que vous n’avez pas encore résolue ; une partie impossible à résoudre est signalée et ne bloque jamais la liste.</translation>
+        <translation>Partie &gt; Nouvelle propose toutes les parties jusqu’à la première que vous n’avez pas encore résolue&#xa0;; une partie impossible à résoudre est signalée et ne bloque jamais la liste.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -395,7 +395,7 @@
     <message>
         <source>X-flip mirrors the game top to bottom, Y-flip left to right, Rotate turns it a quarter turn, with every move you made. Color and Black &amp; white switch between coloured balls and grey ones; Marks (M) puts a letter R, G or B on each ball and in each slot, for anyone who tells the colours apart badly. Both choices are kept.</source>
         <extracomment>R, G and B are the letters the game draws on the balls and slots in every language.</extracomment>
-        <translation>Miroir horizontal retourne la partie de haut en bas, Miroir vertical de gauche à droite, Tourner la fait pivoter d’un quart de tour, avec tous les coups joués. Couleur et Noir et blanc passent de billes colorées à des billes grises ; Repères (M) inscrit une lettre R (rouge), G (vert, « green » en anglais) ou B (bleu) sur chaque bille et dans chaque trou, pour qui distingue mal les couleurs. Les deux choix sont conservés.</translation>
+        <translation>Miroir horizontal retourne la partie de haut en bas, Miroir vertical de gauche à droite, Tourner la fait pivoter d’un quart de tour, avec tous les coups joués. Couleur et Noir et blanc passent de billes colorées à des billes grises&#xa0;; Repères (M) inscrit une lettre R (rouge), G (vert, «&#xa0;green&#xa0;» en anglais) ou B (bleu) sur chaque bille et dans chaque trou, pour qui distingue mal les couleurs. Les deux choix sont conservés.</translation>
     </message>
     <message>
         <source>Where the records are kept</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>full screen; F11 again leaves it</source>
-        <translation>plein écran ; F11 à nouveau pour en sortir</translation>
+        <translation>plein écran&#xa0;; F11 à nouveau pour en sortir</translation>
     </message>
     <message>
         <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
-        <translation>Animation fluide dessine chaque coup au rythme de l’écran ; Vitesse des coups le rend rapide ou instantané. Une touche pressée pendant que les billes roulent encore est jouée dès qu’elles s’arrêtent. La fenêtre, « Choisir une partie » et cette page peuvent être agrandies ; la fenêtre et « Choisir une partie » se rouvrent à la taille que vous leur avez donnée. Réduite, la partie se met en pause.</translation>
+        <translation>Animation fluide dessine chaque coup au rythme de l’écran&#xa0;; Vitesse des coups le rend rapide ou instantané. Une touche pressée pendant que les billes roulent encore est jouée dès qu’elles s’arrêtent. La fenêtre, «&#xa0;Choisir une partie&#xa0;» et cette page peuvent être agrandies&#xa0;; la fenêtre et «&#xa0;Choisir une partie&#xa0;» se rouvrent à la taille que vous leur avez donnée. Réduite, la partie se met en pause.</translation>
     </message>
 </context>
 <context>
@@ -440,7 +440,7 @@
     <message>
         <source>%1: %2 to %3 moves</source>
         <extracomment>A difficulty and its range of shortest-solution lengths: &quot;Easy: 4 to 8 moves&quot;.</extracomment>
-        <translation>%1 : de %2 à %3 coups</translation>
+        <translation>%1&#xa0;: de %2 à %3 coups</translation>
     </message>
 </context>
 <context>
@@ -503,15 +503,15 @@
     <message numerus="yes">
         <source>Shortest solution: %n move</source>
         <translation>
-            <numerusform>Solution la plus courte : %n coup</numerusform>
-            <numerusform>Solution la plus courte : %n coup</numerusform>
+            <numerusform>Solution la plus courte&#xa0;: %n coup</numerusform>
+            <numerusform>Solution la plus courte&#xa0;: %n coup</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Shortest solution: %n moves</source>
         <translation>
-            <numerusform>Solution la plus courte : %n coup</numerusform>
-            <numerusform>Solution la plus courte : %n coups</numerusform>
+            <numerusform>Solution la plus courte&#xa0;: %n coup</numerusform>
+            <numerusform>Solution la plus courte&#xa0;: %n coups</numerusform>
         </translation>
     </message>
     <message>
@@ -543,7 +543,7 @@
     <message>
         <source>The history of wins could not be read: %1</source>
         <extracomment>%1 is why, as the system tells it: &quot;permission denied&quot;.</extracomment>
-        <translation>L’historique des victoires n’a pas pu être lu : %1</translation>
+        <translation>L’historique des victoires n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n line of the history could not be read.</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>The history of wins is very long: only its newest part was read.</source>
-        <translation>L’historique des victoires est très long : seule sa partie la plus récente a été lue.</translation>
+        <translation>L’historique des victoires est très long&#xa0;: seule sa partie la plus récente a été lue.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -590,7 +590,7 @@
     <message>
         <source>Optimal: no solution is shorter.</source>
         <extracomment>Under the places of the fewest moves, beside the mark of those that are optimal.</extracomment>
-        <translation>Optimal : aucune solution n’est plus courte.</translation>
+        <translation>Optimal&#xa0;: aucune solution n’est plus courte.</translation>
     </message>
     <message>
         <source>Longest winning streak</source>
@@ -607,27 +607,27 @@
     <message>
         <source>Game: %1</source>
         <extracomment>The name of the game won.</extracomment>
-        <translation>Partie : %1</translation>
+        <translation>Partie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Solved with help: the time is not recorded.</source>
-        <translation>Résolu avec de l’aide : le temps n’est pas enregistré.</translation>
+        <translation>Résolu avec de l’aide&#xa0;: le temps n’est pas enregistré.</translation>
     </message>
     <message>
         <source>Your time: %1</source>
-        <translation>Votre temps : %1</translation>
+        <translation>Votre temps&#xa0;: %1</translation>
     </message>
     <message>
         <source>Best time %1: %2, your time</source>
-        <translation>Meilleur temps %1 : %2, votre temps</translation>
+        <translation>Meilleur temps %1&#xa0;: %2, votre temps</translation>
     </message>
     <message>
         <source>Best time %1: empty</source>
-        <translation>Meilleur temps %1 : libre</translation>
+        <translation>Meilleur temps %1&#xa0;: libre</translation>
     </message>
     <message>
         <source>Best time %1: %2, %3</source>
-        <translation>Meilleur temps %1 : %2, %3</translation>
+        <translation>Meilleur temps %1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -658,22 +658,22 @@ Exit codes: --check 0 when every line is a solvable game with a key of its own,
 Any wrong use of the options ends with %5, the tools or not.</source>
         <translation>Inclinez le labyrinthe pour que chaque bille roule dans le trou de sa couleur.
 
-Outils pour les auteurs de niveaux, sans écran :
+Outils pour les auteurs de niveaux, sans écran&#xa0;:
   tevrin --check FICHIER... [-j N]
                             vérifie chaque ligne des fichiers comme Charger
-  tevrin --solve LIGNE      la solution la plus courte : U D L R, U = ligne - 1
+  tevrin --solve LIGNE      la solution la plus courte&#xa0;: U D L R, U = ligne - 1
   tevrin --generate TAILLE NOMBRE [--min-moves M] [--seed S] [-j N]
                             NOMBRE nouvelles parties solubles, taille 3, 5 ou 7
---generate : NOMBRE de 1 à %1 ; --min-moves vaut par défaut
-%2, au plus la plus longue connue :
-%3 ; il abandonne après %4 secondes
+--generate&#xa0;: NOMBRE de 1 à %1&#xa0;; --min-moves vaut par défaut
+%2, au plus la plus longue connue&#xa0;:
+%3&#xa0;; il abandonne après %4 secondes
 sans nouvelle ligne.
--j N : les parties que --check juge en parallèle, N de 1 à %6 ; par défaut
+-j N&#xa0;: les parties que --check juge en parallèle, N de 1 à %6&#xa0;; par défaut
 une par processeur accessible au programme. --generate l’accepte mais écrit ses
-lignes l’une après l’autre : chaque plateau découle des recherches précédentes.
-Codes de sortie : --check 0 si toute ligne est une partie soluble à clé propre,
-1 sinon, 2 si un fichier est illisible ; --solve 0 résolue, 1 aucune solution,
-2 pas une partie ; --generate 0 terminé, 2 refusé ou abandonné.
+lignes l’une après l’autre&#xa0;: chaque plateau découle des recherches précédentes.
+Codes de sortie&#xa0;: --check 0 si toute ligne est une partie soluble à clé propre,
+1 sinon, 2 si un fichier est illisible&#xa0;; --solve 0 résolue, 1 aucune solution,
+2 pas une partie&#xa0;; --generate 0 terminé, 2 refusé ou abandonné.
 Toute mauvaise utilisation des options se termine par %5, outils compris.</translation>
     </message>
     <message>
@@ -694,7 +694,7 @@ Toute mauvaise utilisation des options se termine par %5, outils compris.</trans
     </message>
     <message>
         <source>With --screenshot: the picture a screen of scale &lt;F&gt; shows, 400 x F pixels a side; F from 1 to 4.</source>
-        <translation>Avec --screenshot : l’image qu’affiche un écran à l’échelle &lt;F&gt;, 400 x F pixels de côté ; F de 1 à 4.</translation>
+        <translation>Avec --screenshot&#xa0;: l’image qu’affiche un écran à l’échelle &lt;F&gt;, 400 x F pixels de côté&#xa0;; F de 1 à 4.</translation>
     </message>
     <message>
         <source>Check the game files named after it, line by line.</source>
@@ -710,15 +710,15 @@ Toute mauvaise utilisation des options se termine par %5, outils compris.</trans
     </message>
     <message>
         <source>With --generate: the least shortest solution, in moves.</source>
-        <translation>Avec --generate : la solution la plus courte minimale, en coups.</translation>
+        <translation>Avec --generate&#xa0;: la solution la plus courte minimale, en coups.</translation>
     </message>
     <message>
         <source>With --generate: the seed; the same seed, the same lines.</source>
-        <translation>Avec --generate : la graine ; même graine, mêmes lignes.</translation>
+        <translation>Avec --generate&#xa0;: la graine&#xa0;; même graine, mêmes lignes.</translation>
     </message>
     <message>
         <source>With --check or --generate: the threads at work, 1 to %1.</source>
-        <translation>Avec --check ou --generate : les fils d’exécution au travail, de 1 à %1.</translation>
+        <translation>Avec --check ou --generate&#xa0;: les fils d’exécution au travail, de 1 à %1.</translation>
     </message>
     <message>
         <source>game</source>
@@ -727,7 +727,7 @@ Toute mauvaise utilisation des options se termine par %5, outils compris.</trans
     <message>
         <source>One game line to play first, e.g. 3001122202122fbe5 Open field; or one game file, whose games become the list (as Game &gt; Load makes it) and whose first game that can be won is played. Anything else is said on standard error and the game starts as usual.</source>
         <extracomment>The example game line is read by a script that checks it can be won: keep it as it is.</extracomment>
-        <translation>Une ligne de partie à jouer d’abord, par ex. 3001122202122fbe5 Open field ; ou un fichier de parties, dont les parties deviennent la liste (comme avec Partie &gt; Charger) et dont la première partie gagnable est jouée. Tout le reste est signalé sur la sortie d’erreur et le jeu démarre comme d’habitude.</translation>
+        <translation>Une ligne de partie à jouer d’abord, par ex. 3001122202122fbe5 Open field&#xa0;; ou un fichier de parties, dont les parties deviennent la liste (comme avec Partie &gt; Charger) et dont la première partie gagnable est jouée. Tout le reste est signalé sur la sortie d’erreur et le jeu démarre comme d’habitude.</translation>
     </message>
     <message>
         <source>[game line... | game file]</source>
@@ -747,7 +747,7 @@ Toute mauvaise utilisation des options se termine par %5, outils compris.</trans
     </message>
     <message>
         <source>the count of --generate must be a whole number from 1 to %1, not &apos;-%2&apos;</source>
-        <translation>le nombre de --generate doit être un entier de 1 à %1, pas « -%2 »</translation>
+        <translation>le nombre de --generate doit être un entier de 1 à %1, pas «&#xa0;-%2&#xa0;»</translation>
     </message>
     <message>
         <source>--scale does not go with the tools for level authors</source>
@@ -759,7 +759,7 @@ Toute mauvaise utilisation des options se termine par %5, outils compris.</trans
     </message>
     <message>
         <source>-j (--jobs) takes a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation>-j (--jobs) prend un entier de 1 à %1, pas « %2 »</translation>
+        <translation>-j (--jobs) prend un entier de 1 à %1, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--generate takes SIZE and COUNT, e.g. --generate 5 10</source>
@@ -772,7 +772,7 @@ MIT licence: see /usr/share/doc/tevrin/copyright
 </source>
         <translation>Tevrin %1
 Copyright 2026 Marloq
-Licence MIT : voir /usr/share/doc/tevrin/copyright
+Licence MIT&#xa0;: voir /usr/share/doc/tevrin/copyright
 </translation>
     </message>
     <message>
@@ -785,7 +785,7 @@ Licence MIT : voir /usr/share/doc/tevrin/copyright
     </message>
     <message>
         <source>--scale takes a number from 1 to 4, such as 2 or 1.5, not &apos;%1&apos;</source>
-        <translation>--scale prend un nombre de 1 à 4, comme 2 ou 1.5, pas « %1 »</translation>
+        <translation>--scale prend un nombre de 1 à 4, comme 2 ou 1.5, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set (tevrin --screenshot FILE works without one)</source>
@@ -793,7 +793,7 @@ Licence MIT : voir /usr/share/doc/tevrin/copyright
     </message>
     <message>
         <source>&apos;%1&apos; is neither a game file nor a game line; starting as usual</source>
-        <translation>« %1 » n’est ni un fichier de parties ni une ligne de partie ; le jeu démarre comme d’habitude</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un fichier de parties ni une ligne de partie&#xa0;; le jeu démarre comme d’habitude</translation>
     </message>
 </context>
 <context>
@@ -806,7 +806,7 @@ Licence MIT : voir /usr/share/doc/tevrin/copyright
         <source>Roll the color balls
 into the corresponding slots!</source>
         <translation>Roulez les billes de couleur
-dans les trous assortis !</translation>
+dans les trous assortis&#xa0;!</translation>
     </message>
     <message>
         <source>Please visit the program&apos;s homepage
@@ -820,7 +820,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Best times:</source>
-        <translation>Meilleurs temps :</translation>
+        <translation>Meilleurs temps&#xa0;:</translation>
     </message>
     <message>
         <source>About</source>
@@ -828,7 +828,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <source>Select game</source>
@@ -836,11 +836,11 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Board size:</source>
-        <translation>Taille du plateau :</translation>
+        <translation>Taille du plateau&#xa0;:</translation>
     </message>
     <message>
         <source>Difficulty:</source>
-        <translation>Difficulté :</translation>
+        <translation>Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>New random game</source>
@@ -882,7 +882,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation>impossible d’ouvrir %1 : %2</translation>
+        <translation>impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is %2, not a file</source>
@@ -894,7 +894,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>a new file cannot be made in the folder %1: %2</source>
-        <translation>impossible de créer un nouveau fichier dans le dossier %1 : %2</translation>
+        <translation>impossible de créer un nouveau fichier dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>a file</source>
@@ -926,7 +926,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
@@ -934,11 +934,11 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>writing %1 failed: %2</source>
-        <translation>l’écriture de %1 a échoué : %2</translation>
+        <translation>l’écriture de %1 a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be replaced: %2</source>
-        <translation>impossible de remplacer %1 : %2</translation>
+        <translation>impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is %2</source>
@@ -954,11 +954,11 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation>impossible de créer le dossier %1 : %2</translation>
+        <translation>impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the note %1 cannot be made: %2</source>
-        <translation>impossible de créer la note %1 : %2</translation>
+        <translation>impossible de créer la note %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the play record %1</source>
@@ -970,15 +970,15 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>%1 cannot be taken: %2</source>
-        <translation>impossible de prendre %1 : %2</translation>
+        <translation>impossible de prendre %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the play record %1 is larger than %2 MB</source>
-        <translation>l’enregistrement de la partie %1 dépasse %2 Mo</translation>
+        <translation>l’enregistrement de la partie %1 dépasse %2&#xa0;Mo</translation>
     </message>
     <message>
         <source>the play record %1 cannot be written: %2</source>
-        <translation>impossible d’écrire l’enregistrement de la partie %1 : %2</translation>
+        <translation>impossible d’écrire l’enregistrement de la partie %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1017,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>too large: %1.%2 MB, more than the %3 MB a game file may hold</source>
-        <translation>trop volumineux : %1,%2 Mo, plus que les %3 Mo permis pour un fichier de parties</translation>
+        <translation>trop volumineux&#xa0;: %1,%2&#xa0;Mo, plus que les %3&#xa0;Mo permis pour un fichier de parties</translation>
     </message>
     <message>
         <source>no file name</source>
@@ -1025,7 +1025,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>read error: %1</source>
-        <translation>erreur de lecture : %1</translation>
+        <translation>erreur de lecture&#xa0;: %1</translation>
     </message>
     <message>
         <source>cancelled</source>
@@ -1037,7 +1037,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>illisible : %1</translation>
+        <translation>illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>no game in it</source>
@@ -1223,7 +1223,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>the line ends after %1 characters: %2 (%3) is missing</source>
-        <translation>la ligne s’arrête après %1 caractères : il manque %2 (%3)</translation>
+        <translation>la ligne s’arrête après %1 caractères&#xa0;: il manque %2 (%3)</translation>
     </message>
     <message>
         <source>the line is empty</source>
@@ -1259,7 +1259,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>the line ends after %1 characters: %2 (%3) is missing: a %4 board needs %5</source>
-        <translation>la ligne s’arrête après %1 caractères : il manque %2 (%3) : un plateau %4 en demande %5</translation>
+        <translation>la ligne s’arrête après %1 caractères&#xa0;: il manque %2 (%3)&#xa0;: un plateau %4 en demande %5</translation>
     </message>
     <message>
         <source>a hexadecimal digit</source>
@@ -1267,7 +1267,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>%1 (%2) is %3: a %4 board needs %5 passage digits</source>
-        <translation>%1 (%2) est %3 : un plateau %4 demande %5 chiffres de passage</translation>
+        <translation>%1 (%2) est %3&#xa0;: un plateau %4 demande %5 chiffres de passage</translation>
     </message>
     <message>
         <source>%1 (%2) is %3, not a hexadecimal digit</source>
@@ -1275,23 +1275,23 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>%1 (%2) opens the cell at %3 to the right, off the board: the game drops that passage, so the line does not begin with its key</source>
-        <translation>%1 (%2) ouvre la case en %3 vers la droite, hors du plateau : le jeu ignore ce passage, la ligne ne commence donc pas par sa clé</translation>
+        <translation>%1 (%2) ouvre la case en %3 vers la droite, hors du plateau&#xa0;: le jeu ignore ce passage, la ligne ne commence donc pas par sa clé</translation>
     </message>
     <message>
         <source>%1 (%2) opens the cell at %3 downward, off the board: the game drops that passage, so the line does not begin with its key</source>
-        <translation>%1 (%2) ouvre la case en %3 vers le bas, hors du plateau : le jeu ignore ce passage, la ligne ne commence donc pas par sa clé</translation>
+        <translation>%1 (%2) ouvre la case en %3 vers le bas, hors du plateau&#xa0;: le jeu ignore ce passage, la ligne ne commence donc pas par sa clé</translation>
     </message>
     <message>
         <source>no blank or tab between the passage digits and the name: %1 is %2 (a %3 board takes %4 passage digits: one too many, or the wrong size digit?)</source>
-        <translation>ni espace ni tabulation entre les chiffres de passage et le nom : %1 est %2 (un plateau %3 prend %4 chiffres de passage : un de trop, ou le mauvais chiffre de taille ?)</translation>
+        <translation>ni espace ni tabulation entre les chiffres de passage et le nom&#xa0;: %1 est %2 (un plateau %3 prend %4 chiffres de passage&#xa0;: un de trop, ou le mauvais chiffre de taille&#xa0;?)</translation>
     </message>
     <message>
         <source>no blank or tab between the passage digits and the name: %1 is %2</source>
-        <translation>ni espace ni tabulation entre les chiffres de passage et le nom : %1 est %2</translation>
+        <translation>ni espace ni tabulation entre les chiffres de passage et le nom&#xa0;: %1 est %2</translation>
     </message>
     <message>
         <source>a NUL byte at %1: the game reads the line only up to it</source>
-        <translation>un octet NUL au %1 : le jeu ne lit la ligne que jusque-là</translation>
+        <translation>un octet NUL au %1&#xa0;: le jeu ne lit la ligne que jusque-là</translation>
     </message>
     <message>
         <source>the name is missing</source>
@@ -1299,19 +1299,19 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>the rest of a line longer than %1 characters, from its character %2: %3</source>
-        <translation>la suite d’une ligne de plus de %1 caractères, à partir de son caractère %2 : %3</translation>
+        <translation>la suite d’une ligne de plus de %1 caractères, à partir de son caractère %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 (the line is longer than %2 characters: the game reads it in pieces of %2)</source>
-        <translation>%1 (la ligne fait plus de %2 caractères : le jeu la lit par morceaux de %2)</translation>
+        <translation>%1 (la ligne fait plus de %2 caractères&#xa0;: le jeu la lit par morceaux de %2)</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters: the game reads its first %1 as this game and the rest as further lines</source>
-        <translation>la ligne fait plus de %1 caractères : le jeu lit ses %1 premiers comme cette partie et le reste comme d’autres lignes</translation>
+        <translation>la ligne fait plus de %1 caractères&#xa0;: le jeu lit ses %1 premiers comme cette partie et le reste comme d’autres lignes</translation>
     </message>
     <message>
         <source>binary data: a NUL byte on line %1; the rest is not checked</source>
-        <translation>données binaires : un octet NUL à la ligne %1 ; le reste n’est pas vérifié</translation>
+        <translation>données binaires&#xa0;: un octet NUL à la ligne %1&#xa0;; le reste n’est pas vérifié</translation>
     </message>
 </context>
 <context>
@@ -1326,12 +1326,12 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Bad file!</source>
-        <translation>Fichier invalide !</translation>
+        <translation>Fichier invalide&#xa0;!</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>Under &quot;Bad file!&quot;: the file&apos;s name, then why it holds no game.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1450,15 +1450,15 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Move speed: &amp;Normal</source>
-        <translation>Vitesse des coups : nor&amp;male</translation>
+        <translation>Vitesse des coups&#xa0;: nor&amp;male</translation>
     </message>
     <message>
         <source>Move speed: &amp;Instant</source>
-        <translation>Vitesse des coups : &amp;instantanée</translation>
+        <translation>Vitesse des coups&#xa0;: &amp;instantanée</translation>
     </message>
     <message>
         <source>Move speed: F&amp;ast</source>
-        <translation>Vitesse des coups : r&amp;apide</translation>
+        <translation>Vitesse des coups&#xa0;: r&amp;apide</translation>
     </message>
 </context>
 <context>
@@ -1477,18 +1477,18 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write the picture to %1: %2</source>
-        <translation>impossible d’écrire l’image dans %1 : %2</translation>
+        <translation>impossible d’écrire l’image dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>no working copy of the profile can be made in %1: %2</source>
-        <translation>impossible de créer une copie de travail du profil dans %1 : %2</translation>
+        <translation>impossible de créer une copie de travail du profil dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the profile %1</source>
@@ -1528,11 +1528,11 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>the lock %1 cannot be made: %2</source>
-        <translation>impossible de créer le verrou %1 : %2</translation>
+        <translation>impossible de créer le verrou %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the lock %1, %2, cannot be removed: %3</source>
-        <translation>impossible de supprimer le verrou %1, %2 : %3</translation>
+        <translation>impossible de supprimer le verrou %1, %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1559,11 +1559,11 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>no EGL display could be initialised (is an EGL driver installed?).</source>
-        <translation>aucun affichage EGL n’a pu être initialisé (un pilote EGL est-il installé ?).</translation>
+        <translation>aucun affichage EGL n’a pu être initialisé (un pilote EGL est-il installé&#xa0;?).</translation>
     </message>
     <message>
         <source>No OpenGL context for the 3D view: %1</source>
-        <translation>Aucun contexte OpenGL pour la vue 3D : %1</translation>
+        <translation>Aucun contexte OpenGL pour la vue 3D&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1581,14 +1581,14 @@ sur le site du programme.</translation>
     <name>Screenshot</name>
     <message>
         <source>Bad file! %1</source>
-        <translation>Fichier invalide ! %1</translation>
+        <translation>Fichier invalide&#xa0;! %1</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Reading games… %1 %</source>
-        <translation>Lecture des parties… %1 %</translation>
+        <translation>Lecture des parties… %1&#xa0;%</translation>
     </message>
     <message>
         <source>Making a random game…</source>
@@ -1600,11 +1600,11 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Next game: %1</source>
-        <translation>Partie suivante : %1</translation>
+        <translation>Partie suivante&#xa0;: %1</translation>
     </message>
     <message>
         <source>No game could be made this time: please try again.</source>
-        <translation>Aucune partie n’a pu être créée : veuillez réessayer.</translation>
+        <translation>Aucune partie n’a pu être créée&#xa0;: veuillez réessayer.</translation>
     </message>
     <message>
         <source>The clipboard holds no game line.</source>
@@ -1612,7 +1612,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>No way to the goal from here: undo or restart</source>
-        <translation>Plus de chemin vers le but : annulez ou recommencez</translation>
+        <translation>Plus de chemin vers le but&#xa0;: annulez ou recommencez</translation>
     </message>
     <message>
         <source>This game has no solution</source>
@@ -1628,23 +1628,23 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Your time could not be saved: %1.</source>
-        <translation>Le temps n’a pas pu être enregistré : %1.</translation>
+        <translation>Le temps n’a pas pu être enregistré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Your play could not be kept for the next start: %1.</source>
-        <translation>Votre partie n’a pas pu être gardée pour le prochain lancement : %1.</translation>
+        <translation>Votre partie n’a pas pu être gardée pour le prochain lancement&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The game file %1 could not be read again (%2): the built-in levels are the list.</source>
-        <translation>Le fichier de parties %1 n’a pas pu être relu (%2) : la liste est celle des niveaux intégrés.</translation>
+        <translation>Le fichier de parties %1 n’a pas pu être relu (%2)&#xa0;: la liste est celle des niveaux intégrés.</translation>
     </message>
     <message>
         <source>The game file %1 no longer holds the game in play: the built-in levels are the list.</source>
-        <translation>Le fichier de parties %1 ne contient plus la partie en cours : la liste est celle des niveaux intégrés.</translation>
+        <translation>Le fichier de parties %1 ne contient plus la partie en cours&#xa0;: la liste est celle des niveaux intégrés.</translation>
     </message>
     <message>
         <source>The last play could not be restored: %1.</source>
-        <translation>La dernière partie n’a pas pu être restaurée : %1.</translation>
+        <translation>La dernière partie n’a pas pu être restaurée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>its game file %1 is %2, not a file</source>
@@ -1686,15 +1686,15 @@ sur le site du programme.</translation>
     <message numerus="yes">
         <source>%n win of this game, by date:</source>
         <translation>
-            <numerusform>%n victoire dans cette partie, par date :</numerusform>
-            <numerusform>%n victoire dans cette partie, par date :</numerusform>
+            <numerusform>%n victoire dans cette partie, par date&#xa0;:</numerusform>
+            <numerusform>%n victoire dans cette partie, par date&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n wins of this game, by date:</source>
         <translation>
-            <numerusform>%n victoire dans cette partie, par date :</numerusform>
-            <numerusform>%n victoires dans cette partie, par date :</numerusform>
+            <numerusform>%n victoire dans cette partie, par date&#xa0;:</numerusform>
+            <numerusform>%n victoires dans cette partie, par date&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
