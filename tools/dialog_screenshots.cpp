@@ -6,6 +6,7 @@
 // profile is never read.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -19,6 +20,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/ball_sprites.h"
 #include "dialogs/select_game_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "dialogs/win_dialog.h"
 #include "library/best_times.h"
 #include "library/game_key.h"
@@ -71,6 +73,51 @@ void win(const QDir& folder, const char* file, int newRow, std::array<int, 3> ti
     save(dialog, folder, file);
 }
 
+// Statistics of a game won eight times over three weeks, its fastest win optimal, one with help.
+StatisticsView statisticsView(bool blackAndWhite)
+{
+    StatisticsView view;
+    view.gameName = "Level 7";
+    view.times = {{62, 75, 98}, {"ann", "Zo\xc3\xab", "bob"}};
+    view.moves.moves = {14, 14, 17};
+    view.moves.names = {"ann", "kim", "Zo\xc3\xab"};
+    view.shortest = 14;
+    view.gamePlays = {11, 1234};
+    view.listPlays = {57, 9012};
+    view.listGames = 20;
+    view.listSolved = 12;
+    view.listOptimal = 5;
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    const std::int64_t day = 86400;
+    struct Win {
+        int daysAgo, seconds, moves;
+        bool helped;
+    };
+    const Win wins[] = {{20, 181, 26, false}, {18, 140, 21, false}, {15, 155, 23, true}, {11, 98, 17, false},
+                        {8, 75, 14, false},   {5, 88, 16, false},   {2, 62, 14, false},  {0, 70, 15, false}};
+    for (const Win& win : wins) {
+        view.wins.gameWins.push_back({now - win.daysAgo * day, win.seconds, win.moves, win.helped,
+                                      !win.helped && win.moves == view.shortest});
+        view.wins.game.won += win.helped ? 0 : 1;
+        view.wins.game.helped += win.helped ? 1 : 0;
+        view.wins.game.optimal += !win.helped && win.moves == view.shortest ? 1 : 0;
+        view.wins.game.seconds += win.seconds;
+    }
+    view.wins.list = {31, 3, 9, 4123};
+    view.wins.all = {48, 5, 14, 7321};
+    view.wins.longestDayRun = 6;
+    view.wins.reading.lines = 53;
+    view.wins.reading.skipped = 2;
+    view.blackAndWhite = blackAndWhite;
+    return view;
+}
+
+void statistics(const QDir& folder, const char* file, const StatisticsView& view)
+{
+    CStatisticsDlg dialog(view, [](const std::string&) { return Outcome(); });
+    save(dialog, folder, file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -119,6 +166,10 @@ int main(int argc, char** argv)
     win(folder, "win_first.png", 1, {75, 0, 0}, {"...", "...", "..."}, 75);
     win(folder, "win_second.png", 2, {65, 83, 120}, {"ann", "...", "bob"}, 83);
     win(folder, "win_not_placed.png", 0, {65, 90, 120}, {"ann", "Zoë", "名前"}, 121);
+
+    statistics(folder, "statistics.png", statisticsView(false));
+    statistics(folder, "statistics_bw.png", statisticsView(true));
+    statistics(folder, "statistics_empty.png", StatisticsView{});
 
     CAboutDlg about;
     save(about, folder, "about.png");

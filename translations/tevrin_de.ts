@@ -463,6 +463,141 @@
     </message>
 </context>
 <context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>This game</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Wenigste Züge</translation>
+    </message>
+    <message>
+        <source>Plays begun</source>
+        <translation>Begonnene Partien</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Won with help</source>
+        <translation>Mit Hilfe gewonnen</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Gespielte Zeit</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>No solution known</source>
+        <translation>Keine Lösung bekannt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %n move</source>
+        <translation>
+            <numerusform>Kürzeste Lösung: %n Zug</numerusform>
+            <numerusform>Kürzeste Lösung: %n Zug</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %n moves</source>
+        <translation>
+            <numerusform>Kürzeste Lösung: %n Zug</numerusform>
+            <numerusform>Kürzeste Lösung: %n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tag</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history of wins could not be read: %1</source>
+        <extracomment>%1 is why, as the system tells it: &quot;permission denied&quot;.</extracomment>
+        <translation>Die Liste der Siege ließ sich nicht lesen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line of the history could not be read.</source>
+        <translation>
+            <numerusform>%n Zeile der Liste der Siege ließ sich nicht lesen.</numerusform>
+            <numerusform>%n Zeile der Liste der Siege ließ sich nicht lesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the history could not be read.</source>
+        <translation>
+            <numerusform>%n Zeile der Liste der Siege ließ sich nicht lesen.</numerusform>
+            <numerusform>%n Zeilen der Liste der Siege ließen sich nicht lesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history of wins is very long: only its newest part was read.</source>
+        <translation>Die Liste der Siege ist sehr lang: Nur ihr neuester Teil wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Diese Liste</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>The history of wins could not be exported.</source>
+        <translation>Die Liste der Siege ließ sich nicht exportieren.</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <extracomment>Under the places of the fewest moves, beside the mark of those that are optimal.</extracomment>
+        <translation>Optimal: Keine Lösung ist kürzer.</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Längste Siegesserie</translation>
+    </message>
+</context>
+<context>
     <name>CWinDlg</name>
     <message>
         <source>%1    %2</source>
@@ -1577,6 +1712,76 @@ der Homepage des Programms.</translation>
         <source>%1 - %2</source>
         <extracomment>Below a game&apos;s picture: its best time, then the player who holds it.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>WinChart</name>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Zug</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No wins of this game yet.</source>
+        <translation>Dieses Spiel wurde noch nicht gewonnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win of this game, by date:</source>
+        <translation>
+            <numerusform>%n Sieg in diesem Spiel, nach Datum:</numerusform>
+            <numerusform>%n Sieg in diesem Spiel, nach Datum:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wins of this game, by date:</source>
+        <translation>
+            <numerusform>%n Sieg in diesem Spiel, nach Datum:</numerusform>
+            <numerusform>%n Siege in diesem Spiel, nach Datum:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, time %2, %3</source>
+        <extracomment>A win on the chart: its date, its time on the clock, its moves (&quot;14 moves&quot;).</extracomment>
+        <translation>%1, Zeit %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, optimal</source>
+        <extracomment>A win in the fewest moves any solution takes.</extracomment>
+        <translation>%1, optimal</translation>
+    </message>
+    <message>
+        <source>%1, with help</source>
+        <extracomment>A win with Hint or Solve.</extracomment>
+        <translation>%1, mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Chart of this game&apos;s wins</source>
+        <translation>Diagramm der Siege in diesem Spiel</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>With help</source>
+        <translation>Mit Hilfe</translation>
     </message>
 </context>
 </TS>

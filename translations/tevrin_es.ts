@@ -463,6 +463,141 @@
     </message>
 </context>
 <context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>This game</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Menos movimientos</translation>
+    </message>
+    <message>
+        <source>Plays begun</source>
+        <translation>Partidas empezadas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Won with help</source>
+        <translation>Ganadas con ayuda</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Tiempo jugado</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Óptimas</translation>
+    </message>
+    <message>
+        <source>No solution known</source>
+        <translation>Sin solución conocida</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %n move</source>
+        <translation>
+            <numerusform>Solución más corta: %n movimiento</numerusform>
+            <numerusform>Solución más corta: %n movimiento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %n moves</source>
+        <translation>
+            <numerusform>Solución más corta: %n movimiento</numerusform>
+            <numerusform>Solución más corta: %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resueltas</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Tiempo total</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n día</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history of wins could not be read: %1</source>
+        <extracomment>%1 is why, as the system tells it: &quot;permission denied&quot;.</extracomment>
+        <translation>No se pudo leer el historial de victorias: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line of the history could not be read.</source>
+        <translation>
+            <numerusform>No se pudo leer %n línea del historial.</numerusform>
+            <numerusform>No se pudo leer %n línea del historial.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the history could not be read.</source>
+        <translation>
+            <numerusform>No se pudo leer %n línea del historial.</numerusform>
+            <numerusform>No se pudieron leer %n líneas del historial.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history of wins is very long: only its newest part was read.</source>
+        <translation>El historial de victorias es muy largo: solo se leyó su parte más reciente.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Esta lista</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Todas las partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+    <message>
+        <source>The history of wins could not be exported.</source>
+        <translation>No se pudo exportar el historial de victorias.</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <extracomment>Under the places of the fewest moves, beside the mark of those that are optimal.</extracomment>
+        <translation>Óptimo: ninguna solución es más corta.</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Racha de victorias más larga</translation>
+    </message>
+</context>
+<context>
     <name>CWinDlg</name>
     <message>
         <source>%1    %2</source>
@@ -1577,6 +1712,76 @@ para ver las novedades.</translation>
         <source>%1 - %2</source>
         <extracomment>Below a game&apos;s picture: its best time, then the player who holds it.</extracomment>
         <translation>%1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>WinChart</name>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimiento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No wins of this game yet.</source>
+        <translation>Esta partida aún no se ha ganado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win of this game, by date:</source>
+        <translation>
+            <numerusform>%n victoria en esta partida, por fecha:</numerusform>
+            <numerusform>%n victoria en esta partida, por fecha:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wins of this game, by date:</source>
+        <translation>
+            <numerusform>%n victoria en esta partida, por fecha:</numerusform>
+            <numerusform>%n victorias en esta partida, por fecha:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, time %2, %3</source>
+        <extracomment>A win on the chart: its date, its time on the clock, its moves (&quot;14 moves&quot;).</extracomment>
+        <translation>%1, tiempo %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, optimal</source>
+        <extracomment>A win in the fewest moves any solution takes.</extracomment>
+        <translation>%1, óptima</translation>
+    </message>
+    <message>
+        <source>%1, with help</source>
+        <extracomment>A win with Hint or Solve.</extracomment>
+        <translation>%1, con ayuda</translation>
+    </message>
+    <message>
+        <source>Chart of this game&apos;s wins</source>
+        <translation>Gráfico de las victorias de esta partida</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>With help</source>
+        <translation>Con ayuda</translation>
     </message>
 </context>
 </TS>

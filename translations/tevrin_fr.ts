@@ -463,6 +463,141 @@
     </message>
 </context>
 <context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>This game</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Moins de coups</translation>
+    </message>
+    <message>
+        <source>Plays begun</source>
+        <translation>Parties commencées</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Won with help</source>
+        <translation>Gagnées avec aide</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimales</translation>
+    </message>
+    <message>
+        <source>No solution known</source>
+        <translation>Aucune solution connue</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %n move</source>
+        <translation>
+            <numerusform>Solution la plus courte&#xa0;: %n coup</numerusform>
+            <numerusform>Solution la plus courte&#xa0;: %n coup</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %n moves</source>
+        <translation>
+            <numerusform>Solution la plus courte&#xa0;: %n coup</numerusform>
+            <numerusform>Solution la plus courte&#xa0;: %n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolues</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Temps total</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jour</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history of wins could not be read: %1</source>
+        <extracomment>%1 is why, as the system tells it: &quot;permission denied&quot;.</extracomment>
+        <translation>L’historique des victoires n’a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line of the history could not be read.</source>
+        <translation>
+            <numerusform>%n ligne de l’historique n’a pas pu être lue.</numerusform>
+            <numerusform>%n ligne de l’historique n’a pas pu être lue.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the history could not be read.</source>
+        <translation>
+            <numerusform>%n ligne de l’historique n’a pas pu être lue.</numerusform>
+            <numerusform>%n lignes de l’historique n’ont pas pu être lues.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history of wins is very long: only its newest part was read.</source>
+        <translation>L’historique des victoires est très long&#xa0;: seule sa partie la plus récente a été lue.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Cette liste</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Toutes les parties</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <source>The history of wins could not be exported.</source>
+        <translation>L’historique des victoires n’a pas pu être exporté.</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <extracomment>Under the places of the fewest moves, beside the mark of those that are optimal.</extracomment>
+        <translation>Optimal&#xa0;: aucune solution n’est plus courte.</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Plus longue série de victoires</translation>
+    </message>
+</context>
+<context>
     <name>CWinDlg</name>
     <message>
         <source>%1    %2</source>
@@ -1577,6 +1712,76 @@ sur le site du programme.</translation>
         <source>%1 - %2</source>
         <extracomment>Below a game&apos;s picture: its best time, then the player who holds it.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>WinChart</name>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coup</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No wins of this game yet.</source>
+        <translation>Cette partie n’a pas encore été gagnée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win of this game, by date:</source>
+        <translation>
+            <numerusform>%n victoire dans cette partie, par date&#xa0;:</numerusform>
+            <numerusform>%n victoire dans cette partie, par date&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wins of this game, by date:</source>
+        <translation>
+            <numerusform>%n victoire dans cette partie, par date&#xa0;:</numerusform>
+            <numerusform>%n victoires dans cette partie, par date&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, time %2, %3</source>
+        <extracomment>A win on the chart: its date, its time on the clock, its moves (&quot;14 moves&quot;).</extracomment>
+        <translation>%1, temps %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, optimal</source>
+        <extracomment>A win in the fewest moves any solution takes.</extracomment>
+        <translation>%1, optimale</translation>
+    </message>
+    <message>
+        <source>%1, with help</source>
+        <extracomment>A win with Hint or Solve.</extracomment>
+        <translation>%1, avec aide</translation>
+    </message>
+    <message>
+        <source>Chart of this game&apos;s wins</source>
+        <translation>Graphique des victoires de cette partie</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimale</translation>
+    </message>
+    <message>
+        <source>With help</source>
+        <translation>Avec aide</translation>
     </message>
 </context>
 </TS>

@@ -480,6 +480,147 @@
     </message>
 </context>
 <context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>This game</source>
+        <translation>Ta gra</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Najlepsze czasy</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Najmniej ruchów</translation>
+    </message>
+    <message>
+        <source>Plays begun</source>
+        <translation>Rozpoczęte rozgrywki</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Won with help</source>
+        <translation>Wygrane z pomocą</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Czas gry</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optymalne</translation>
+    </message>
+    <message>
+        <source>No solution known</source>
+        <translation>Nie znamy rozwiązania</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %n move</source>
+        <translation>
+            <numerusform>Najkrótsze rozwiązanie: %n ruch</numerusform>
+            <numerusform>Najkrótsze rozwiązanie: %n ruch</numerusform>
+            <numerusform>Najkrótsze rozwiązanie: %n ruch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %n moves</source>
+        <translation>
+            <numerusform>Najkrótsze rozwiązanie: %n ruch</numerusform>
+            <numerusform>Najkrótsze rozwiązanie: %n ruchy</numerusform>
+            <numerusform>Najkrótsze rozwiązanie: %n ruchów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Rozwiązane</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Łączny czas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dzień</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history of wins could not be read: %1</source>
+        <extracomment>%1 is why, as the system tells it: &quot;permission denied&quot;.</extracomment>
+        <translation>Nie udało się odczytać historii wygranych: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line of the history could not be read.</source>
+        <translation>
+            <numerusform>Nie udało się odczytać %n wiersza historii.</numerusform>
+            <numerusform>Nie udało się odczytać %n wiersza historii.</numerusform>
+            <numerusform>Nie udało się odczytać %n wiersza historii.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the history could not be read.</source>
+        <translation>
+            <numerusform>Nie udało się odczytać %n wiersza historii.</numerusform>
+            <numerusform>Nie udało się odczytać %n wierszy historii.</numerusform>
+            <numerusform>Nie udało się odczytać %n wierszy historii.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history of wins is very long: only its newest part was read.</source>
+        <translation>Historia wygranych jest bardzo długa: odczytano tylko jej najnowszą część.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Ta lista</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Wszystkie gry</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Eksportuj…</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Pliki CSV</translation>
+    </message>
+    <message>
+        <source>The history of wins could not be exported.</source>
+        <translation>Nie udało się wyeksportować historii wygranych.</translation>
+    </message>
+    <message>
+        <source>Optimal: no solution is shorter.</source>
+        <extracomment>Under the places of the fewest moves, beside the mark of those that are optimal.</extracomment>
+        <translation>Optymalnie: żadne rozwiązanie nie jest krótsze.</translation>
+    </message>
+    <message>
+        <source>Longest winning streak</source>
+        <translation>Najdłuższa seria wygranych</translation>
+    </message>
+</context>
+<context>
     <name>CWinDlg</name>
     <message>
         <source>%1    %2</source>
@@ -1595,6 +1736,80 @@ na stronie programu.</translation>
         <source>%1 - %2</source>
         <extracomment>Below a game&apos;s picture: its best time, then the player who holds it.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>WinChart</name>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruchy</numerusform>
+            <numerusform>%n ruchów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No wins of this game yet.</source>
+        <translation>Ta gra nie została jeszcze wygrana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n win of this game, by date:</source>
+        <translation>
+            <numerusform>%n wygrana w tej grze, według daty:</numerusform>
+            <numerusform>%n wygrana w tej grze, według daty:</numerusform>
+            <numerusform>%n wygrana w tej grze, według daty:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wins of this game, by date:</source>
+        <translation>
+            <numerusform>%n wygrana w tej grze, według daty:</numerusform>
+            <numerusform>%n wygrane w tej grze, według daty:</numerusform>
+            <numerusform>%n wygranych w tej grze, według daty:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, time %2, %3</source>
+        <extracomment>A win on the chart: its date, its time on the clock, its moves (&quot;14 moves&quot;).</extracomment>
+        <translation>%1, czas %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, optimal</source>
+        <extracomment>A win in the fewest moves any solution takes.</extracomment>
+        <translation>%1, optymalnie</translation>
+    </message>
+    <message>
+        <source>%1, with help</source>
+        <extracomment>A win with Hint or Solve.</extracomment>
+        <translation>%1, z pomocą</translation>
+    </message>
+    <message>
+        <source>Chart of this game&apos;s wins</source>
+        <translation>Wykres wygranych w tej grze</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ruchy</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optymalne</translation>
+    </message>
+    <message>
+        <source>With help</source>
+        <translation>Z pomocą</translation>
     </message>
 </context>
 </TS>

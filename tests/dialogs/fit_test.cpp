@@ -16,6 +16,7 @@
 #include "dialogs/load_command.h"
 #include "dialogs/new_random_game_dialog.h"
 #include "dialogs/select_game_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "dialogs/win_dialog.h"
 #include "library/game_line.h"
 #include "tests/dialogs/fit_check.h"
@@ -72,6 +73,38 @@ std::vector<std::unique_ptr<Game>> longNamedGames()
     return games;
 }
 
+// A game with a long name won by a long-named player, every place and note filled, and a
+// chart of twelve wins.
+StatisticsView longStatistics()
+{
+    StatisticsView view;
+    view.gameName = "Random 5 \u00d7 5, hard (54 moves) number 11";
+    view.times = {{62, 3661, 360000}, {longPlayer, longPlayer, longPlayer}};
+    view.moves.moves = {54, 54, 999999};
+    view.moves.names = {longPlayer, longPlayer, longPlayer};
+    view.shortest = 54;
+    view.gamePlays = {123456, 3600000};
+    view.listPlays = {1234567, 36000000};
+    view.listGames = 1000000;
+    view.listSolved = 999999;
+    view.listOptimal = 999998;
+    for (int i = 0; i < 12; ++i)
+        view.wins.gameWins.push_back({1780000000 + i * 86400, 60 + 7 * i, 54 + i % 4, i == 3, i % 4 == 0});
+    view.wins.game = {1234, 56, 789, 3600000};
+    view.wins.list = {123456, 5678, 78901, 36000000};
+    view.wins.all = {1234567, 56789, 789012, 360000000};
+    view.wins.longestDayRun = 365;
+    view.wins.reading.read = Outcome::failure("cannot be read: permission denied");
+    view.wins.reading.skipped = 123456;
+    view.wins.reading.cutShort = true;
+    return view;
+}
+
+void openStatistics(const StatisticsView& view)
+{
+    showStatistics(view, [](const std::string&) { return Outcome(); });
+}
+
 struct DialogCase {
     const char* name;
     // Opens the dialog modally; the check runs inside its loop.
@@ -105,6 +138,9 @@ const std::vector<DialogCase>& dialogCases()
                            false);
          },
          QSize(10000, 10000)},
+        {"Statistics", [] { openStatistics(longStatistics()); }},
+        {"StatisticsLarge", [] { openStatistics(longStatistics()); }, QSize(10000, 10000)},
+        {"StatisticsEmpty", [] { openStatistics(StatisticsView{}); }},
         {"BadFile", [] { showBadFileMessage("/home/player/levels/a rather long folder name/random games.tevrin", "no game in it"); }},
         {"RecordNotSaved", [] { showRecordNotSavedMessage("Your time could not be stored: the profile is locked."); }},
     };
