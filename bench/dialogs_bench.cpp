@@ -3,6 +3,7 @@
 // and opening and painting the dialog. Each step runs on files of 1,000, 10,000 and 100,000
 // lines; the reported complexity says how it grows. The first two must grow no faster than the
 // file; the painting alone must not grow at all, since only the twelve cells shown are drawn.
+// The counts of Select game's caption run on lists of up to a million games.
 //
 // The files and the profile are written by the benchmark into a temporary folder; the profile
 // holds a best time for every game but the last, so the dialog offers all of them and opens on
@@ -16,12 +17,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "bench/list_bench_main.h"
 #include "bench/list_sample.h"
 #include "core/levels.h"
 #include "dialogs/ball_sprites.h"
 #include "dialogs/select_game_dialog.h"
+#include "dialogs/select_game_progress.h"
 #include "library/best_times.h"
 #include "library/game_file.h"
 #include "library/game_key.h"
@@ -152,6 +156,27 @@ void paintBenchmark(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// The caption's counts, walked once as the dialog opens: they must grow no faster than the
+// list, a million games included, and cost little beside the opening itself.
+void progressBenchmark(benchmark::State& state)
+{
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<std::unique_ptr<Game>> games;
+    games.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto game = std::make_unique<Game>(3);
+        game->bestTime = i % 3 == 0 ? 0 : 60;
+        game->bestOptimal = i % 5 == 0;
+        games.push_back(std::move(game));
+    }
+    for (auto _ : state) {
+        GameProgress progress = countProgress(games);
+        benchmark::DoNotOptimize(progress);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
+    state.SetComplexityN(static_cast<std::int64_t>(n));
+}
+
 void sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond); }
 
 BENCHMARK(fileReadBenchmark)->Name("1_read_game_file")->Apply(sizes)->Complexity(benchmark::oN);
@@ -159,6 +184,13 @@ BENCHMARK(bestTimesColdBenchmark)->Name("2_read_best_times_first")->Apply(sizes)
 BENCHMARK(bestTimesWarmBenchmark)->Name("2_read_best_times_again")->Apply(sizes)->Complexity(benchmark::oN);
 BENCHMARK(firstPictureBenchmark)->Name("3_open_and_paint_dialog")->Apply(sizes)->Complexity(benchmark::oN);
 BENCHMARK(paintBenchmark)->Name("3_paint_dialog_only")->Apply(sizes)->Complexity(benchmark::o1);
+BENCHMARK(progressBenchmark)
+    ->Name("4_count_progress")
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

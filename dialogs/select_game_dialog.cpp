@@ -18,6 +18,7 @@
 #include "dialogs/dialog_templates.h"
 #include "dialogs/line_cursor.h"
 #include "dialogs/select_game_accessible.h"
+#include "dialogs/select_game_progress.h"
 #include "dialogs/template_widgets.h"
 #include "dialogs/text_fit.h"
 #include "dialogs/thumbnail.h"
@@ -92,7 +93,9 @@ CSelectGameDlg::CSelectGameDlg(GameSpan games, GameVerdicts verdicts, bool black
     // Before the title: a screen reader that hears of it asks for the dialog's interface.
     installSelectGameAccessibility();
     const DialogTemplate& layout = selectGameTemplate();
-    setWindowTitle(templateText(layout.caption));
+    // Counted once here: the records do not change while the dialog is open, and a paint never
+    // walks the list.
+    setWindowTitle(progressCaption(templateText(layout.caption), countProgress(m_games)));
     setFont(dialogFont());
     setFocusPolicy(Qt::StrongFocus);
     // The client area is painted whole from m_memDC; nothing is to be erased under it.

@@ -1,6 +1,7 @@
 #pragma once
 // The Select game dialog: the offered games as thumbnails, four to a row and three rows at a
-// time in a client area of 542 x 407 pixels beside a vertical scroll bar. The player may make it
+// time in a client area of 542 x 407 pixels beside a vertical scroll bar, and in its caption how
+// many of the games are solved and how many in the fewest moves. The player may make it
 // larger (never smaller): it then shows as many whole columns and rows as its client area holds,
 // and comes back at that size when it opens again, also at the next start (the profile keeps it
 // as [game] sgw and sgh). It ends accepted with

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+#include <numbers>
 
 #include "dialogs/ball_sprites.h"
 #include "dialogs/line_cursor.h"
@@ -127,7 +131,111 @@ QColor spriteCentre(const ThumbnailScale& scale, int frame)
     return QColor(scale.sprites->pixel(frame * f + f / 2, f / 2));
 }
 
+// "1 move", "14 moves": the English text of one and of many, each with the count as %n, so that
+// a language with more forms than two finds its own form from the count.
+QString movesText(int moves)
+{
+    const char* const one = QT_TRANSLATE_N_NOOP("Thumbnail", "%n move");
+    const char* const many = QT_TRANSLATE_N_NOOP("Thumbnail", "%n moves");
+    return QCoreApplication::translate("Thumbnail", moves == 1 ? one : many, nullptr, moves);
+}
+
+// The badge's inks: a dark disc under a white check, a light star in a dark outline. In greys
+// the one stays dark and the other light, and their shapes differ in either mode.
+struct BadgeInks {
+    QColor fill;
+    QColor line;
+};
+BadgeInks badgeInks(ThumbnailBadge badge, bool blackAndWhite)
+{
+    if (badge == ThumbnailBadge::Optimal)
+        return blackAndWhite ? BadgeInks{QColor(255, 255, 255), QColor(0, 0, 0)}
+                             : BadgeInks{QColor(255, 200, 40), QColor(150, 90, 0)};
+    return blackAndWhite ? BadgeInks{QColor(64, 64, 64), QColor(255, 255, 255)}
+                         : BadgeInks{QColor(30, 140, 50), QColor(255, 255, 255)};
+}
+
+// A five-pointed star filling the square, one point straight up.
+QPolygonF starIn(const QRectF& square)
+{
+    const QPointF centre = square.center() + QPointF(0, square.height() * 0.04);
+    const double outer = square.width() / 2;
+    const double inner = outer * 0.45;
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+        const double angle = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
+        const double radius = k % 2 == 0 ? outer : inner;
+        star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return star;
+}
+
+void drawBadge(QPainter& dc, ThumbnailBadge badge, const QRect& square, bool blackAndWhite)
+{
+    if (badge == ThumbnailBadge::None)
+        return;
+    const BadgeInks inks = badgeInks(badge, blackAndWhite);
+    dc.save();
+    dc.setRenderHint(QPainter::Antialiasing, true);
+    // The shapes stay half a pixel inside the square, so their edge does not spill past it.
+    const QRectF inside = QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (badge == ThumbnailBadge::Optimal) {
+        dc.setPen(QPen(inks.line, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        dc.setBrush(inks.fill);
+        dc.drawPolygon(starIn(inside));
+    } else {
+        dc.setPen(Qt::NoPen);
+        dc.setBrush(inks.fill);
+        dc.drawEllipse(inside);
+        const double w = inside.width();
+        QPainterPath check;
+        check.moveTo(inside.topLeft() + QPointF(w * 0.24, w * 0.52));
+        check.lineTo(inside.topLeft() + QPointF(w * 0.43, w * 0.72));
+        check.lineTo(inside.topLeft() + QPointF(w * 0.77, w * 0.30));
+        dc.setPen(QPen(inks.line, w * 0.15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        dc.setBrush(Qt::NoBrush);
+        dc.drawPath(check);
+    }
+    dc.restore();
+}
+
 }  // namespace
+
+ThumbnailBadge thumbnailBadge(const Game& game, bool noSolution)
+{
+    if (noSolution)
+        return ThumbnailBadge::None;
+    if (game.bestOptimal)
+        return ThumbnailBadge::Optimal;
+    return game.bestTime != 0 ? ThumbnailBadge::Solved : ThumbnailBadge::None;
+}
+
+QRect thumbnailBadgeRect(int x, int y)
+{
+    // One pixel clear of the frame, which runs one pixel outside the board.
+    return QRect(x + thumbnailMargin + thumbnailBoard + 2, y + thumbnailMargin, thumbnailBadgeSide, thumbnailBadgeSide);
+}
+
+QString thumbnailLabel(const Game& game, bool noSolution)
+{
+    if (noSolution)
+        return QCoreApplication::translate("Thumbnail", "No solution");
+    if (game.bestTime == 0)
+        return QString();
+    const QString time = QString::fromStdString(formatTime(game.bestTime));
+    if (game.bestMoves <= 0) {
+        //: Below a game's picture: its best time, then the player who holds it.
+        return QCoreApplication::translate("Thumbnail", "%1 - %2").arg(time, displayText(game.bestName));
+    }
+    // The cell holds about 24 characters: the time and the moves go first, and the player's
+    // name, the longest and least needed part, last where the elision takes it. One arg() call
+    // with every value: a name holding "%3" stays as it is.
+    //: Below a game's picture, in a cell about 24 characters wide: its best time, the fewest
+    //: moves any win of it took ("14 moves"), then the player who holds the time, which is cut
+    //: with "…" where the line is too long.
+    return QCoreApplication::translate("Thumbnail", "%1 \u00b7 %3 - %2")
+        .arg(time, displayText(game.bestName), movesText(game.bestMoves));
+}
 
 void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWhite, bool noSolution, bool marks)
 {
@@ -171,12 +279,9 @@ void drawThumbnail(const Game& game, QPainter& dc, int x, int y, bool blackAndWh
     const int right = x + selectGameCellPixels - 2;
     if (!game.name.empty())
         drawTextAt(dc, bx - 2, by - metrics.height(), displayText(game.name), right);
-    if (noSolution) {
-        drawTextAt(dc, bx - 2, by + w, QCoreApplication::translate("Thumbnail", "No solution"), right);
-    } else if (game.bestTime != 0) {
-        //: Below a game's picture: its best time, then the player who holds it.
-        const QString timeLine = QCoreApplication::translate("Thumbnail", "%1 - %2");
-        drawTextAt(dc, bx - 2, by + w, timeLine.arg(QString::fromStdString(formatTime(game.bestTime)), displayText(game.bestName)), right);
-    }
+    const QString label = thumbnailLabel(game, noSolution);
+    if (!label.isEmpty())
+        drawTextAt(dc, bx - 2, by + w, label, right);
+    drawBadge(dc, thumbnailBadge(game, noSolution), thumbnailBadgeRect(x, y), blackAndWhite);
     dc.restore();
 }

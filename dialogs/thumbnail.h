@@ -1,10 +1,15 @@
 #pragma once
 // One game drawn as a tile of the Select game dialog: its name above the board, the board as
-// stored with its walls and coloured goal slots, the three balls on their start cells, and the
-// first-place time with its player below, or "No solution" for a game known to have none. A thumbnail shows the Game record, never the play
-// in progress: no variant, mirror or turn of the game being played enters it.
+// stored with its walls and coloured goal slots, the three balls on their start cells, the
+// first-place time with its player and the fewest moves below, or "No solution" for a game
+// known to have none, and a badge right of the board's top-right corner for a solved game (a
+// check mark) or one solved in the fewest possible moves (a star). A thumbnail shows the Game
+// record, never the play in progress: no variant, mirror or turn of the game being played
+// enters it.
 
 #include <QColor>
+#include <QRect>
+#include <QString>
 
 #include "core/board.h"
 
@@ -30,9 +35,28 @@ struct ThumbnailColors {
 };
 ThumbnailColors thumbnailColors(bool blackAndWhite);
 
+// What the badge beside the board tells of a game's records. Optimal stands for Solved as well:
+// one badge, the better of the two.
+enum class ThumbnailBadge { None, Solved, Optimal };
+// None for a game known to have no solution, whatever a hand-edited profile holds for it.
+ThumbnailBadge thumbnailBadge(const Game& game, bool noSolution);
+
+// Pixels across the badge's square, and its place in the tile at (x, y): in the margin right of
+// the board's top-right corner, clear of the frame, of the name above the board (which ends on
+// the board's first row less one) and of the tile's last column, so it covers no ball, letter or
+// text.
+inline constexpr int thumbnailBadgeSide = 12;
+QRect thumbnailBadgeRect(int x, int y);
+
+// The line below the board: "No solution" for a game known to have none, else the best time
+// with its player ("00:01:15 - ann") and, once the fewest moves are known, the moves before the
+// player ("00:01:15 · 14 moves - ann"); empty for a game not solved yet.
+QString thumbnailLabel(const Game& game, bool noSolution);
+
 // Draws the game with the tile's top-left corner at (x, y), in colour or, with blackAndWhite, in
 // greys. With noSolution (the game is known to have none) the line below the board says
-// "No solution" in place of the time line, whatever time the record holds.
+// "No solution" in place of the time line, whatever time the record holds, and no badge is drawn.
+// The badges differ in shape as well as in colour, so they stay apart in greys.
 // The painter must paint on an RGB32 QImage: the balls are laid in with a bitwise OR of the
 // mask and an AND of the ball. Text uses the painter's font in black over what is there; the
 // name is drawn with its top-left corner at (bx - 2, by - text height) and the time line at

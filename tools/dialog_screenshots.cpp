@@ -48,12 +48,28 @@ void storeBest(const Game& game, int seconds, const char* name)
     std::ignore = profileWriteString("score", key + "n0", name);
 }
 
+// The fewest moves of the games solved, as the profile's move tables would give them: a few
+// of them in the shortest number of moves, so both badges show. Set after the best times are
+// read, which know nothing of them here.
+void giveFewestMoves()
+{
+    for (std::size_t i = 0; i < gameList.size(); ++i) {
+        Game& game = *gameList[i];
+        if (game.bestTime == 0)
+            continue;
+        game.bestMoves = 5 + static_cast<int>(i % 7);
+        game.bestOptimal = i % 3 == 0;
+    }
+}
+
 // At its designed size, or at `size` as a player would make it larger.
-void selectGame(const QDir& folder, const char* file, bool blackAndWhite = false, QSize size = QSize())
+void selectGame(const QDir& folder, const char* file, bool blackAndWhite = false, QSize size = QSize(),
+                bool marks = false)
 {
     readBestTimes();
+    giveFewestMoves();
     // No scan runs here: every game is shown as not judged yet.
-    CSelectGameDlg dialog(gameList, GameVerdicts{}, blackAndWhite);
+    CSelectGameDlg dialog(gameList, GameVerdicts{}, blackAndWhite, marks);
     dialog.OnInitDialog();
     if (size.isValid())
         dialog.resize(size);
@@ -146,6 +162,8 @@ int main(int argc, char** argv)
     selectGame(folder, "select_game.png");
     selectGame(folder, "select_game_bw.png", true);
     selectGame(folder, "select_game_large.png", false, QSize(900, 600));
+    selectGame(folder, "select_game_marks.png", false, QSize(), true);
+    selectGame(folder, "select_game_bw_marks.png", true, QSize(), true);
 
     // Games of every size, as a file would give them.
     freeGameList();

@@ -461,6 +461,19 @@
         <source>%1, best time %2, %3</source>
         <translation>%1, meilleur temps %2, %3</translation>
     </message>
+    <message>
+        <source>%1 — %L2 of %L3 solved, %L4 optimal</source>
+        <extracomment>Select game&apos;s caption. %1 is the dialog&apos;s title (&quot;Select game&quot;), %2 the games solved, %3 the games in the list, %4 the games solved in the fewest possible moves.</extracomment>
+        <translation>%1 — résolues&#xa0;: %L2 sur %L3, optimales&#xa0;: %L4</translation>
+    </message>
+    <message>
+        <source>%1, solved in the fewest moves, best time %2, %3, fewest moves %4</source>
+        <translation>%1, résolue en un minimum de coups, meilleur temps %2, %3, le moins de coups&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1, solved, best time %2, %3, fewest moves %4</source>
+        <translation>%1, résolue, meilleur temps %2, %3, le moins de coups&#xa0;: %4</translation>
+    </message>
 </context>
 <context>
     <name>CStatisticsDlg</name>
@@ -1712,6 +1725,25 @@ sur le site du programme.</translation>
         <source>%1 - %2</source>
         <extracomment>Below a game&apos;s picture: its best time, then the player who holds it.</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coup</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %3 - %2</source>
+        <extracomment>Below a game&apos;s picture, in a cell about 24 characters wide: its best time, the fewest moves any win of it took (&quot;14 moves&quot;), then the player who holds the time, which is cut with &quot;…&quot; where the line is too long.</extracomment>
+        <translation>%1 · %3 – %2</translation>
     </message>
 </context>
 <context>

@@ -44,11 +44,13 @@ TEST_P(ShortcutTest, ReachesItsCommand)
     GetParam().check(*this, *frame);
 }
 
+// The dialog that opened, by its title; Select game's counts follow it in its caption.
 void expectDialog(WindowTest& test, const QString& title)
 {
     const auto& titles = static_cast<ShortcutTest&>(test).dialogTitles();
     ASSERT_FALSE(titles.empty());
-    EXPECT_EQ(titles.back(), title);
+    EXPECT_TRUE(titles.back() == title || titles.back().startsWith(title + QStringLiteral(" \u2014 ")))
+        << titles.back().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

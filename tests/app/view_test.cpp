@@ -273,7 +273,8 @@ TEST_P(DroppedFileTest, IsLoadedAsLoadLoadsIt)
     ASSERT_EQ(gameList.size(), 2u);
     EXPECT_EQ(gameList[1]->name, "Dropped two");
     ASSERT_FALSE(dialogs.empty());
-    EXPECT_EQ(dialogs.back(), QStringLiteral("Select game")) << "as after Game > Load";
+    // Select game on the two games dropped, neither solved yet.
+    EXPECT_EQ(dialogs.back(), QStringLiteral("Select game \u2014 0 of 2 solved, 0 optimal")) << "as after Game > Load";
     EXPECT_EQ(playState.gameName, "Open field") << "the dialog was cancelled: the game goes on";
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QStyle>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -15,7 +16,10 @@
 #include "dialogs/how_to_play_dialog.h"
 #include "dialogs/load_command.h"
 #include "dialogs/new_random_game_dialog.h"
+#include "dialogs/dialog_templates.h"
 #include "dialogs/select_game_dialog.h"
+#include "dialogs/select_game_progress.h"
+#include "dialogs/text_fit.h"
 #include "dialogs/statistics_dialog.h"
 #include "dialogs/win_dialog.h"
 #include "library/game_line.h"
@@ -68,6 +72,9 @@ std::vector<std::unique_ptr<Game>> longNamedGames()
         auto game = parseGameLine("3001122221100fbe5 Random 5 \u00d7 5, hard (54 moves) number " + std::to_string(i));
         game->bestTime = 67 + i;
         game->bestName = longPlayer;
+        // Every fourth solved in the fewest moves: the label's moves and both badges.
+        game->bestMoves = 54 + i;
+        game->bestOptimal = i % 4 == 0;
         games.push_back(std::move(game));
     }
     return games;
@@ -205,6 +212,37 @@ TEST_P(DialogFitTest, EveryTextFits)
     for (const QString& problem : problems)
         ADD_FAILURE() << c.language.name << ", " << dialog.name << ": " << problem.toStdString();
 }
+
+class SelectGameCaptionFitTest : public DialogFitTest {};
+
+// A list of a million games, all solved: Select game's caption with its longest counts. Where
+// it needs more than the designed width the dialog grows to it, as every dialog grows to its
+// caption; the grid stays at its corner and keeps its designed four columns in every shipped
+// language.
+TEST_P(SelectGameCaptionFitTest, TheCountsOfAMillionGamesKeepTheDesignedGrid)
+{
+    const QString caption =
+        progressCaption(templateText(selectGameTemplate().caption), GameProgress{1000000, 1000000, 1000000});
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize designed(CSelectGameDlg::clientWidth + bar, CSelectGameDlg::clientHeight);
+    const ClientLimits limits = resizableClientLimits(designed, captionWidthNeeded(caption), QSize(1920, 1040));
+    EXPECT_EQ(gridShapeFor(limits.least.width() - bar, limits.least.height()), designedGridShape)
+        << GetParam().language.name << ": " << caption.toStdString() << " needs " << captionWidthNeeded(caption);
+}
+
+// English and the shipped languages. Not the pseudo-language, which widens the title past any
+// of them; DialogFitTest checks that in it too the window holds its whole caption.
+std::vector<FitCase> shippedLanguageCases()
+{
+    std::vector<FitCase> cases;
+    for (const FitLanguage& language : fitLanguages(TEVRIN_TRANSLATIONS_DIR))
+        if (language.name != "pseudo")
+            cases.push_back({language, 0});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SelectGameCaptionFitTest, ::testing::ValuesIn(shippedLanguageCases()),
+                         [](const ::testing::TestParamInfo<FitCase>& row) { return row.param.language.name; });
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndDialogs, DialogFitTest, ::testing::ValuesIn(fitCases()),
                          [](const ::testing::TestParamInfo<FitCase>& row) {

@@ -161,18 +161,28 @@ TEST(ThumbnailWords, NameTheGameAndWhatItsThumbnailShowsBelowIt)
         const char* bestName;
         bool noSolution;
         const char* words;
+        int bestMoves = 0;
+        bool bestOptimal = false;
     };
     const Row rows[] = {
         {"Level 1", 67, "Maximilian", false, "Level 1, best time 00:01:07, Maximilian"},
         {"Level 1", 0, "", false, "Level 1, no best time"},
         {"Level 1", 67, "Maximilian", true, "Level 1, no solution"},
         {"%2 \xe9t\xe9", 3725, "Zo\xc3\xab %1", false, "%2 \xc3\xa9t\xc3\xa9, best time 01:02:05, Zo\xc3\xab %1"},
+        // The badge's check and star, in words, with the fewest moves beside the best time.
+        {"Level 1", 67, "Maximilian", false, "Level 1, solved, best time 00:01:07, Maximilian, fewest moves 9", 9},
+        {"Level 1", 67, "Maximilian", false,
+         "Level 1, solved in the fewest moves, best time 00:01:07, Maximilian, fewest moves 6", 6, true},
+        {"%4", 67, "%2 %3", false, "%4, solved in the fewest moves, best time 00:01:07, %2 %3, fewest moves 1", 1, true},
+        {"Level 1", 67, "Maximilian", true, "Level 1, no solution", 6, true},
     };
     for (const Row& row : rows) {
         Game game(3);
         game.name = row.name;
         game.bestTime = row.bestTime;
         game.bestName = row.bestName;
+        game.bestMoves = row.bestMoves;
+        game.bestOptimal = row.bestOptimal;
         EXPECT_EQ(thumbnailAccessibleName(game, row.noSolution).toStdString(), row.words) << row.words;
     }
 }

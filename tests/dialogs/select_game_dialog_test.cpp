@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScreen>
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "dialogs/ball_drawing.h"
 #include "dialogs/ball_sprites.h"
 #include "dialogs/select_game_dialog.h"
+#include "dialogs/select_game_progress.h"
 #include "dialogs/thumbnail.h"
 #include "library/best_times.h"
 #include "library/game_key.h"
@@ -23,6 +27,7 @@
 #include "library/verdict_cache.h"
 #include "platform/profile.h"
 #include "tests/dialogs/dialog_test_access.h"
+#include "tests/dialogs/installed_language.h"
 #include "tests/dialogs/modal.h"
 #include "tests/support/temp_profile.h"
 
@@ -30,6 +35,7 @@ namespace {
 
 const SelectGameNavigation& grid(const CSelectGameDlg& dialog) { return SelectGameDlgTestAccess::navigation(dialog); }
 QScrollBar* scrollBar(const CSelectGameDlg& dialog) { return dialog.findChild<QScrollBar*>(); }
+int barWidthOf(const CSelectGameDlg& dialog) { return scrollBar(dialog)->width(); }
 
 class SelectGameDialogTest : public TempProfileTest {
 protected:
@@ -109,12 +115,72 @@ TEST_F(SelectGameDialogTest, TheClientAreaIs542By407BesideTheBar)
     EXPECT_EQ(bar.height(), CSelectGameDlg::clientHeight);
     EXPECT_EQ(dialog->width(), CSelectGameDlg::clientWidth + bar.width());
     EXPECT_EQ(dialog->height(), CSelectGameDlg::clientHeight);
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select game"));
+    // Nothing solved yet on a fresh profile.
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select game \u2014 0 of 20 solved, 0 optimal"));
 }
 
-// --- resized ---------------------------------------------------------------------------------
+// --- the caption's counts --------------------------------------------------------------------
 
-int barWidthOf(const CSelectGameDlg& dialog) { return scrollBar(dialog)->width(); }
+struct CaptionCase {
+    const char* what;
+    const char* locale;
+    // One letter a game: '.' not solved, 's' solved, '*' solved in the fewest possible moves.
+    const char* records;
+    const char* caption;
+};
+
+class SelectGameCaptionTest : public TempProfileTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+// The counts are over the whole list given, the games not offered yet among them, and the
+// dialog keeps its designed size and grid for them.
+TEST_P(SelectGameCaptionTest, CountsTheSolvedAndTheOptimalGamesOfTheWholeList)
+{
+    const CaptionCase& c = GetParam();
+    std::vector<std::unique_ptr<Game>> games;
+    for (const char* record = c.records; *record; ++record) {
+        auto game = parseGameLine("3001122221100fbe5 Game " + std::to_string(games.size()));
+        ASSERT_TRUE(game);
+        if (*record != '.') {
+            game->bestTime = 60;
+            game->bestName = "ann";
+            game->bestMoves = *record == '*' ? 4 : 9;
+            game->bestOptimal = *record == '*';
+        }
+        games.push_back(std::move(game));
+    }
+    const GameProgress progress = countProgress(games);
+    EXPECT_EQ(progress.games, games.size()) << c.what;
+    EXPECT_EQ(progress.solved, static_cast<std::size_t>(std::count_if(c.records, c.records + std::strlen(c.records),
+                                                                      [](char r) { return r != '.'; })))
+        << c.what;
+    const InstalledLanguage language(c.locale);
+    CSelectGameDlg dialog(games, GameVerdicts{}, false);
+    dialog.OnInitDialog();
+    EXPECT_EQ(dialog.windowTitle().toStdString(), c.caption) << c.what;
+    EXPECT_EQ(dialog.width(), CSelectGameDlg::clientWidth + barWidthOf(dialog)) << c.what;
+    EXPECT_EQ(grid(dialog).shape(), designedGridShape) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SelectGameCaptionTest,
+    ::testing::Values(
+        CaptionCase{"fresh", "C", "...", "Select game \u2014 0 of 3 solved, 0 optimal"},
+        CaptionCase{"beyond the first unsolved", "C", "s.s*", "Select game \u2014 3 of 4 solved, 1 optimal"},
+        CaptionCase{"all optimal", "C", "****", "Select game \u2014 4 of 4 solved, 4 optimal"},
+        CaptionCase{"solved, none optimal", "C", "ssss.sssssssssss", "Select game \u2014 15 of 16 solved, 0 optimal"},
+        // Nothing to count: the title alone.
+        CaptionCase{"empty", "C", "", "Select game"},
+        CaptionCase{"German", "de_DE", "s*.", "Spiel w\u00e4hlen \u2013 2 von 3 gel\u00f6st, 1 optimal"},
+        CaptionCase{"French", "fr_FR", "s*.", "Choisir une partie \u2014 r\u00e9solues\u00a0: 2 sur 3, optimales\u00a0: 1"},
+        CaptionCase{"Spanish", "es_ES", "s*.", "Elegir partida \u2014 resueltas: 2 de 3, \u00f3ptimas: 1"},
+        CaptionCase{"Polish", "pl_PL", "s*.", "Wybierz gr\u0119 \u2014 rozwi\u0105zane: 2 z 3, optymalne: 1"}),
+    [](const auto& row) {
+        std::string name = row.param.what;
+        std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+        return name;
+    });
+
+// --- resized ---------------------------------------------------------------------------------
 
 // A client area of `columns` x `rows` whole cells and a few pixels more, beside the bar.
 QSize dialogSizeFor(const CSelectGameDlg& dialog, int columns, int rows)

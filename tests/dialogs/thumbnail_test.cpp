@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 
 #include "dialogs/ball_sprites.h"
 #include "dialogs/select_game_navigation.h"
@@ -70,9 +71,32 @@ QImage withText(QImage base, int x, int y, const QString& text)
     return base;
 }
 
+// The line below the board as the tile draws it: elided with "…" and clipped short of the
+// tile's last column, from (13, 120).
+QImage withLabel(QImage base, const QString& text)
+{
+    const int room = selectGameCellPixels - 2 + 1 - 13;
+    QPainter dc(&base);
+    dc.setFont(listFont());
+    dc.setPen(Qt::black);
+    dc.setClipRect(13, 120, room, dc.fontMetrics().height());
+    dc.drawText(13, 120 + dc.fontMetrics().ascent(), dc.fontMetrics().elidedText(text, Qt::ElideRight, room));
+    return base;
+}
+
 QImage band(const QImage& picture, int top, int height) { return picture.copy(0, top, picture.width(), height); }
 
 int textHeight() { return QFontMetrics(listFont()).height(); }
+
+// The picture with the badge's square of the tile at (0, 0) painted over, for comparing what
+// lies around it.
+QImage outsideBadge(QImage picture)
+{
+    QPainter(&picture).fillRect(thumbnailBadgeRect(0, 0), Qt::magenta);
+    return picture;
+}
+
+QImage badgeOf(const QImage& picture) { return picture.copy(thumbnailBadgeRect(0, 0)); }
 
 // --- the frame and the board's size --------------------------------------------------------
 
@@ -266,8 +290,8 @@ TEST(ThumbnailText, TheFirstPlaceShowsItsTimeAndPlayer)
     game->bestTime = 75;
     game->bestName = "abc";
     const QImage solved = drawn(*game);
-    // The line's top-left corner is at (bx - 2, by + 105).
-    EXPECT_EQ(solved, withText(unsolved, 13, 120, QStringLiteral("00:01:15 - abc")));
+    // The line's top-left corner is at (bx - 2, by + 105); the solved game's badge stands apart.
+    EXPECT_EQ(outsideBadge(solved), outsideBadge(withText(unsolved, 13, 120, QStringLiteral("00:01:15 - abc"))));
     EXPECT_NE(band(solved, 121, textHeight()), band(unsolved, 121, textHeight()));
 }
 
@@ -277,13 +301,14 @@ TEST(ThumbnailText, HoursAreNotLimited)
     const QImage unsolved = drawn(*game);
     game->bestTime = 100 * 3600 + 61;
     game->bestName = "Zoë";
-    EXPECT_EQ(drawn(*game), withText(unsolved, 13, 120, QStringLiteral("100:01:01 - Zoë")));
+    EXPECT_EQ(outsideBadge(drawn(*game)), outsideBadge(withText(unsolved, 13, 120, QStringLiteral("100:01:01 - Zoë"))));
 }
 
 struct LanguageLineCase {
     const char* locale;
     int bestTime;  // 0: the game is known to have no solution
     QString line;  // below the board
+    int bestMoves = 0;
 };
 
 class ThumbnailLanguageTest : public ::testing::TestWithParam<LanguageLineCase> {};
@@ -295,8 +320,9 @@ TEST_P(ThumbnailLanguageTest, TheLineBelowTheBoardSpeaksIt)
     const QImage plain = drawn(*game);
     game->bestTime = GetParam().bestTime;
     game->bestName = "kim";
+    game->bestMoves = GetParam().bestMoves;
     const InstalledLanguage language(GetParam().locale);
-    EXPECT_EQ(drawn(*game, false, GetParam().bestTime == 0), withText(plain, 13, 120, GetParam().line))
+    EXPECT_EQ(outsideBadge(drawn(*game, false, GetParam().bestTime == 0)), outsideBadge(withLabel(plain, GetParam().line)))
         << GetParam().locale;
 }
 
@@ -305,7 +331,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, ThumbnailLanguageTest,
                                            LanguageLineCase{"de_DE", 0, QStringLiteral("Keine Lösung")},
                                            LanguageLineCase{"pl_PL", 0, QStringLiteral("Brak rozwiązania")},
                                            LanguageLineCase{"C", 75, QStringLiteral("00:01:15 - kim")},
-                                           LanguageLineCase{"de_DE", 75, QStringLiteral("00:01:15 \u2013 kim")}));
+                                           LanguageLineCase{"de_DE", 75, QStringLiteral("00:01:15 \u2013 kim")},
+                                           LanguageLineCase{"C", 75, QStringLiteral("00:01:15 \u00b7 14 moves - kim"), 14},
+                                           LanguageLineCase{"de_DE", 75, QStringLiteral("00:01:15 \u00b7 14 Züge \u2013 kim"), 14},
+                                           LanguageLineCase{"pl_PL", 75, QStringLiteral("00:01:15 \u00b7 3 ruchy \u2013 kim"), 3},
+                                           LanguageLineCase{"pl_PL", 75, QStringLiteral("00:01:15 \u00b7 5 ruchów \u2013 kim"), 5}));
 
 struct NoSolutionCase {
     const char* what;
@@ -482,5 +512,161 @@ TEST(ThumbnailMarks, TheInkStandsOutInEitherMode)
     EXPECT_EQ(markLetter(1), u'G');
     EXPECT_EQ(markLetter(2), u'B');
 }
+
+// ---- The line below the board: the best time, its player and the fewest moves.
+
+struct LabelCase {
+    const char* what;
+    int bestTime;
+    const char* bestName;
+    int bestMoves;
+    bool noSolution;
+    const char* label;
+};
+
+class ThumbnailLabelTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(ThumbnailLabelTest, SaysTheTimeThePlayerAndTheFewestMoves)
+{
+    const LabelCase& c = GetParam();
+    auto game = line("3001122221100fbe5 W");
+    game->bestTime = c.bestTime;
+    game->bestName = c.bestName;
+    game->bestMoves = c.bestMoves;
+    EXPECT_EQ(thumbnailLabel(*game, c.noSolution).toStdString(), c.label) << c.what;
+    // The picture shows that line where the time line stands.
+    auto unsolved = line("3001122221100fbe5 W");
+    EXPECT_EQ(outsideBadge(drawn(*game, false, c.noSolution)), outsideBadge(withLabel(drawn(*unsolved), QString::fromUtf8(c.label))))
+        << c.what;
+    // The time and the moves come first: only the player's name may be cut.
+    if (c.bestMoves > 0 && !c.noSolution) {
+        const QString moves = QString::fromUtf8(c.label).section(QStringLiteral(" - "), 0, 0);
+        EXPECT_LE(QFontMetrics(listFont()).horizontalAdvance(moves), selectGameCellPixels - 2 + 1 - 13) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ThumbnailLabelTest,
+    ::testing::Values(LabelCase{"unsolved", 0, "", 0, false, ""},
+                      // A profile of the days before the fewest moves were kept: the line as it was.
+                      LabelCase{"no moves kept", 75, "abc", 0, false, "00:01:15 - abc"},
+                      LabelCase{"many moves", 75, "abc", 14, false, "00:01:15 \u00b7 14 moves - abc"},
+                      LabelCase{"one move", 3, "abc", 1, false, "00:00:03 \u00b7 1 move - abc"},
+                      LabelCase{"hours and a long name", 10 * 3600 + 61, "Maximilian Alexander", 123, false,
+                                "10:01:01 \u00b7 123 moves - Maximilian Alexander"},
+                      // A name is game data: its % markers are not filled in.
+                      LabelCase{"name with markers", 75, "%3 %1", 2, false, "00:01:15 \u00b7 2 moves - %3 %1"},
+                      LabelCase{"no solution", 75, "abc", 14, true, "No solution"}),
+    [](const auto& testInfo) { return "case" + std::to_string(testInfo.index); });
+
+// ---- The badge: solved, or solved in the fewest possible moves.
+
+struct BadgeCase {
+    const char* what;
+    int bestTime;
+    bool bestOptimal;
+    bool noSolution;
+    ThumbnailBadge badge;
+};
+
+class ThumbnailBadgeTest : public ::testing::TestWithParam<BadgeCase> {};
+
+// In either mode and with Marks on or off, the badge is the only change beside the line below the
+// board: it covers no ball, letter, slot, wall or name, and it stays inside the tile.
+TEST_P(ThumbnailBadgeTest, StandsBesideTheBoardsTopRightCornerAndNowhereElse)
+{
+    const BadgeCase& c = GetParam();
+    auto game = line("3001122221100fbe5 Named at length, as a long name runs on");
+    game->bestTime = c.bestTime;
+    game->bestName = "kim";
+    game->bestMoves = c.bestTime != 0 ? 6 : 0;
+    game->bestOptimal = c.bestOptimal;
+    EXPECT_EQ(thumbnailBadge(*game, c.noSolution), c.badge) << c.what;
+    const QRect badge = thumbnailBadgeRect(0, 0);
+    const QRect label(0, 120, 200, textHeight() + 1);
+    for (bool bw : {false, true})
+        for (bool marks : {false, true}) {
+            auto bare = line("3001122221100fbe5 Named at length, as a long name runs on");
+            const QImage plain = drawn(*bare, bw, false, marks);
+            const QImage picture = drawn(*game, bw, c.noSolution, marks);
+            int inBadge = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (plain.pixel(x, y) == picture.pixel(x, y))
+                        continue;
+                    if (badge.contains(x, y))
+                        ++inBadge;
+                    else
+                        ASSERT_TRUE(label.contains(x, y)) << c.what << " bw " << bw << " marks " << marks << " at " << x << "," << y;
+                }
+            if (c.badge == ThumbnailBadge::None)
+                EXPECT_EQ(inBadge, 0) << c.what;
+            else
+                EXPECT_GT(inBadge, badge.width() * badge.height() / 3) << c.what << " bw " << bw;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ThumbnailBadgeTest,
+    ::testing::Values(BadgeCase{"unsolved", 0, false, false, ThumbnailBadge::None},
+                      BadgeCase{"solved", 75, false, false, ThumbnailBadge::Solved},
+                      BadgeCase{"optimal", 75, true, false, ThumbnailBadge::Optimal},
+                      // A hand-edited profile's records of a game without solution show nothing.
+                      BadgeCase{"no solution", 75, true, true, ThumbnailBadge::None}),
+    [](const auto& testInfo) { return std::string(testInfo.param.what) == "no solution" ? std::string("noSolution")
+                                                                                          : std::string(testInfo.param.what); });
+
+TEST(ThumbnailBadgeGeometry, TheSquareIsClearOfTheFrameTheNameAndTheTilesLastColumn)
+{
+    const QRect badge = thumbnailBadgeRect(0, 0);
+    EXPECT_GT(badge.left(), thumbnailMargin + thumbnailBoard) << "the frame's right column";
+    EXPECT_LT(badge.right(), selectGameCellPixels - 1) << "the selected tile's light edge";
+    EXPECT_GE(badge.top(), thumbnailMargin) << "the name ends above the board";
+    EXPECT_LT(badge.bottom(), thumbnailMargin + thumbnailBoard) << "the line below the board";
+    EXPECT_EQ(thumbnailBadgeRect(136, 271), badge.translated(136, 271));
+}
+
+int pixelsApart(const QImage& a, const QImage& b, bool inGreys)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            apart += inGreys ? std::abs(qGray(p) - qGray(q)) > 64 : p != q;
+        }
+    return apart;
+}
+
+// Solved and optimal tell apart by shape and by lightness, so that a player who sees greys (or
+// plays in Black & white) reads them as well as one who sees their colours.
+TEST(ThumbnailBadgeLook, SolvedAndOptimalDifferInColourAndInGreys)
+{
+    auto game = line("3001122221100fbe5 W");
+    game->bestTime = 75;
+    for (bool bw : {false, true}) {
+        game->bestOptimal = false;
+        const QImage solved = badgeOf(drawn(*game, bw));
+        game->bestOptimal = true;
+        const QImage optimal = badgeOf(drawn(*game, bw));
+        const int area = solved.width() * solved.height();
+        EXPECT_GT(pixelsApart(solved, optimal, false), area / 3) << "bw " << bw;
+        EXPECT_GT(pixelsApart(solved, optimal, true), area / 4) << "bw " << bw << ", in greys";
+        // Shape: the disc is whole below its middle, where the star has a notch between its
+        // two lower points.
+        const QPoint notch(solved.width() / 2, solved.height() - 2);
+        EXPECT_NE(solved.pixel(notch), grey) << "bw " << bw;
+        EXPECT_EQ(optimal.pixel(notch), grey) << "bw " << bw;
+        bool allGrey = true;
+        for (const QImage* badge : {&solved, &optimal})
+            for (int y = 0; y < badge->height(); ++y)
+                for (int x = 0; x < badge->width(); ++x) {
+                    const QRgb p = badge->pixel(x, y);
+                    allGrey = allGrey && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+                }
+        EXPECT_EQ(allGrey, bw) << "greys in Black & white, colours otherwise";
+    }
+}
+
 
 }  // namespace
