@@ -161,6 +161,12 @@ bool CWinDlg::OnInitDialog()
         m_strBest[place] = bestRow(m_times[place], m_names[place]);
         m_strBestMoves[place] = bestMovesRow(m_moves[place], QString::fromStdString(m_movesNames[place]));
     }
+    // A count is narrower than a time: the box on a moves' row would leave the dots of its name
+    // showing between the count and the box, so that row shows its count alone.
+    if (nameEdit(m_newRow) == nullptr && m_newMovesRow != 0) {
+        const auto place = static_cast<std::size_t>(m_newMovesRow - 1);
+        m_strBestMoves[place] = bestMovesRow(m_moves[place], QString());
+    }
     DoDataExchange(false);
     controlById(m_controls, IDC_WIN_SHORTEST)->setVisible(!m_strShortest.isEmpty());
     const int bestIds[3] = {IDC_BEST1, IDC_BEST2, IDC_BEST3};

@@ -76,10 +76,24 @@ void selectGame(const QDir& folder, const char* file, bool blackAndWhite = false
     save(dialog, folder, file);
 }
 
+// The fewest moves of a win picture: its moves, the shortest solution and the places shown.
+struct WinMoves {
+    int newRow = 0;
+    int moves = 0;
+    int shortest = -1;
+    std::array<int, 3> places{};
+    std::array<std::string, 3> names{"...", "...", "..."};
+};
+
 void win(const QDir& folder, const char* file, int newRow, std::array<int, 3> times, std::array<std::string, 3> names,
-         int yourTime)
+         int yourTime, const WinMoves& moves = {})
 {
     CWinDlg dialog;
+    dialog.m_newMovesRow = moves.newRow;
+    dialog.m_yourMoves = moves.moves;
+    dialog.m_shortest = moves.shortest;
+    dialog.m_moves = moves.places;
+    dialog.m_movesNames = moves.names;
     dialog.m_strGame = CWinDlg::tr("Game: %1").arg(QStringLiteral("Level 7"));
     dialog.m_newRow = newRow;
     dialog.m_yourTime = yourTime;
@@ -181,9 +195,13 @@ int main(int argc, char** argv)
     storeBest(*gameList[1], 75, "");
     selectGame(folder, "select_game_sizes.png");
 
-    win(folder, "win_first.png", 1, {75, 0, 0}, {"...", "...", "..."}, 75);
-    win(folder, "win_second.png", 2, {65, 83, 120}, {"ann", "...", "bob"}, 83);
-    win(folder, "win_not_placed.png", 0, {65, 90, 120}, {"ann", "Zoë", "名前"}, 121);
+    win(folder, "win_first.png", 1, {75, 0, 0}, {"...", "...", "..."}, 75, {1, 14, 14, {14, 0, 0}});
+    win(folder, "win_second.png", 2, {65, 83, 120}, {"ann", "...", "bob"}, 83,
+        {2, 16, 14, {14, 16, 0}, {"ann", "...", "..."}});
+    win(folder, "win_moves_only.png", 0, {65, 90, 120}, {"ann", "Zoë", "名前"}, 121,
+        {1, 14, 14, {14, 15, 20}, {"...", "ann", "bob"}});
+    win(folder, "win_not_placed.png", 0, {65, 90, 120}, {"ann", "Zoë", "名前"}, 121,
+        {0, 30, 14, {14, 15, 20}, {"ann", "Zoë", "bob"}});
 
     statistics(folder, "statistics.png", statisticsView(false));
     statistics(folder, "statistics_bw.png", statisticsView(true));

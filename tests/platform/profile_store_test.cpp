@@ -675,7 +675,9 @@ TEST_F(ProfileStoreTest, ASectionReadAfterAnotherCopySavedGivesTheRunsCopyUntilR
 
 // ---- A win's time and moves.
 
-// Counts the saves of the profile: each one renames its new file over the profile's name.
+// Counts the saves of the profile: each one renames its new file over the profile's name. The
+// creations of the new files are watched too, so that the kernel never merges two renames in a
+// row into one event.
 class ProfileSaveCounter {
 public:
     explicit ProfileSaveCounter(const std::string& profilePath)
@@ -684,7 +686,7 @@ public:
     {
         const std::string folder = QFileInfo(QString::fromStdString(profilePath)).absolutePath().toStdString();
         QDir().mkpath(QString::fromStdString(folder));
-        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO) >= 0;
+        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CREATE) >= 0;
     }
     ~ProfileSaveCounter()
     {
@@ -706,7 +708,7 @@ public:
                 return count;
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0 && name_ == event->name)
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 && name_ == event->name)
                     ++count;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
