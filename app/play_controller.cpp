@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -48,10 +49,8 @@ void PlayController::countPlayEnded(std::int64_t seconds)
     if (!playMoved_ || playState.gameKey.empty())
         return;
     playMoved_ = false;
-    if (const Outcome counted = countEndedPlay(playState.gameKey, seconds); !counted.ok())
-        tellNotSaved(QCoreApplication::translate("StatusBar", "Your play could not be counted: %1.")
-                         .arg(QString::fromStdString(counted.why()))
-                         .toStdString());
+    // Only a statistic: a profile that cannot be written is told by the time it cannot store.
+    std::ignore = countEndedPlay(playState.gameKey, seconds);
 }
 
 void PlayController::playGame(const Game& game)
@@ -468,4 +467,7 @@ void PlayController::finishWin()
         // game is offered and New shows the time without reading the profile.
         keepStoredTable(playState.gameKey, stored.table);
     }
+    // The fewest moves the same way: Select game's marks follow the win.
+    if (stored.save.ok() && stored.movesAttempted)
+        keepStoredMoves(playState.gameKey, stored.movesTable);
 }

@@ -418,6 +418,10 @@
         <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
         <translation>Flüssige Animation zeichnet jeden Zug im Takt des Bildschirms; mit Zugtempo läuft er schnell oder sofort ab. Eine Taste, die du drückst, während die Kugeln noch rollen, wird gespielt, sobald sie stehen. Das Fenster, „Spiel wählen“ und diese Seite lassen sich vergrößern; das Fenster und „Spiel wählen“ öffnen sich wieder in der Größe, die du ihnen gegeben hast. Minimiert pausiert das Spiel.</translation>
     </message>
+    <message>
+        <source>statistics of this game, this list and every game</source>
+        <translation>Statistik dieses Spiels, dieser Liste und aller Spiele</translation>
+    </message>
 </context>
 <context>
     <name>CNewRandomGameDlg</name>
@@ -1524,6 +1528,10 @@ der Homepage des Programms.</translation>
         <source>Move speed: F&amp;ast</source>
         <translation>Zugtempo: Schne&amp;ll</translation>
     </message>
+    <message>
+        <source>St&amp;atistics...</source>
+        <translation>St&amp;atistik...</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1713,6 +1721,14 @@ der Homepage des Programms.</translation>
     <message>
         <source>its game file %1 is %2, not a file</source>
         <translation>ihre Spieldatei %1 ist %2, keine Datei</translation>
+    </message>
+    <message>
+        <source>Reading the statistics…</source>
+        <translation>Statistik wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Your win could not be added to the history of wins: %1.</source>
+        <translation>Dein Sieg konnte nicht in die Liste der Siege eingetragen werden: %1.</translation>
     </message>
 </context>
 <context>

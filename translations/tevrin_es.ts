@@ -418,6 +418,10 @@
         <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
         <translation>Movimiento suave dibuja cada movimiento al ritmo de la pantalla; Velocidad lo hace rápido o instantáneo. Una tecla pulsada mientras las bolas aún ruedan se juega en cuanto se detienen. La ventana, «Elegir partida» y esta página pueden agrandarse; la ventana y «Elegir partida» vuelven a abrirse al tamaño que les diste. Minimizada, la partida se pausa.</translation>
     </message>
+    <message>
+        <source>statistics of this game, this list and every game</source>
+        <translation>estadísticas de esta partida, de esta lista y de todas las partidas</translation>
+    </message>
 </context>
 <context>
     <name>CNewRandomGameDlg</name>
@@ -1524,6 +1528,10 @@ para ver las novedades.</translation>
         <source>Move speed: F&amp;ast</source>
         <translation>Velocidad: &amp;rápida</translation>
     </message>
+    <message>
+        <source>St&amp;atistics...</source>
+        <translation>Es&amp;tadísticas...</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1713,6 +1721,14 @@ para ver las novedades.</translation>
     <message>
         <source>its game file %1 is %2, not a file</source>
         <translation>su archivo de partidas %1 es %2, no un archivo</translation>
+    </message>
+    <message>
+        <source>Reading the statistics…</source>
+        <translation>Leyendo las estadísticas…</translation>
+    </message>
+    <message>
+        <source>Your win could not be added to the history of wins: %1.</source>
+        <translation>No se pudo añadir tu victoria al historial de victorias: %1.</translation>
     </message>
 </context>
 <context>

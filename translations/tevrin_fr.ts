@@ -418,6 +418,10 @@
         <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
         <translation>Animation fluide dessine chaque coup au rythme de l’écran&#xa0;; Vitesse des coups le rend rapide ou instantané. Une touche pressée pendant que les billes roulent encore est jouée dès qu’elles s’arrêtent. La fenêtre, «&#xa0;Choisir une partie&#xa0;» et cette page peuvent être agrandies&#xa0;; la fenêtre et «&#xa0;Choisir une partie&#xa0;» se rouvrent à la taille que vous leur avez donnée. Réduite, la partie se met en pause.</translation>
     </message>
+    <message>
+        <source>statistics of this game, this list and every game</source>
+        <translation>statistiques de cette partie, de cette liste et de toutes les parties</translation>
+    </message>
 </context>
 <context>
     <name>CNewRandomGameDlg</name>
@@ -1524,6 +1528,10 @@ sur le site du programme.</translation>
         <source>Move speed: F&amp;ast</source>
         <translation>Vitesse des coups&#xa0;: r&amp;apide</translation>
     </message>
+    <message>
+        <source>St&amp;atistics...</source>
+        <translation>Statistiqu&amp;es...</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1713,6 +1721,14 @@ sur le site du programme.</translation>
     <message>
         <source>its game file %1 is %2, not a file</source>
         <translation>son fichier de parties %1 est %2, pas un fichier</translation>
+    </message>
+    <message>
+        <source>Reading the statistics…</source>
+        <translation>Lecture des statistiques…</translation>
+    </message>
+    <message>
+        <source>Your win could not be added to the history of wins: %1.</source>
+        <translation>Votre victoire n’a pas pu être ajoutée à l’historique des victoires : %1.</translation>
     </message>
 </context>
 <context>

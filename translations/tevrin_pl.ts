@@ -435,6 +435,10 @@
         <source>Smooth motion draws every move at the screen&apos;s pace; Move speed makes it Fast or Instant. A key pressed while the balls still roll is played as soon as they stop. The window, Select game and this page can be made larger; the window and Select game open again at the size you gave them. Minimised, the game pauses.</source>
         <translation>Płynny ruch rysuje każdy ruch w tempie ekranu; Tempo ruchu sprawia, że jest szybki albo natychmiastowy. Klawisz naciśnięty, gdy kule jeszcze się toczą, zostaje zagrany, gdy tylko się zatrzymają. Okno, „Wybierz grę” i tę stronę można powiększyć; okno i „Wybierz grę” otwierają się ponownie w rozmiarze, jaki im nadano. Po zminimalizowaniu gra się zatrzymuje.</translation>
     </message>
+    <message>
+        <source>statistics of this game, this list and every game</source>
+        <translation>statystyki tej gry, tej listy i wszystkich gier</translation>
+    </message>
 </context>
 <context>
     <name>CNewRandomGameDlg</name>
@@ -1548,6 +1552,10 @@ na stronie programu.</translation>
         <source>Move speed: F&amp;ast</source>
         <translation>Tempo ruchu: &amp;szybkie</translation>
     </message>
+    <message>
+        <source>St&amp;atistics...</source>
+        <translation>&amp;Statystyki...</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1737,6 +1745,14 @@ na stronie programu.</translation>
     <message>
         <source>its game file %1 is %2, not a file</source>
         <translation>jej plik z grami %1 to %2, a nie plik</translation>
+    </message>
+    <message>
+        <source>Reading the statistics…</source>
+        <translation>Wczytywanie statystyk…</translation>
+    </message>
+    <message>
+        <source>Your win could not be added to the history of wins: %1.</source>
+        <translation>Nie udało się dopisać twojej wygranej do historii wygranych: %1.</translation>
     </message>
 </context>
 <context>

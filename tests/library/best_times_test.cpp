@@ -406,8 +406,8 @@ TEST_P(ListMovesReadingTest, ReadsPlaceZeroOfTheMovesAndWhetherItIsOptimal)
     }
     EXPECT_EQ(gameList[1]->bestMoves, 0);
     EXPECT_FALSE(gameList[1]->bestOptimal);
-    // Where place 0 stays first, the table agrees.
-    if (c.bestMoves != 0) {
+    // Where place 0 stays first (below place 1's 40), the table agrees.
+    if (c.bestMoves != 0 && c.bestMoves <= 40) {
         const MovesTable table = readMovesTable(key);
         EXPECT_EQ(table.moves[0], c.bestMoves);
         EXPECT_EQ(optimalTable(table), c.bestOptimal);
