@@ -84,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [](WindowTest&, CMainFrame&) {
                          EXPECT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(levelOneLine));
                      }},
+        ShortcutCase{"CtrlIIsStatistics", Qt::CTRL | Qt::Key_I,
+                     [](WindowTest& fixture, CMainFrame&) {
+                         // Gathered off the window's thread first: the dialog follows the work.
+                         const auto& titles = static_cast<ShortcutTest&>(fixture).dialogTitles();
+                         EXPECT_TRUE(QTest::qWaitFor([&titles] { return !titles.empty(); }, 10'000));
+                         expectDialog(fixture, QStringLiteral("Statistics"));
+                     }},
         ShortcutCase{"F1IsHowToPlay", QKeyCombination(Qt::Key_F1),
                      [](WindowTest& fixture, CMainFrame&) { expectDialog(fixture, QStringLiteral("How to play")); }},
         ShortcutCase{"CtrlQIsExit", Qt::CTRL | Qt::Key_Q,
