@@ -11,7 +11,7 @@
 # folder, then the regular expression that every quoted include of it must match
 set(rules
   "core"     "^core/"
-  "library"  "^(core|library)/|^platform/(outcome|plain_words|profile|regular_file|shader_cache|utc_clock)\\.h$"
+  "library"  "^(core|library)/|^platform/(data_folder|outcome|plain_words|profile|regular_file|shader_cache|utc_clock|win_history_file)\\.h$"
   "platform" "^platform/"
   "render"   "^(core|library|platform|render)/"
   "dialogs"  "^(core|library|platform|dialogs|res)/"
