@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -135,12 +136,18 @@ int main(int argc, char** argv)
 
     std::vector<double> reads;
     std::vector<double> statistics;
+    std::vector<double> parses;
     std::uint64_t sink = 0;
     WinStatistics last;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
         sink += readEveryByte(big);
         reads.push_back(millisecondsSince(start));
+        start = Clock::now();
+        std::size_t seen = 0;
+        std::ignore = readWinHistory([&seen](const WinEntry& win) { seen += win.key.size(); });
+        sink += seen;
+        parses.push_back(millisecondsSince(start));
         start = Clock::now();
         last = readWinStatistics(levelKeys[0], levelKeys);
         statistics.push_back(millisecondsSince(start));
@@ -171,6 +178,7 @@ int main(int argc, char** argv)
     std::printf("history: %zu wins, %.1f MB; %d rounds (check %llu)\n", million, megabytes, rounds,
                 static_cast<unsigned long long>(sink % 1000));
     std::printf("read every byte once:               %8.1f ms\n", read);
+    std::printf("the wins read, nothing counted:     %8.1f ms\n", medianOf(parses));
     std::printf("statistics, the 20 levels as list:  %8.1f ms  (ratio %.2f over the read)\n", stats, stats / read);
     std::printf("statistics, 1,000,000 keys as list: %8.1f ms\n", medianOf(longListTimes));
     std::printf("append one win at 1,000 lines:      %8.3f ms\n", smallAppend);

@@ -1,8 +1,12 @@
 #include "library/win_history.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 #include <utility>
 
 #include "platform/data_folder.h"
@@ -101,13 +105,15 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Whether a name must be quoted to read back as itself, in this file and in a spreadsheet
 // (which would drop blanks at its ends).
+bool isSpecial(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+
 bool needsQuotes(std::string_view name)
 {
     if (name.empty())
         return false;
     if (isBlank(name.front()) || isBlank(name.back()))
         return true;
-    return name.find_first_of(std::string_view(",\"\r\n", 4)) != std::string_view::npos;
+    return std::any_of(name.begin(), name.end(), [](char c) { return isSpecial(c); });
 }
 
 void appendName(std::string& out, std::string_view name)
@@ -132,9 +138,16 @@ enum class Parse { Win, NoWin, NeedMore };
 
 // A reader over the bytes of one record, each step refusing what the writer never writes, so
 // that a record taken writes back as the same bytes.
+// The day last read from a `when`: wins come by the thousand on one date, whose calendar need
+// not be worked out again for each.
+struct DateSeen {
+    char text[10] = {};
+    std::int64_t days = -1;
+};
+
 class RecordParser {
 public:
-    explicit RecordParser(std::string_view text) : text_(text) {}
+    explicit RecordParser(std::string_view text, DateSeen* seen = nullptr) : text_(text), seen_(seen) {}
 
     Parse parse(WinEntry& win)
     {
@@ -190,6 +203,17 @@ private:
 
     bool when(std::int64_t& when)
     {
+        if (seen_ && seen_->days >= 0 && text_.size() >= 20 && text_.compare(0, 10, seen_->text, 10) == 0) {
+            const std::size_t start = at_;
+            std::int64_t hour = 0, minute = 0, second = 0;
+            at_ += 10;
+            if (expect('T') && digits(2, hour) && expect(':') && digits(2, minute) && expect(':') &&
+                digits(2, second) && expect('Z') && hour <= 23 && minute <= 59 && second <= 59) {
+                when = seen_->days * 86400 + hour * 3600 + minute * 60 + second;
+                return true;
+            }
+            at_ = start;
+        }
         std::int64_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
         if (!digits(4, year) || !expect('-') || !digits(2, month) || !expect('-') || !digits(2, day) || !expect('T') ||
             !digits(2, hour) || !expect(':') || !digits(2, minute) || !expect(':') || !digits(2, second) ||
@@ -203,6 +227,10 @@ private:
         if (back.month != month || back.day != day)
             return false;
         when = days * 86400 + hour * 3600 + minute * 60 + second;
+        if (seen_) {
+            text_.copy(seen_->text, 10, 0);
+            seen_->days = days;
+        }
         return true;
     }
 
@@ -222,9 +250,11 @@ private:
         if (!more())
             return false;
         if (text_[at_] != '"') {
-            const std::size_t end = text_.find_first_of(std::string_view(",\"\r\n", 4), at_);
-            if (end == std::string_view::npos) {
-                at_ = text_.size();
+            std::size_t end = at_;
+            while (end < text_.size() && !isSpecial(text_[end]))
+                ++end;
+            if (end == text_.size()) {
+                at_ = end;
                 ranOut_ = true;
                 return false;
             }
@@ -283,9 +313,144 @@ private:
     }
 
     std::string_view text_;
+    DateSeen* seen_;
     std::size_t at_ = 0;
     bool ranOut_ = false;
 };
+
+// The same rules for a line without a quote, whose first newline is its end: the fields are
+// found with memchr, which most of a long history's lines take at a small part of the cost of
+// the byte-by-byte reader.
+class PlainLineParser {
+public:
+    PlainLineParser(std::string_view line, DateSeen& seen) : at_(line.data()), end_(line.data() + line.size()), seen_(seen) {}
+
+    bool parse(WinEntry& win)
+    {
+        if (end_ - at_ < 22 || end_[-1] != '\n' || !when(win.when))
+            return false;
+        const char* keyEnd = field();
+        if (!keyEnd || keyEnd == at_ || keyEnd - at_ > static_cast<std::ptrdiff_t>(maxKeyBytes) ||
+            !std::all_of(at_, keyEnd, [](char c) { return isKeyCharacter(c); }))
+            return false;
+        assignBytes(win.key, at_, keyEnd);
+        at_ = keyEnd + 1;
+        const char* nameEnd = field();
+        if (!nameEnd)
+            return false;
+        const std::string_view name(at_, static_cast<std::size_t>(nameEnd - at_));
+        // No quote in the line and no newline before its end: only a CR or blanks at the ends
+        // would need quotes.
+        if (needsQuotes(name))
+            return false;
+        assignBytes(win.name, at_, nameEnd);
+        at_ = nameEnd + 1;
+        std::int64_t seconds = 0, moves = 0, helped = 0, shortest = 0;
+        if (!number(seconds, 0, maxSeconds, ',') || !number(moves, 0, maxMoves, ',') || !number(helped, 0, 1, ',') ||
+            !number(shortest, -1, maxMoves, '\n') || at_ != end_)
+            return false;
+        win.seconds = static_cast<int>(seconds);
+        win.moves = static_cast<int>(moves);
+        win.helped = helped == 1;
+        win.shortest = static_cast<int>(shortest);
+        return true;
+    }
+
+private:
+    // A string of the reused entry takes the bytes without the general assign's work.
+    static void assignBytes(std::string& to, const char* from, const char* end)
+    {
+        to.resize(static_cast<std::size_t>(end - from));
+        std::memcpy(to.data(), from, to.size());
+    }
+
+    // The comma that ends the field at at_, or null.
+    const char* field() const
+    {
+        return static_cast<const char*>(std::memchr(at_, ',', static_cast<std::size_t>(end_ - at_)));
+    }
+
+    static bool twoDigits(const char* p, std::int64_t& value)
+    {
+        if (p[0] < '0' || p[0] > '9' || p[1] < '0' || p[1] > '9')
+            return false;
+        value = (p[0] - '0') * 10 + (p[1] - '0');
+        return true;
+    }
+
+    bool when(std::int64_t& when)
+    {
+        const char* p = at_;
+        std::int64_t hour = 0, minute = 0, second = 0;
+        if (p[10] != 'T' || p[13] != ':' || p[16] != ':' || p[19] != 'Z' || p[20] != ',' || !twoDigits(p + 11, hour) ||
+            !twoDigits(p + 14, minute) || !twoDigits(p + 17, second) || hour > 23 || minute > 59 || second > 59)
+            return false;
+        std::int64_t days = 0;
+        if (seen_.days >= 0 && std::memcmp(p, seen_.text, 10) == 0) {
+            days = seen_.days;
+        } else {
+            std::int64_t century = 0, year = 0, month = 0, day = 0;
+            if (!twoDigits(p, century) || !twoDigits(p + 2, year) || p[4] != '-' || !twoDigits(p + 5, month) ||
+                p[7] != '-' || !twoDigits(p + 8, day))
+                return false;
+            year += century * 100;
+            if (year < 1970 || month < 1 || month > 12 || day < 1)
+                return false;
+            days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+            const CivilDate back = civilFromDays(days);
+            if (back.month != month || back.day != day)
+                return false;
+            std::memcpy(seen_.text, p, 10);
+            seen_.days = days;
+        }
+        when = days * 86400 + hour * 3600 + minute * 60 + second;
+        at_ += 21;
+        return true;
+    }
+
+    bool number(std::int64_t& value, std::int64_t least, std::int64_t most, char stop)
+    {
+        const char* p = at_;
+        const bool negative = p < end_ && *p == '-';
+        if (negative)
+            ++p;
+        const char* digitsStart = p;
+        value = 0;
+        while (p < end_ && *p >= '0' && *p <= '9' && p - digitsStart < 11)
+            value = value * 10 + (*p++ - '0');
+        const auto count = p - digitsStart;
+        if (count == 0 || p == end_ || *p != stop || (count > 1 && *digitsStart == '0') || (negative && value == 0))
+            return false;
+        if (negative)
+            value = -value;
+        at_ = p + 1;
+        return value >= least && value <= most;
+    }
+
+    const char* at_;
+    const char* end_;
+    DateSeen& seen_;
+};
+
+// One record at the start of `text`: a line without a quote by the plain reader, any other by
+// the byte-by-byte one. `used` gets the record's length when it is a win.
+Parse parseRecord(std::string_view text, WinEntry& win, DateSeen& seen, std::size_t& used)
+{
+    const void* newline = std::memchr(text.data(), '\n', text.size());
+    if (newline) {
+        const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) + 1;
+        if (!std::memchr(text.data(), '"', length)) {
+            if (!PlainLineParser(text.substr(0, length), seen).parse(win))
+                return Parse::NoWin;
+            used = length;
+            return Parse::Win;
+        }
+    }
+    RecordParser parser(text, &seen);
+    const Parse parse = parser.parse(win);
+    used = parser.used();
+    return parse;
+}
 
 // The wins of a history handed over in pieces, each record whole however the pieces cut it.
 class HistoryLines {
@@ -312,8 +477,21 @@ private:
     void consume(bool atEnd)
     {
         std::size_t at = 0;
+        // Lines that could not be read in parts are read one after the other up to here.
+        std::size_t oneByOneUntil = 0;
         while (at < pending_.size()) {
             const std::string_view rest = std::string_view(pending_).substr(at);
+            if (!skipping_ && at >= oneByOneUntil && rest.size() >= parallelBytes) {
+                // The whole lines are read in parts side by side, the wins then handed on in the
+                // file's order; when a record turns out to run across two parts, the lines are
+                // read one after the other as below.
+                const std::size_t whole = rest.rfind('\n') + 1;
+                if (whole >= parallelBytes && readInParts(rest.substr(0, whole))) {
+                    at += whole;
+                    continue;
+                }
+                oneByOneUntil = at + whole;
+            }
             if (skipping_) {
                 const std::size_t newline = rest.find('\n');
                 if (newline == std::string_view::npos) {
@@ -325,12 +503,12 @@ private:
                 continue;
             }
             const std::string_view record = rest.substr(0, maxLineBytes);
-            RecordParser parser(record);
-            const Parse parse = parser.parse(entry_);
+            std::size_t used = 0;
+            const Parse parse = parseRecord(record, entry_, dateSeen_, used);
             if (parse == Parse::Win) {
                 ++reading_.lines;
                 each_(entry_);
-                at += parser.used();
+                at += used;
                 continue;
             }
             if (!atEnd && parse == Parse::NeedMore && record.size() < maxLineBytes)
@@ -347,11 +525,99 @@ private:
         pending_.erase(0, at);
     }
 
+    // The wins and the lines skipped of one part of a run of whole lines.
+    // A cache line of its own each, so that the threads never write into one another's.
+    struct alignas(64) Part {
+        std::vector<WinEntry> wins;  // the first `count` are this run's, the rest reused
+        std::size_t count = 0;
+        std::size_t skipped = 0;
+        DateSeen seen;
+    };
+
+    // Reads the records of `lines` from `from` that begin before `to`: where the last of them
+    // ends, or npos when one needs bytes beyond `lines` to be told.
+    static std::size_t readPart(std::string_view lines, std::size_t from, std::size_t to, Part& part)
+    {
+        part.count = 0;
+        part.skipped = 0;
+        std::size_t at = from;
+        while (at < to) {
+            const std::string_view rest = lines.substr(at);
+            const std::string_view line = rest.substr(0, rest.find('\n') + 1);
+            if (part.count == part.wins.size())
+                part.wins.emplace_back();
+            WinEntry& win = part.wins[part.count];
+            if (!std::memchr(line.data(), '"', line.size())) {
+                if (line.size() <= maxLineBytes && PlainLineParser(line, part.seen).parse(win))
+                    ++part.count;
+                else if (line != headerLine)
+                    ++part.skipped;
+                at += line.size();
+                continue;
+            }
+            const std::string_view record = rest.substr(0, maxLineBytes);
+            std::size_t used = 0;
+            const Parse parse = parseRecord(record, win, part.seen, used);
+            if (parse == Parse::Win) {
+                ++part.count;
+                at += used;
+                continue;
+            }
+            if (parse == Parse::NeedMore && record.size() < maxLineBytes)
+                return std::string_view::npos;
+            ++part.skipped;
+            at += line.size();
+        }
+        return at;
+    }
+
+    // Reads whole lines in parts on threads of their own; false, having handed on nothing, when
+    // a part's last record does not end where the next part begins.
+    bool readInParts(std::string_view lines)
+    {
+        const std::size_t count = parts_.size();
+        std::vector<std::size_t> bounds = {0};
+        for (std::size_t i = 1; i < count; ++i) {
+            const std::size_t newline = lines.find('\n', std::max(bounds.back(), lines.size() * i / count));
+            bounds.push_back(newline == std::string_view::npos ? lines.size() : newline + 1);
+        }
+        bounds.push_back(lines.size());
+        std::vector<std::size_t> ends(count);
+        std::vector<std::thread> helpers;
+        for (std::size_t i = 1; i < count; ++i)
+            helpers.emplace_back([&, i] { ends[i] = readPart(lines, bounds[i], bounds[i + 1], parts_[i]); });
+        ends[0] = readPart(lines, bounds[0], bounds[1], parts_[0]);
+        for (std::thread& helper : helpers)
+            helper.join();
+        for (std::size_t i = 0; i < count; ++i)
+            if (ends[i] != bounds[i + 1])
+                return false;
+        for (const Part& part : parts_) {
+            reading_.skipped += part.skipped;
+            for (std::size_t i = 0; i < part.count; ++i) {
+                ++reading_.lines;
+                each_(part.wins[i]);
+            }
+        }
+        return true;
+    }
+
+    static std::size_t partCount()
+    {
+        return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, maxParts);
+    }
+
+    // Below this a run of lines is read on the caller's thread alone.
+    static constexpr std::size_t parallelBytes = 1u << 20;
+    static constexpr std::size_t maxParts = 4;
+
     const std::function<void(const WinEntry&)>& each_;
     WinHistoryReading& reading_;
+    std::vector<Part> parts_ = std::vector<Part>(partCount());
     std::string pending_;
     bool skipping_ = false;  // within a line that is no win, up to its newline
     WinEntry entry_;         // reused, so that a win costs no new strings
+    DateSeen dateSeen_;
 };
 
 }  // namespace
@@ -400,8 +666,9 @@ bool readWinHistoryLine(std::string_view line, WinEntry& win)
     if (line.size() > maxLineBytes)
         return false;
     WinEntry read;
-    RecordParser parser(line);
-    if (parser.parse(read) != Parse::Win || parser.used() != line.size())
+    DateSeen seen;
+    std::size_t used = 0;
+    if (parseRecord(line, read, seen, used) != Parse::Win || used != line.size())
         return false;
     win = std::move(read);
     return true;

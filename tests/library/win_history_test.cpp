@@ -360,17 +360,30 @@ TEST_F(WinHistoryTest, WinsAcrossThePiecesOfALongFileAreReadWhole)
     ASSERT_TRUE(makeFoldersForTest());
     // Longer than one piece of a read, with names of every length, so that the pieces cut
     // lines at every kind of place.
-    std::string text = header;
-    std::vector<WinEntry> written;
-    for (int i = 0; text.size() < (9u << 20); ++i) {
-        written.push_back(win(std::string(static_cast<std::size_t>(i % 97), i % 3 == 0 ? '\n' : 'a'), i, i % 1000));
-        text += winHistoryLine(written.back());
+    // Names across lines, names in quotes, plain names only (read in parts side by side), and
+    // lines that are no win among them.
+    for (const std::string fill : {"\n", ",", "a"}) {
+        SCOPED_TRACE(fill);
+        std::string text = header;
+        std::vector<WinEntry> written;
+        std::size_t garbage = 0;
+        for (int i = 0; text.size() < (9u << 20); ++i) {
+            std::string name;
+            for (int j = 0; j < i % 97; ++j)
+                name += j % 3 == 0 ? fill : "b";
+            written.push_back(win(name, i, i % 1000, false, 14, december19 + i));
+            text += winHistoryLine(written.back());
+            if (i % 10007 == 0) {
+                text += "no win\n";
+                ++garbage;
+            }
+        }
+        writeFile(historyFile(), text);
+        const Read read = readAll();
+        EXPECT_EQ(read.reading.skipped, garbage);
+        ASSERT_EQ(read.wins.size(), written.size());
+        EXPECT_TRUE(read.wins == written);
     }
-    writeFile(historyFile(), text);
-    const Read read = readAll();
-    EXPECT_EQ(read.reading.skipped, 0u);
-    ASSERT_EQ(read.wins.size(), written.size());
-    EXPECT_TRUE(read.wins == written);
 }
 
 TEST_F(WinHistoryTest, AFileOverTheBoundIsReadFromItsFirstWholeLineInTheNewestPart)
