@@ -70,7 +70,7 @@ press alt+o "$menu"; press x 1
 press alt+o "$menu"; press b 1            # Options > Black & white
 press alt+o "$menu"; press c 1            # Options > Color
 press alt+g "$menu"; press n 0.5          # Game > New ...
-focus_window "Select game"
+focus_window "Select game( — .*)?"
 press Escape 1                            # ... cancelled: the game goes on
 focus_window Tevrin
 press Down "$move"                        # the winning move
