@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -88,6 +87,18 @@ FileReading readFileForPlay(const std::string& path, bool thenChoose, WorkProgre
     return reading;
 }
 
+// Where the game of `key` stands in `games`: at `place` when it is there, else its first place;
+// -1 when the list does not hold it.
+int placeIn(const GameList& games, const std::string& key, int place)
+{
+    if (place >= 0 && static_cast<std::size_t>(place) < games.size() && hasGameKey(*games[static_cast<std::size_t>(place)], key))
+        return place;
+    for (std::size_t i = 0; i < games.size(); ++i)
+        if (hasGameKey(*games[i], key))
+            return static_cast<int>(i);
+    return -1;
+}
+
 // The game as the board shows it: a built-in level in the variant being played, any game after
 // its mirrors and turns, from its start position. Its line plays the board the player sees.
 Game gameAsPlayed()
@@ -157,23 +168,13 @@ void GameChooser::startOwnGame(std::unique_ptr<Game> game)
     play_.startNewGame(*lineGame_);
 }
 
-int GameChooser::placeOf(const std::string& key, int place) const
-{
-    if (place >= 0 && static_cast<std::size_t>(place) < gameList.size() && hasGameKey(*gameList[static_cast<std::size_t>(place)], key))
-        return place;
-    for (std::size_t i = 0; i < gameList.size(); ++i)
-        if (hasGameKey(*gameList[i], key))
-            return static_cast<int>(i);
-    return -1;
-}
-
 void GameChooser::resumeKeptGame(const KeptPlay& kept)
 {
     ++changes_;
     // Taken by readKeptPlay, the layout is a game line.
     lineGame_ = parseGameLine(kept.layout);
     lineGame_->name = kept.name;
-    listIndex_ = placeOf(kept.key, kept.place);
+    listIndex_ = placeIn(gameList, kept.key, kept.place);
     play_.resumePlay(*lineGame_, kept);
 }
 
@@ -182,14 +183,12 @@ void GameChooser::resumeFirstGame(const KeptPlay& kept)
     if (kept.won) {
         // Nothing of a won play comes back but its list: the start is any start's on it.
         startFirstGame({});
-        if (kept.list == KeptList::File)
-            restoreList(kept);
-        return;
+    } else {
+        replaceList({});
+        // The list's times, as any start reads them: Select game and Next game offer by them.
+        readBestTimes();
+        resumeKeptGame(kept);
     }
-    replaceList({});
-    // The list's times, as any start reads them: Select game and Next game offer by them.
-    readBestTimes();
-    resumeKeptGame(kept);
     if (kept.list == KeptList::File)
         restoreList(kept);
 }
@@ -227,8 +226,8 @@ void GameChooser::takeRestoredList(const KeptPlay& kept, FileReading& reading)
     }
     // The play goes on as it is; only its list and its place there come back.
     GameList games = std::move(file.games);
-    const auto holds = std::find_if(games.begin(), games.end(), [&](const std::unique_ptr<Game>& game) { return hasGameKey(*game, playState.gameKey); });
-    if (holds == games.end()) {
+    const int place = placeIn(games, playState.gameKey, kept.place);
+    if (place < 0) {
         frontEnd_.showStatus(QCoreApplication::translate("StatusBar", "The game file %1 no longer holds the game in play: the built-in levels are the list.")
                                  .arg(QString::fromStdString(shown))
                                  .toStdString());
@@ -237,7 +236,7 @@ void GameChooser::takeRestoredList(const KeptPlay& kept, FileReading& reading)
     }
     replaceList(std::move(games), {}, kept.listFile);
     adoptBestTimesReading(reading.times);
-    listIndex_ = placeOf(playState.gameKey, kept.place);
+    listIndex_ = place;
 }
 
 void GameChooser::newGame()

@@ -127,9 +127,6 @@ private:
     // Reads the kept play's game file afresh for resumeFirstGame; takeRestoredList takes it.
     void restoreList(const KeptPlay& kept);
     void takeRestoredList(const KeptPlay& kept, FileReading& reading);
-    // Where the game of `key` stands in the list: at `place` when it is there, else its first
-    // place; -1 when the list does not hold it.
-    int placeOf(const std::string& key, int place) const;
     PlayController& play_;
     PlayFrontEnd& frontEnd_;
     std::unique_ptr<Game> lineGame_;  // a game from a line or the generator; not in the list

@@ -107,7 +107,7 @@ void PlayController::resumePlay(const Game& asPlayed, const KeptPlay& kept)
     history_.restore(kept.history);
     decodeState(history_.positions().back(), playState.liveBalls);
     // A play with a move is counted when it ends, in this run or a later one.
-    playMoved_ = kept.history.positions.size() > 1 || !kept.history.restartedFrom.empty() || !kept.history.redo.empty();
+    playMoved_ = history_.canUndo() || history_.canRedo();
     help_.restoreHelped(kept.helped);
     // Paused at the seconds it showed: the time away from the game is no time played.
     playState.playing = true;
