@@ -9,6 +9,7 @@
 
 #include "core/levels.h"
 #include "library/game_key.h"
+#include "library/key_index.h"
 #include "platform/profile.h"
 
 namespace {
@@ -47,78 +48,21 @@ ListReading readingNow(std::uint64_t profileReads)
     return {true, gameListVersion(), gameList.size(), gameList.data(), profileReads};
 }
 
-// The games of the list by key: an open-addressing table of list indices with 32 bits of each
-// key's hash beside them, so that a probe reads the key itself only when the hashes agree; the
-// games of one key are chained through `next`. Keys are held end to end in one string, so that
-// a million games cost no million small blocks.
-class KeyIndex {
-public:
-    explicit KeyIndex(GameList& games)
-    {
-        const std::size_t n = games.size();
-        offsets_.reserve(n + 1);
-        keys_.reserve(n * 37);
-        // Each record is visited once here: its key taken, its records cleared for the read.
-        for (auto& game : games) {
-            offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
-            keys_ += buildGameKey(*game);
-            game->bestTime = 0;
-            game->bestName = emptyName;
-            game->bestMoves = 0;
-            game->bestOptimal = false;
-        }
-        offsets_.push_back(static_cast<std::uint32_t>(keys_.size()));
-        std::size_t capacity = 16;
-        while (capacity < 2 * n)
-            capacity *= 2;
-        mask_ = capacity - 1;
-        slots_.assign(capacity, Slot{});
-        next_.assign(n, none);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            const std::size_t hash = std::hash<std::string_view>{}(keyOf(i));
-            std::size_t slot = probe(keyOf(i), hash);
-            next_[i] = slots_[slot].index;
-            slots_[slot] = {i, static_cast<std::uint32_t>(hash >> 32)};
-        }
+// The games of the list by key, their records cleared for the read: each record is visited
+// once here.
+KeyIndex indexOfGames(GameList& games)
+{
+    KeyIndex index;
+    index.reserve(games.size(), games.size() * 37);
+    for (auto& game : games) {
+        index.add(buildGameKey(*game));
+        game->bestTime = 0;
+        game->bestName = emptyName;
+        game->bestMoves = 0;
+        game->bestOptimal = false;
     }
-
-    // The first game of `key`, or none; then next(i) until none.
-    std::uint32_t find(std::string_view key) const
-    {
-        return slots_[probe(key, std::hash<std::string_view>{}(key))].index;
-    }
-    std::uint32_t next(std::uint32_t i) const { return next_[i]; }
-    std::size_t size() const { return next_.size(); }
-
-    static constexpr std::uint32_t none = 0xffffffffu;
-
-private:
-    struct Slot {
-        std::uint32_t index = none;
-        std::uint32_t tag = 0;  // the upper half of the key's hash
-    };
-
-    // The slot that holds `key`, or the empty one where it would go.
-    std::size_t probe(std::string_view key, std::size_t hash) const
-    {
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
-        std::size_t slot = hash & mask_;
-        while (slots_[slot].index != none && (slots_[slot].tag != tag || keyOf(slots_[slot].index) != key))
-            slot = (slot + 1) & mask_;
-        return slot;
-    }
-
-    std::string_view keyOf(std::uint32_t i) const
-    {
-        return std::string_view(keys_).substr(offsets_[i], offsets_[i + 1] - offsets_[i]);
-    }
-
-    std::string keys_;
-    std::vector<std::uint32_t> offsets_;
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> next_;
-    std::size_t mask_ = 0;
-};
+    return index;
+}
 
 // Place 0 of the fewest moves into the list's records, in one pass over the section "moves" by
 // the rules of readMovesTable: K + "m0" and K + "p" are taken as they come (the names are in
@@ -171,7 +115,7 @@ void readFewestMovesOf(GameList& games, const KeyIndex& index, WorkProgress* pro
 
 BestTimesReading readBestTimesOf(GameList& games, WorkProgress* progress)
 {
-    const KeyIndex index(games);
+    const KeyIndex index = indexOfGames(games);
     std::uint64_t values = 0;
     // The names come in order, so a key's "n0" and "s0" follow each other: the second reuses
     // the first one's look-up.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -147,9 +148,13 @@ struct DateSeen {
 
 class RecordParser {
 public:
-    explicit RecordParser(std::string_view text, DateSeen* seen = nullptr) : text_(text), seen_(seen) {}
+    // A name in quotes is taken into `unquoted`, which the win's name then views.
+    RecordParser(std::string_view text, DateSeen& seen, std::string& unquoted)
+        : text_(text), seen_(seen), unquoted_(unquoted)
+    {
+    }
 
-    Parse parse(WinEntry& win)
+    Parse parse(WinView& win)
     {
         if (!when(win.when) || !expect(',') || !key(win.key) || !expect(',') || !name(win.name) || !expect(','))
             return result();
@@ -203,13 +208,13 @@ private:
 
     bool when(std::int64_t& when)
     {
-        if (seen_ && seen_->days >= 0 && text_.size() >= 20 && text_.compare(0, 10, seen_->text, 10) == 0) {
+        if (seen_.days >= 0 && text_.size() >= 20 && text_.compare(0, 10, seen_.text, 10) == 0) {
             const std::size_t start = at_;
             std::int64_t hour = 0, minute = 0, second = 0;
             at_ += 10;
             if (expect('T') && digits(2, hour) && expect(':') && digits(2, minute) && expect(':') &&
                 digits(2, second) && expect('Z') && hour <= 23 && minute <= 59 && second <= 59) {
-                when = seen_->days * 86400 + hour * 3600 + minute * 60 + second;
+                when = seen_.days * 86400 + hour * 3600 + minute * 60 + second;
                 return true;
             }
             at_ = start;
@@ -227,25 +232,23 @@ private:
         if (back.month != month || back.day != day)
             return false;
         when = days * 86400 + hour * 3600 + minute * 60 + second;
-        if (seen_) {
-            text_.copy(seen_->text, 10, 0);
-            seen_->days = days;
-        }
+        text_.copy(seen_.text, 10, 0);
+        seen_.days = days;
         return true;
     }
 
-    bool key(std::string& key)
+    bool key(std::string_view& key)
     {
         const std::size_t start = at_;
         while (more() && isKeyCharacter(text_[at_]) && at_ - start < maxKeyBytes)
             ++at_;
         if (at_ == start || (at_ < text_.size() && isKeyCharacter(text_[at_])))
             return false;
-        key.assign(text_.substr(start, at_ - start));
+        key = text_.substr(start, at_ - start);
         return true;
     }
 
-    bool name(std::string& name)
+    bool name(std::string_view& name)
     {
         if (!more())
             return false;
@@ -260,12 +263,13 @@ private:
             }
             if (text_[end] != ',')
                 return false;
-            name.assign(text_.substr(at_, end - at_));
+            name = text_.substr(at_, end - at_);
             at_ = end;
             return !needsQuotes(name);
         }
         ++at_;
-        name.clear();
+        std::string& unquoted = unquoted_;
+        unquoted.clear();
         for (;;) {
             const std::size_t quote = text_.find('"', at_);
             if (quote == std::string_view::npos) {
@@ -273,15 +277,16 @@ private:
                 ranOut_ = true;
                 return false;
             }
-            name.append(text_.substr(at_, quote - at_));
+            unquoted.append(text_.substr(at_, quote - at_));
             at_ = quote + 1;
             if (!more())
                 return false;
             if (text_[at_] != '"')
                 break;
-            name += '"';
+            unquoted += '"';
             ++at_;
         }
+        name = unquoted;
         // Quotes the writer would not have put are not its line.
         return needsQuotes(name);
     }
@@ -313,57 +318,67 @@ private:
     }
 
     std::string_view text_;
-    DateSeen* seen_;
+    DateSeen& seen_;
+    std::string& unquoted_;
     std::size_t at_ = 0;
     bool ranOut_ = false;
 };
 
-// The same rules for a line without a quote, whose first newline is its end: the fields are
-// found with memchr, which most of a long history's lines take at a small part of the cost of
-// the byte-by-byte reader.
+// How a line reads by the plain reader: a name with a quote doubled in it, or one in quotes that
+// runs on past the line's first newline, is the byte-by-byte reader's to tell.
+enum class Plain { Win, NoWin, NotPlain };
+
+// The same rules for a line whose first newline is its end and whose name holds no doubled
+// quote: the fields are found with memchr, which nearly every line of a long history takes at a
+// small part of the cost of the byte-by-byte reader.
 class PlainLineParser {
 public:
     PlainLineParser(std::string_view line, DateSeen& seen) : at_(line.data()), end_(line.data() + line.size()), seen_(seen) {}
 
-    bool parse(WinEntry& win)
+    Plain parse(WinView& win)
     {
         if (end_ - at_ < 22 || end_[-1] != '\n' || !when(win.when))
-            return false;
+            return Plain::NoWin;
         const char* keyEnd = field();
         if (!keyEnd || keyEnd == at_ || keyEnd - at_ > static_cast<std::ptrdiff_t>(maxKeyBytes) ||
             !std::all_of(at_, keyEnd, [](char c) { return isKeyCharacter(c); }))
-            return false;
-        assignBytes(win.key, at_, keyEnd);
+            return Plain::NoWin;
+        win.key = std::string_view(at_, static_cast<std::size_t>(keyEnd - at_));
         at_ = keyEnd + 1;
-        const char* nameEnd = field();
-        if (!nameEnd)
-            return false;
-        const std::string_view name(at_, static_cast<std::size_t>(nameEnd - at_));
-        // No quote in the line and no newline before its end: only a CR or blanks at the ends
-        // would need quotes.
-        if (needsQuotes(name))
-            return false;
-        assignBytes(win.name, at_, nameEnd);
+        // The line ends in its newline, so at_ is before it.
+        const char* nameEnd = nullptr;
+        if (*at_ == '"') {
+            const auto* close = static_cast<const char*>(std::memchr(at_ + 1, '"', static_cast<std::size_t>(end_ - at_ - 1)));
+            if (!close || close[1] == '"')
+                return Plain::NotPlain;
+            const std::string_view name(at_ + 1, static_cast<std::size_t>(close - at_ - 1));
+            // Quotes the writer would not have put are not its line.
+            if (close[1] != ',' || !needsQuotes(name))
+                return Plain::NoWin;
+            win.name = name;
+            nameEnd = close + 1;
+        } else {
+            nameEnd = field();
+            if (!nameEnd)
+                return Plain::NoWin;
+            const std::string_view name(at_, static_cast<std::size_t>(nameEnd - at_));
+            if (needsQuotes(name))
+                return Plain::NoWin;
+            win.name = name;
+        }
         at_ = nameEnd + 1;
         std::int64_t seconds = 0, moves = 0, helped = 0, shortest = 0;
         if (!number(seconds, 0, maxSeconds, ',') || !number(moves, 0, maxMoves, ',') || !number(helped, 0, 1, ',') ||
             !number(shortest, -1, maxMoves, '\n') || at_ != end_)
-            return false;
+            return Plain::NoWin;
         win.seconds = static_cast<int>(seconds);
         win.moves = static_cast<int>(moves);
         win.helped = helped == 1;
         win.shortest = static_cast<int>(shortest);
-        return true;
+        return Plain::Win;
     }
 
 private:
-    // A string of the reused entry takes the bytes without the general assign's work.
-    static void assignBytes(std::string& to, const char* from, const char* end)
-    {
-        to.resize(static_cast<std::size_t>(end - from));
-        std::memcpy(to.data(), from, to.size());
-    }
-
     // The comma that ends the field at at_, or null.
     const char* field() const
     {
@@ -432,59 +447,86 @@ private:
     DateSeen& seen_;
 };
 
-// One record at the start of `text`: a line without a quote by the plain reader, any other by
-// the byte-by-byte one. `used` gets the record's length when it is a win.
-Parse parseRecord(std::string_view text, WinEntry& win, DateSeen& seen, std::size_t& used)
+// One record at the start of `text`: by the plain reader when it can tell, else by the
+// byte-by-byte one. `used` gets the record's length when it is a win.
+Parse parseRecord(std::string_view text, WinView& win, DateSeen& seen, std::string& unquoted, std::size_t& used)
 {
     const void* newline = std::memchr(text.data(), '\n', text.size());
     if (newline) {
         const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) + 1;
-        if (!std::memchr(text.data(), '"', length)) {
-            if (!PlainLineParser(text.substr(0, length), seen).parse(win))
-                return Parse::NoWin;
+        switch (PlainLineParser(text.substr(0, length), seen).parse(win)) {
+        case Plain::Win:
             used = length;
             return Parse::Win;
+        case Plain::NoWin:
+            return Parse::NoWin;
+        case Plain::NotPlain:
+            break;
         }
     }
-    RecordParser parser(text, &seen);
+    RecordParser parser(text, seen, unquoted);
     const Parse parse = parser.parse(win);
     used = parser.used();
     return parse;
 }
 
+void copyWin(const WinView& from, WinEntry& to)
+{
+    to.when = from.when;
+    to.key.assign(from.key);
+    to.name.assign(from.name);
+    to.seconds = from.seconds;
+    to.moves = from.moves;
+    to.helped = from.helped;
+    to.shortest = from.shortest;
+}
+
 // The wins of a history handed over in pieces, each record whole however the pieces cut it.
 class HistoryLines {
 public:
-    HistoryLines(const std::function<void(const WinEntry&)>& each, WinHistoryReading& reading)
-        : each_(each), reading_(reading)
-    {
-    }
+    HistoryLines(WinFold& fold, WinHistoryReading& reading) : fold_(fold), reading_(reading) {}
 
+    // The piece is read where it lies; only the record it ends within waits in pending_ for the
+    // next piece, so that no byte of a long history is copied on its way to the parser.
     void take(std::string_view piece)
     {
-        pending_.append(piece);
-        consume(false);
+        if (!pending_.empty()) {
+            // The cut record most often ends at the piece's first newline.
+            const std::size_t newline = piece.find('\n');
+            const std::size_t lead = newline == std::string_view::npos ? piece.size() : newline + 1;
+            pending_.append(piece.substr(0, lead));
+            piece.remove_prefix(lead);
+            pending_.erase(0, consume(pending_, false));
+            if (!pending_.empty()) {
+                // It runs on further: the rest of the piece waits with it.
+                pending_.append(piece);
+                pending_.erase(0, consume(pending_, false));
+                return;
+            }
+        }
+        pending_.assign(piece.substr(consume(piece, false)));
     }
 
     // The file's end: a record that waits for more bytes is a line cut short.
     void finish()
     {
-        consume(true);
+        consume(pending_, true);
         pending_.clear();
     }
 
 private:
-    void consume(bool atEnd)
+    // Reads the records of `text` that are whole: the bytes read, the rest waiting for more.
+    std::size_t consume(std::string_view text, bool atEnd)
     {
         std::size_t at = 0;
         // Lines that could not be read in parts are read one after the other up to here.
         std::size_t oneByOneUntil = 0;
-        while (at < pending_.size()) {
-            const std::string_view rest = std::string_view(pending_).substr(at);
+        while (at < text.size()) {
+            const std::string_view rest = text.substr(at);
             if (!skipping_ && at >= oneByOneUntil && rest.size() >= parallelBytes) {
-                // The whole lines are read in parts side by side, the wins then handed on in the
-                // file's order; when a record turns out to run across two parts, the lines are
-                // read one after the other as below.
+                // The whole lines are read in parts side by side, each part's wins then joined in
+                // the file's order; when a record turns out to run across two parts, the lines
+                // are read one after the other as below.
                 const std::size_t whole = rest.rfind('\n') + 1;
                 if (whole >= parallelBytes && readInParts(rest.substr(0, whole))) {
                     at += whole;
@@ -495,7 +537,7 @@ private:
             if (skipping_) {
                 const std::size_t newline = rest.find('\n');
                 if (newline == std::string_view::npos) {
-                    at = pending_.size();
+                    at = text.size();
                     break;
                 }
                 at += newline + 1;
@@ -504,10 +546,10 @@ private:
             }
             const std::string_view record = rest.substr(0, maxLineBytes);
             std::size_t used = 0;
-            const Parse parse = parseRecord(record, entry_, dateSeen_, used);
+            const Parse parse = parseRecord(record, win_, dateSeen_, unquoted_, used);
             if (parse == Parse::Win) {
                 ++reading_.lines;
-                each_(entry_);
+                fold_.take(win_);
                 at += used;
                 continue;
             }
@@ -522,20 +564,22 @@ private:
             // wins after it.
             skipping_ = true;
         }
-        pending_.erase(0, at);
+        return at;
     }
 
-    // The wins and the lines skipped of one part of a run of whole lines.
+    // One part of a run of whole lines: its fold, the wins it took and the lines it skipped.
     // A cache line of its own each, so that the threads never write into one another's.
     struct alignas(64) Part {
-        std::vector<WinEntry> wins;  // the first `count` are this run's, the rest reused
+        std::unique_ptr<WinFold> fold;
         std::size_t count = 0;
         std::size_t skipped = 0;
         DateSeen seen;
+        WinView win;
+        std::string unquoted;
     };
 
-    // Reads the records of `lines` from `from` that begin before `to`: where the last of them
-    // ends, or npos when one needs bytes beyond `lines` to be told.
+    // Reads the records of `lines` from `from` that begin before `to` into the part's fold:
+    // where the last of them ends, or npos when one needs bytes beyond `lines` to be told.
     static std::size_t readPart(std::string_view lines, std::size_t from, std::size_t to, Part& part)
     {
         part.count = 0;
@@ -543,36 +587,28 @@ private:
         std::size_t at = from;
         while (at < to) {
             const std::string_view rest = lines.substr(at);
-            const std::string_view line = rest.substr(0, rest.find('\n') + 1);
-            if (part.count == part.wins.size())
-                part.wins.emplace_back();
-            WinEntry& win = part.wins[part.count];
-            if (!std::memchr(line.data(), '"', line.size())) {
-                if (line.size() <= maxLineBytes && PlainLineParser(line, part.seen).parse(win))
-                    ++part.count;
-                else if (line != headerLine)
-                    ++part.skipped;
-                at += line.size();
-                continue;
-            }
             const std::string_view record = rest.substr(0, maxLineBytes);
             std::size_t used = 0;
-            const Parse parse = parseRecord(record, win, part.seen, used);
+            const Parse parse = parseRecord(record, part.win, part.seen, part.unquoted, used);
             if (parse == Parse::Win) {
                 ++part.count;
+                part.fold->take(part.win);
                 at += used;
                 continue;
             }
             if (parse == Parse::NeedMore && record.size() < maxLineBytes)
                 return std::string_view::npos;
-            ++part.skipped;
+            // Every line of `lines` ends in a newline.
+            const std::string_view line = rest.substr(0, rest.find('\n') + 1);
+            if (line != headerLine)
+                ++part.skipped;
             at += line.size();
         }
         return at;
     }
 
-    // Reads whole lines in parts on threads of their own; false, having handed on nothing, when
-    // a part's last record does not end where the next part begins.
+    // Reads whole lines in parts on threads of their own; false, having joined nothing, when a
+    // part's last record does not end where the next part begins.
     bool readInParts(std::string_view lines)
     {
         const std::size_t count = parts_.size();
@@ -582,6 +618,8 @@ private:
             bounds.push_back(newline == std::string_view::npos ? lines.size() : newline + 1);
         }
         bounds.push_back(lines.size());
+        for (Part& part : parts_)
+            part.fold = fold_.part();
         std::vector<std::size_t> ends(count);
         std::vector<std::thread> helpers;
         for (std::size_t i = 1; i < count; ++i)
@@ -589,17 +627,18 @@ private:
         ends[0] = readPart(lines, bounds[0], bounds[1], parts_[0]);
         for (std::thread& helper : helpers)
             helper.join();
+        bool whole = true;
         for (std::size_t i = 0; i < count; ++i)
-            if (ends[i] != bounds[i + 1])
-                return false;
-        for (const Part& part : parts_) {
-            reading_.skipped += part.skipped;
-            for (std::size_t i = 0; i < part.count; ++i) {
-                ++reading_.lines;
-                each_(part.wins[i]);
+            whole = whole && ends[i] == bounds[i + 1];
+        for (Part& part : parts_) {
+            if (whole) {
+                reading_.lines += part.count;
+                reading_.skipped += part.skipped;
+                fold_.join(*part.fold);
             }
+            part.fold.reset();
         }
-        return true;
+        return whole;
     }
 
     static std::size_t partCount()
@@ -609,15 +648,49 @@ private:
 
     // Below this a run of lines is read on the caller's thread alone.
     static constexpr std::size_t parallelBytes = 1u << 20;
-    static constexpr std::size_t maxParts = 4;
+    static constexpr std::size_t maxParts = 8;
 
-    const std::function<void(const WinEntry&)>& each_;
+    WinFold& fold_;
     WinHistoryReading& reading_;
     std::vector<Part> parts_ = std::vector<Part>(partCount());
     std::string pending_;
     bool skipping_ = false;  // within a line that is no win, up to its newline
-    WinEntry entry_;         // reused, so that a win costs no new strings
+    WinView win_;
     DateSeen dateSeen_;
+    std::string unquoted_;
+};
+
+// The wins handed to a function one by one, in the order of the file: a part keeps its wins
+// until it is joined.
+class alignas(64) EachWin final : public WinFold {
+public:
+    explicit EachWin(const std::function<void(const WinEntry&)>& each) : each_(&each) {}
+
+    void take(const WinView& win) override
+    {
+        if (each_) {
+            copyWin(win, entry_);
+            (*each_)(entry_);
+            return;
+        }
+        kept_.emplace_back();
+        copyWin(win, kept_.back());
+    }
+
+    std::unique_ptr<WinFold> part() const override { return std::unique_ptr<WinFold>(new EachWin); }
+
+    void join(WinFold& later) override
+    {
+        for (const WinEntry& win : static_cast<EachWin&>(later).kept_)
+            (*each_)(win);
+    }
+
+private:
+    EachWin() = default;  // a part's
+
+    const std::function<void(const WinEntry&)>* each_ = nullptr;
+    WinEntry entry_;  // reused, so that a win costs no new strings
+    std::vector<WinEntry> kept_;
 };
 
 }  // namespace
@@ -665,19 +738,20 @@ bool readWinHistoryLine(std::string_view line, WinEntry& win)
 {
     if (line.size() > maxLineBytes)
         return false;
-    WinEntry read;
+    WinView read;
     DateSeen seen;
+    std::string unquoted;
     std::size_t used = 0;
-    if (parseRecord(line, read, seen, used) != Parse::Win || used != line.size())
+    if (parseRecord(line, read, seen, unquoted, used) != Parse::Win || used != line.size())
         return false;
-    win = std::move(read);
+    copyWin(read, win);
     return true;
 }
 
-WinHistoryReading readWinHistory(const std::function<void(const WinEntry&)>& each, std::size_t maxBytes)
+WinHistoryReading readWinHistory(WinFold& fold, std::size_t maxBytes)
 {
     WinHistoryReading reading;
-    HistoryLines lines(each, reading);
+    HistoryLines lines(fold, reading);
     const HistoryFileReading file =
         readHistoryFile(winHistoryPath(), maxBytes, [&lines](std::string_view piece) { lines.take(piece); });
     lines.finish();
@@ -687,9 +761,10 @@ WinHistoryReading readWinHistory(const std::function<void(const WinEntry&)>& eac
     return reading;
 }
 
-WinHistoryReading readWinHistory(const std::function<void(const WinEntry&)>& each)
+WinHistoryReading readWinHistory(const std::function<void(const WinEntry&)>& each, std::size_t maxBytes)
 {
-    return readWinHistory(each, maxWinHistoryBytes);
+    EachWin fold(each);
+    return readWinHistory(fold, maxBytes);
 }
 
 Outcome exportWinHistory(const std::string& path)

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,12 +56,41 @@ struct WinHistoryReading {
 // The most of the history a read takes: its newest part. 512 MB, some six million wins.
 inline constexpr std::size_t maxWinHistoryBytes = 512u << 20;
 
-// Reads the history, handing each win to `each` in the order of the file, on any thread.
-// Never reads more than maxWinHistoryBytes nor waits on anything but a regular file.
-WinHistoryReading readWinHistory(const std::function<void(const WinEntry&)>& each);
-// The same with a bound of the caller's (tests read a file over the bound without making one of
-// 512 MB).
-WinHistoryReading readWinHistory(const std::function<void(const WinEntry&)>& each, std::size_t maxBytes);
+// One win as the reader found it. Its key and name view the bytes being read: they last only
+// for the call the win is handed to.
+struct WinView {
+    std::int64_t when = 0;
+    std::string_view key;
+    std::string_view name;
+    int seconds = 0;
+    int moves = 0;
+    bool helped = false;
+    int shortest = -1;
+};
+
+// What a read does with the wins. A long history is read in parts side by side, each part's
+// wins taken by a fold of its own that part() made, on the thread that reads the part; once
+// every part of a run is read, the parts' folds are joined to this one in the order of the file.
+// The wins of a short history, and of a run whose parts did not each end where the next begins,
+// go to take() of this fold, in the order of the file. So a fold that adds up what it takes
+// costs a million wins no hand-over from thread to thread.
+class WinFold {
+public:
+    virtual ~WinFold() = default;
+    virtual void take(const WinView& win) = 0;
+    // An empty fold for one part of the file, which may take its wins beside the other parts.
+    virtual std::unique_ptr<WinFold> part() const = 0;
+    // Takes in what `later` (a fold part() made) took: wins after every win taken so far.
+    virtual void join(WinFold& later) = 0;
+};
+
+// Reads the history into the fold, on the caller's thread and threads of its own. Never reads
+// more than `maxBytes` (tests read a file over the bound without making one of 512 MB) nor waits
+// on anything but a regular file.
+WinHistoryReading readWinHistory(WinFold& fold, std::size_t maxBytes = maxWinHistoryBytes);
+// The same handing each win to `each` in the order of the file, on the caller's thread.
+WinHistoryReading readWinHistory(const std::function<void(const WinEntry&)>& each,
+                                 std::size_t maxBytes = maxWinHistoryBytes);
 
 // Writes every win of the history to `path` as a CSV file a spreadsheet opens: the header and
 // one line per win as the history holds them, lines that were no win left out. Written to a

@@ -1,61 +1,16 @@
 #include "library/win_statistics.h"
 
 #include <algorithm>
-#include <ctime>
+#include <memory>
 #include <string_view>
+
+#include "library/key_index.h"
 
 namespace {
 
-// The keys of the list by hash: an open-addressing table of indices into the caller's keys with
-// 32 bits of each key's hash beside them, so that a probe reads a key only when the hashes agree,
-// and a million keys cost two small arrays and no copy of a key.
-class KeySet {
-public:
-    explicit KeySet(const std::vector<std::string>& keys) : keys_(keys)
-    {
-        std::size_t capacity = 16;
-        while (capacity < 2 * keys.size())
-            capacity *= 2;
-        mask_ = capacity - 1;
-        slots_.assign(capacity, Slot{});
-        for (std::uint32_t i = 0; i < keys.size(); ++i) {
-            const std::size_t hash = std::hash<std::string_view>{}(keys[i]);
-            Slot& slot = slots_[probe(keys[i], hash)];
-            if (slot.index == none)
-                slot = {i, static_cast<std::uint32_t>(hash >> 32)};
-        }
-    }
+bool isOptimal(const WinView& win) { return !win.helped && win.shortest >= 0 && win.moves == win.shortest; }
 
-    bool contains(std::string_view key) const
-    {
-        return slots_[probe(key, std::hash<std::string_view>{}(key))].index != none;
-    }
-
-private:
-    static constexpr std::uint32_t none = 0xffffffffu;
-    struct Slot {
-        std::uint32_t index = none;
-        std::uint32_t tag = 0;  // the upper half of the key's hash
-    };
-
-    // The slot that holds `key`, or the empty one where it would go.
-    std::size_t probe(std::string_view key, std::size_t hash) const
-    {
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
-        std::size_t slot = hash & mask_;
-        while (slots_[slot].index != none && (slots_[slot].tag != tag || keys_[slots_[slot].index] != key))
-            slot = (slot + 1) & mask_;
-        return slot;
-    }
-
-    const std::vector<std::string>& keys_;
-    std::vector<Slot> slots_;
-    std::size_t mask_ = 0;
-};
-
-bool isOptimal(const WinEntry& win) { return !win.helped && win.shortest >= 0 && win.moves == win.shortest; }
-
-void count(WinTotals& totals, const WinEntry& win, bool optimal)
+void count(WinTotals& totals, const WinView& win, bool optimal)
 {
     if (win.helped)
         ++totals.helped;
@@ -80,62 +35,101 @@ int longestRunOf(std::vector<std::int64_t>& days)
     return longest;
 }
 
-std::int64_t floorDivide(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+void add(WinTotals& to, const WinTotals& more)
+{
+    to.won += more.won;
+    to.helped += more.helped;
+    to.optimal += more.optimal;
+    to.seconds += more.seconds;
+}
+
+// What Statistics counts, part by part of the history: each part counts on its own thread, and
+// the parts add up in the order of the file.
+class alignas(64) StatisticsFold final : public WinFold {
+public:
+    StatisticsFold(const std::string& gameKey, const KeyIndex& list, const UtcOffsetOf& offsetOf)
+        : gameKey_(gameKey), list_(list), offsetOf_(offsetOf), days_(offsetOf)
+    {
+    }
+
+    void take(const WinView& win) override
+    {
+        const bool optimal = isOptimal(win);
+        count(all_, win, optimal);
+        // Wins of one game mostly come in rows of the same game; the key looked up last is known
+        // (no win has an empty key).
+        if (win.key != lastKey_) {
+            lastKey_.assign(win.key);
+            lastInList_ = list_.contains(win.key);
+        }
+        if (lastInList_)
+            count(listTotals_, win, optimal);
+        if (win.key == gameKey_) {
+            count(game_, win, optimal);
+            gameWins_.push_back({win.when, win.seconds, win.moves, win.helped, optimal});
+        }
+        // A run of days counts every day with a win, helped or not: it tells how often the
+        // player came back, not how well they played. The day of each win in a row of the same
+        // day is kept once: the days kept are about as many as the days the player won on.
+        const std::int64_t day = days_.dayOf(win.when);
+        if (daysWon_.empty() || day != daysWon_.back())
+            daysWon_.push_back(day);
+    }
+
+    std::unique_ptr<WinFold> part() const override
+    {
+        return std::make_unique<StatisticsFold>(gameKey_, list_, offsetOf_);
+    }
+
+    void join(WinFold& later) override
+    {
+        auto& part = static_cast<StatisticsFold&>(later);
+        add(all_, part.all_);
+        add(listTotals_, part.listTotals_);
+        add(game_, part.game_);
+        gameWins_.insert(gameWins_.end(), part.gameWins_.begin(), part.gameWins_.end());
+        daysWon_.insert(daysWon_.end(), part.daysWon_.begin(), part.daysWon_.end());
+    }
+
+    // Hands what was counted over to `statistics`.
+    void finish(WinStatistics& statistics)
+    {
+        statistics.game = game_;
+        statistics.list = listTotals_;
+        statistics.all = all_;
+        statistics.gameWins = std::move(gameWins_);
+        statistics.longestDayRun = longestRunOf(daysWon_);
+    }
+
+private:
+    const std::string& gameKey_;
+    const KeyIndex& list_;
+    const UtcOffsetOf& offsetOf_;
+    LocalDays days_;
+    WinTotals game_;
+    WinTotals listTotals_;
+    WinTotals all_;
+    std::vector<WinPoint> gameWins_;
+    std::vector<std::int64_t> daysWon_;
+    std::string lastKey_;
+    bool lastInList_ = false;
+};
 
 }  // namespace
 
-std::int64_t localDayOfSystem(std::int64_t utcSeconds)
-{
-    // The zone's offset from UTC changes only at a quarter hour of UTC: one localtime_r for each
-    // quarter, not for each of a million wins (which mostly come one after another in time).
-    constexpr std::int64_t quarter = 15 * 60;
-    thread_local std::int64_t knownQuarter = -1;
-    thread_local bool known = false;
-    thread_local long knownOffset = 0;
-    const std::int64_t thisQuarter = floorDivide(utcSeconds, quarter);
-    if (!known || thisQuarter != knownQuarter) {
-        const auto time = static_cast<std::time_t>(utcSeconds);
-        std::tm local{};
-        knownOffset = localtime_r(&time, &local) ? local.tm_gmtoff : 0;
-        knownQuarter = thisQuarter;
-        known = true;
-    }
-    return floorDivide(utcSeconds + knownOffset, 86400);
-}
-
 WinStatistics readWinStatistics(const std::string& gameKey, const std::vector<std::string>& listKeys,
-                                const LocalDayOf& dayOf)
+                                const UtcOffsetOf& offsetOf)
 {
+    KeyIndex list;
+    std::size_t bytes = 0;
+    for (const std::string& key : listKeys)
+        bytes += key.size();
+    list.reserve(listKeys.size(), bytes);
+    for (const std::string& key : listKeys)
+        list.add(key);
+    StatisticsFold fold(gameKey, list, offsetOf);
     WinStatistics statistics;
-    const KeySet list(listKeys);
-    // The day of each win in a row of the same day counted once: the days kept are about as many
-    // as the days the player won on.
-    std::vector<std::int64_t> days;
-    bool anyDay = false;
-    // Wins of one game mostly come in rows of the same game; the key looked up last is known.
-    std::string lastKey;
-    bool lastInList = false;
-    statistics.reading = readWinHistory([&](const WinEntry& win) {
-        const bool optimal = isOptimal(win);
-        count(statistics.all, win, optimal);
-        if (win.key != lastKey) {
-            lastKey = win.key;
-            lastInList = list.contains(win.key);
-        }
-        if (lastInList)
-            count(statistics.list, win, optimal);
-        if (win.key == gameKey) {
-            count(statistics.game, win, optimal);
-            statistics.gameWins.push_back({win.when, win.seconds, win.moves, win.helped, optimal});
-        }
-        // A run of days counts every day with a win, helped or not: it tells how often the
-        // player came back, not how well they played.
-        const std::int64_t day = dayOf(win.when);
-        if (!anyDay || day != days.back()) {
-            days.push_back(day);
-            anyDay = true;
-        }
-    });
-    statistics.longestDayRun = longestRunOf(days);
+    statistics.reading = readWinHistory(fold);
+    fold.finish(statistics);
     return statistics;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "library/local_days.h"
 #include "library/win_history.h"
 
 struct WinTotals {
@@ -37,12 +38,8 @@ struct WinStatistics {
     WinHistoryReading reading;       // what the read found: lines read and skipped, failures
 };
 
-// The local day (days since the epoch in the player's time zone) of a UTC time: what a run of
-// days counts in. The default is the system's time zone.
-using LocalDayOf = std::function<std::int64_t(std::int64_t utcSeconds)>;
-std::int64_t localDayOfSystem(std::int64_t utcSeconds);
-
 // Reads the history once. `gameKey` is the game in play's key; `listKeys` the keys of the list
-// (any order, repeats allowed). The cost grows with the history and the list, nothing more.
+// (any order, repeats allowed); `offsetOf` the zone days are counted in, asked from several
+// threads at once. The cost grows with the history and the list, nothing more.
 WinStatistics readWinStatistics(const std::string& gameKey, const std::vector<std::string>& listKeys,
-                                const LocalDayOf& dayOf = localDayOfSystem);
+                                const UtcOffsetOf& offsetOf = utcOffsetOfSystem);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -29,7 +30,7 @@ WinEntry win(const std::string& key, std::int64_t when, int seconds, int moves, 
     return {when, key, "name", seconds, moves, helped, shortest};
 }
 
-std::int64_t utcDay(std::int64_t when) { return when / day; }
+long utc(std::int64_t) { return 0; }
 
 class WinStatisticsTest : public TempProfileTest {
 protected:
@@ -42,7 +43,7 @@ protected:
             file << winHistoryLine(w);
         file << extra;
     }
-    WinStatistics statistics() { return readWinStatistics(gameKey, {gameKey, listKey, listKey}, utcDay); }
+    WinStatistics statistics() { return readWinStatistics(gameKey, {gameKey, listKey, listKey}, utc); }
 };
 
 }  // namespace
@@ -110,9 +111,71 @@ TEST_F(WinStatisticsTest, DaysAreThePlayersLocalDays)
     // 23:30 and 00:30 UTC: one day apart in UTC, the same day fourteen hours east of it.
     writeHistory({win(otherKey, january30 + 11 * 3600 + 1800, 10, 5, false, 5),
                   win(otherKey, january30 + 12 * 3600 + 1800, 10, 5, false, 5)});
-    EXPECT_EQ(readWinStatistics(gameKey, {}, utcDay).longestDayRun, 2);
-    EXPECT_EQ(readWinStatistics(gameKey, {}, [](std::int64_t when) { return (when + 14 * 3600) / day; }).longestDayRun,
-              1);
+    EXPECT_EQ(readWinStatistics(gameKey, {}, utc).longestDayRun, 2);
+    EXPECT_EQ(readWinStatistics(gameKey, {}, [](std::int64_t) { return 14L * 3600; }).longestDayRun, 1);
+}
+
+TEST_F(WinStatisticsTest, ALongHistoryReadInPartsCountsAsOneReadInOrder)
+{
+    // Some 5 MB, which is read in parts side by side; names in quotes and across lines, and
+    // lines that are no win, among the wins, so that a part may end within a record and the run
+    // be read again line by line.
+    std::string text = "when,key,name,seconds,moves,helped,shortest\n";
+    std::vector<WinEntry> wins;
+    std::size_t garbage = 0;
+    std::uint64_t random = 0x2545F4914F6CDD1Dull;
+    std::int64_t when = january30;
+    for (int i = 0; text.size() < (5u << 20); ++i) {
+        random = random * 6364136223846793005ull + 1442695040888963407ull;
+        const auto r = static_cast<std::uint32_t>(random >> 33);
+        const std::string& key = r % 3 == 0 ? gameKey : r % 3 == 1 ? listKey : otherKey;
+        // Some days without a win now and then, so that runs of days end.
+        when += 600 + (r % 400 == 0 ? 3 * day : 0);
+        WinEntry w = win(key, when, static_cast<int>(r % 500), 8 + static_cast<int>(r >> 8) % 3, (r >> 12) % 7 == 0,
+                         (r >> 16) % 5 == 0 ? -1 : 8);
+        w.name = i % 997 == 0 ? "across\nlines" : i % 3 == 0 ? "a, \"b\"" : i % 3 == 1 ? "c, d" : "plain";
+        text += winHistoryLine(w);
+        wins.push_back(w);
+        if (i % 4099 == 0) {
+            text += "2026-01-30T12:00:00Z,k,\"no end\n";
+            ++garbage;
+        }
+    }
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataFolderPath())));
+    std::ofstream(dataFolderPath() + "/wins.csv", std::ios::binary | std::ios::trunc) << text;
+
+    WinStatistics expected;
+    std::vector<std::int64_t> days;
+    for (const WinEntry& w : wins) {
+        const bool optimal = !w.helped && w.moves == w.shortest;
+        for (WinTotals* totals : {&expected.all, w.key == otherKey ? nullptr : &expected.list,
+                                  w.key == gameKey ? &expected.game : nullptr}) {
+            if (!totals)
+                continue;
+            ++(w.helped ? totals->helped : totals->won);
+            totals->optimal += optimal;
+            totals->seconds += w.seconds;
+        }
+        if (w.key == gameKey)
+            expected.gameWins.push_back({w.when, w.seconds, w.moves, w.helped, optimal});
+        if (days.empty() || days.back() != w.when / day)
+            days.push_back(w.when / day);
+    }
+    int run = 0;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        run = i > 0 && days[i] == days[i - 1] + 1 ? run + 1 : 1;
+        expected.longestDayRun = std::max(expected.longestDayRun, run);
+    }
+    ASSERT_GT(expected.longestDayRun, 10);
+
+    const WinStatistics read = statistics();
+    EXPECT_EQ(read.reading.lines, wins.size());
+    EXPECT_EQ(read.reading.skipped, garbage);
+    EXPECT_EQ(read.all, expected.all);
+    EXPECT_EQ(read.list, expected.list);
+    EXPECT_EQ(read.game, expected.game);
+    EXPECT_TRUE(read.gameWins == expected.gameWins);
+    EXPECT_EQ(read.longestDayRun, expected.longestDayRun);
 }
 
 TEST_F(WinStatisticsTest, SkippedLinesAreReportedBesideTheWins)
@@ -123,33 +186,80 @@ TEST_F(WinStatisticsTest, SkippedLinesAreReportedBesideTheWins)
     EXPECT_EQ(read.reading.skipped, 2u);
 }
 
-TEST(LocalDayOfSystem, FollowsTheTimeZone)
+TEST(UtcOffsetOfSystem, FollowsTheTimeZone)
 {
     const char* saved = std::getenv("TZ");
     const std::string before = saved ? saved : "";
     struct Case {
         const char* zone;
         std::int64_t when;
-        std::int64_t localDay;
+        long offset;
     };
-    const std::int64_t midnight = january30 - 12 * 3600;  // 2026-01-30T00:00:00Z
+    // 2026-03-29T01:00:00Z: central Europe's summer time begins.
+    constexpr std::int64_t summer = 1774746000;
     const std::vector<Case> cases = {
-        {"UTC0", midnight, midnight / day},
-        {"UTC0", midnight - 1, midnight / day - 1},
-        {"EAST-14", midnight - 3600, midnight / day},     // 13:00 the same day, fourteen hours east
-        {"WEST10", midnight + 3600, midnight / day - 1},  // 15:00 the day before, ten hours west
-        {"WEST10", midnight + 10 * 3600, midnight / day},
-        {"UTC0", -1, -1},
+        {"UTC0", january30, 0},
+        {"EAST-14", january30, 14 * 3600},
+        {"WEST10", january30, -10 * 3600},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", summer - 1, 3600},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", summer, 7200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.when));
         setenv("TZ", c.zone, 1);
         tzset();
-        EXPECT_EQ(localDayOfSystem(c.when), c.localDay);
+        EXPECT_EQ(utcOffsetOfSystem(c.when), c.offset);
     }
     if (saved)
         setenv("TZ", before.c_str(), 1);
     else
         unsetenv("TZ");
     tzset();
+}
+
+TEST(LocalDays, AreTheZonesOwnAcrossItsChangesAndAskItAboutTwiceADay)
+{
+    // A zone whose offset changes at odd seconds, and so far that nearly every time of day falls
+    // on another day by it; the days are asked for every 61 seconds across four days around
+    // each change, in time order and back.
+    constexpr std::int64_t forward = january30 + 3 * day + 4997;
+    constexpr std::int64_t back = forward + 20 * day + 31;
+    int asked = 0;
+    const UtcOffsetOf zone = [&asked](std::int64_t when) -> long {
+        ++asked;
+        return when >= forward && when < back ? -9 * 3600 - 30 * 60 : 12 * 3600 + 45 * 60;
+    };
+    const auto expected = [](std::int64_t when) {
+        const long offset = when >= forward && when < back ? -9 * 3600 - 30 * 60 : 12 * 3600 + 45 * 60;
+        return daysOfSeconds(when + offset);
+    };
+    // The sweeps begin at two times of day, so that a day the offset is known for ends just
+    // after a change, and halfway through a day after it.
+    for (const std::int64_t change : {forward, back}) {
+        for (const std::int64_t start : {change - 2 * day, change - 2 * day + 43210}) {
+            SCOPED_TRACE(std::to_string(change) + " from " + std::to_string(start));
+            std::vector<std::int64_t> times;
+            for (std::int64_t when = start; when < change + 2 * day; when += 61)
+                times.push_back(when);
+            LocalDays days(zone);
+            asked = 0;
+            for (const std::int64_t when : times)
+                ASSERT_EQ(days.dayOf(when), expected(when)) << when;
+            EXPECT_LT(asked, 60) << "for " << times.size() << " times";
+            for (auto when = times.rbegin(); when != times.rend(); ++when)
+                ASSERT_EQ(days.dayOf(*when), expected(*when)) << *when;
+        }
+    }
+}
+
+TEST(LocalDays, DaysOfSecondsRoundDownBeforeTheEpoch)
+{
+    struct Case {
+        std::int64_t seconds;
+        std::int64_t days;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0}, {day - 1, 0}, {day, 1}, {-1, -1}, {-day, -1}, {-day - 1, -2}}) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(daysOfSeconds(c.seconds), c.days);
+    }
 }
