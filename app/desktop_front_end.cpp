@@ -9,10 +9,12 @@
 #include <random>
 #include <utility>
 
+#include "dialogs/level_sets_dialog.h"
 #include "dialogs/load_command.h"
 #include "dialogs/new_random_game_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/statistics_dialog.h"
+#include "dialogs/template_widgets.h"
 #include "dialogs/win_dialog.h"
 #include "platform/display_text.h"
 #include "library/kept_play.h"
@@ -37,6 +39,14 @@ std::optional<std::string> DesktopFrontEnd::chooseGameFile(const std::string& fo
     // The file dialog remembers the folders it visited: in the game's own folder.
     keepQtsOwnSettingsInStateFolder();
     return ::chooseGameFile(folder);
+}
+
+std::optional<std::size_t> DesktopFrontEnd::chooseLevelSet(const std::vector<LevelSetEntry>& sets,
+                                                            std::optional<std::size_t> current)
+{
+    return ::chooseLevelSet(mainWindowOwner(), sets,
+                            [](const LevelSetEntry& set, WorkProgress& progress) { return summarizeLevelSet(set, &progress); },
+                            current);
 }
 
 KeptPlayFile DesktopFrontEnd::readKeptPlayFile()

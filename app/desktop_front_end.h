@@ -31,6 +31,8 @@ public:
     std::optional<std::size_t> chooseGame(const GameList& games, const GameVerdicts& verdicts) override;
     // The open-file dialog and the "Bad file!" box, owned by the main window.
     std::optional<std::string> chooseGameFile(const std::string& folder) override;
+    std::optional<std::size_t> chooseLevelSet(const std::vector<LevelSetEntry>& sets,
+                                              std::optional<std::size_t> current) override;
     // The New random game dialog, opening on the last choice of the run; a seed from the
     // system's source of randomness.
     std::optional<RandomGameRequest> chooseRandomGame() override;

@@ -14,10 +14,12 @@
 #include "core/generator.h"
 #include "core/play_state.h"
 #include "library/best_times.h"
+#include "library/daily_game.h"
 #include "library/game_file.h"
 #include "library/game_key.h"
 #include "library/game_line.h"
 #include "library/kept_play.h"
+#include "library/shipped_level_sets.h"
 #include "library/play_counts.h"
 #include "library/statistics_view.h"
 #include "library/win_statistics.h"
@@ -27,6 +29,7 @@
 // when its first game is to start at once, the verdicts found on the way to that game.
 struct FileReading {
     GameFileResult file;
+    std::string title;  // the set's, by levelSetTitle
     BestTimesReading times;
     std::vector<Solvability> judged;  // of the first games, Unknown where not judged
     std::size_t first = 0;            // the game to start with
@@ -71,11 +74,13 @@ std::size_t firstPlayableGame(const GameList& games, std::vector<Solvability>& j
     return firstUnsolved.value_or(0);
 }
 
-FileReading readFileForPlay(const std::string& path, bool thenChoose, WorkProgress& progress)
+FileReading readSetForPlay(const LevelSetEntry& set, bool thenChoose, WorkProgress& progress)
 {
     FileReading reading;
     progress.stage(0, fileReadPermille);
-    reading.file = readGameFile(path, &progress);
+    LevelSetHeader header;
+    reading.file = readLevelSet(set, header, &progress);
+    reading.title = levelSetTitle(header, set.kind, set.id);
     if (reading.file.status != GameFileStatus::Loaded || progress.cancelled())
         return reading;
     progress.stage(fileReadPermille, bestTimesPermille);
@@ -117,6 +122,16 @@ Game gameAsPlayed()
     return game;
 }
 
+LevelSetEntry fileSet(const std::string& path) { return {LevelSetKind::File, path, {}}; }
+
+// The kept play's list, a game file or a shipped set.
+LevelSetEntry keptSet(const KeptPlay& kept)
+{
+    if (kept.list == KeptList::Shipped)
+        return {LevelSetKind::Shipped, kept.listFile, {}};
+    return fileSet(kept.listFile);
+}
+
 }  // namespace
 
 GameChooser::GameChooser(PlayController& play, PlayFrontEnd& frontEnd) : play_(play), frontEnd_(frontEnd) {}
@@ -128,7 +143,8 @@ GameChooser::~GameChooser()
     freeGameList();
 }
 
-void GameChooser::replaceList(GameList games, std::span<const Solvability> judged, std::string file)
+void GameChooser::replaceList(GameList games, std::span<const Solvability> judged, LevelSetEntry source,
+                              std::string title)
 {
     ++changes_;
     // The scan reads the records of the list, which are about to go.
@@ -136,11 +152,15 @@ void GameChooser::replaceList(GameList games, std::span<const Solvability> judge
     GameList old = std::move(gameList);
     freeGameList();
     // An empty list brings the built-in levels, which come from no file.
-    listFile_ = games.empty() ? std::string() : std::move(file);
-    if (games.empty())
+    if (games.empty()) {
+        listSet_ = {};
+        listTitle_ = levelSetTitle({}, LevelSetKind::BuiltIn, {});
         buildLevelList();
-    else
+    } else {
+        listSet_ = std::move(source);
+        listTitle_ = std::move(title);
         gameList = std::move(games);
+    }
     listIndex_ = -1;
     startSolvabilityScan(0, judged);
     frontEnd_.discard(std::move(old));
@@ -189,7 +209,7 @@ void GameChooser::resumeFirstGame(const KeptPlay& kept)
         readBestTimes();
         resumeKeptGame(kept);
     }
-    if (kept.list == KeptList::File)
+    if (kept.list == KeptList::File || (kept.list == KeptList::Shipped && findShippedLevelSet(kept.listFile)))
         restoreList(kept);
 }
 
@@ -197,7 +217,8 @@ void GameChooser::restoreList(const KeptPlay& kept)
 {
     const std::uint64_t asked = changes_;
     frontEnd_.startWork(WorkKind::RestoringList, [this, kept, asked](WorkProgress& progress) -> WorkDone {
-        auto reading = std::make_shared<FileReading>(readFileForPlay(kept.listFile, !kept.won, progress));
+        const LevelSetEntry set = keptSet(kept);
+        auto reading = std::make_shared<FileReading>(readSetForPlay(set, !kept.won, progress));
         if (progress.cancelled())
             return {};
         return [this, kept, asked, reading] {
@@ -218,8 +239,9 @@ void GameChooser::takeRestoredList(const KeptPlay& kept, FileReading& reading)
                                  .toStdString());
         return;
     }
+    const LevelSetEntry set = keptSet(kept);
     if (kept.won) {
-        replaceList(std::move(file.games), reading.judged, kept.listFile);
+        replaceList(std::move(file.games), reading.judged, set, reading.title);
         adoptBestTimesReading(reading.times);
         startListGame(reading.first);
         return;
@@ -234,7 +256,7 @@ void GameChooser::takeRestoredList(const KeptPlay& kept, FileReading& reading)
         frontEnd_.discard(std::move(games));
         return;
     }
-    replaceList(std::move(games), {}, kept.listFile);
+    replaceList(std::move(games), {}, set, reading.title);
     adoptBestTimesReading(reading.times);
     listIndex_ = place;
 }
@@ -258,25 +280,30 @@ void GameChooser::load()
         return;
     // A path that cannot be read, which the dialog itself let through, changes nothing and shows
     // nothing.
-    takeFile(*path, true, false);
+    takeSet(fileSet(*path), true, false, true);
 }
 
-void GameChooser::loadFile(const std::string& path, bool thenChoose) { takeFile(path, thenChoose, true); }
+void GameChooser::loadFile(const std::string& path, bool thenChoose) { takeSet(fileSet(path), thenChoose, true, true); }
 
-void GameChooser::takeFile(const std::string& path, bool thenChoose, bool tellUnreadable)
+void GameChooser::takeSet(const LevelSetEntry& set, bool thenChoose, bool tellUnreadable, bool fromLoad)
 {
     wonWhileReading_.clear();
-    frontEnd_.startWork(WorkKind::ReadingGames, [this, path, thenChoose, tellUnreadable](WorkProgress& progress) -> WorkDone {
-        auto reading = std::make_shared<FileReading>(readFileForPlay(path, thenChoose, progress));
+    frontEnd_.startWork(WorkKind::ReadingGames, [this, set, thenChoose, tellUnreadable, fromLoad](WorkProgress& progress) -> WorkDone {
+        auto reading = std::make_shared<FileReading>(readSetForPlay(set, thenChoose, progress));
         if (progress.cancelled())
             return {};
-        return [this, path, thenChoose, tellUnreadable, reading] { takeReading(path, *reading, thenChoose, tellUnreadable); };
+        return [this, set, thenChoose, tellUnreadable, fromLoad, reading] {
+            takeReading(set, *reading, thenChoose, tellUnreadable, fromLoad);
+        };
     });
 }
 
-void GameChooser::takeReading(const std::string& path, FileReading& reading, bool thenChoose, bool tellUnreadable)
+void GameChooser::takeReading(const LevelSetEntry& set, FileReading& reading, bool thenChoose, bool tellUnreadable,
+                              bool fromLoad)
 {
     GameFileResult& file = reading.file;
+    // "Bad file!" names a file by its path, a shipped set by its title.
+    const std::string& path = set.kind == LevelSetKind::File ? set.id : reading.title;
     switch (file.status) {
     case GameFileStatus::NotRead:
         if (tellUnreadable)
@@ -287,13 +314,15 @@ void GameChooser::takeReading(const std::string& path, FileReading& reading, boo
         frontEnd_.tellBadFile(path, file.why);
         break;
     case GameFileStatus::NoGames:
-        rememberLoadFolder(path);
+        if (fromLoad)
+            rememberLoadFolder(path);
         replaceList({});
         frontEnd_.tellBadFile(path, file.why);
         break;
     case GameFileStatus::Loaded:
-        rememberLoadFolder(path);
-        replaceList(std::move(file.games), reading.judged, path);
+        if (fromLoad)
+            rememberLoadFolder(path);
+        replaceList(std::move(file.games), reading.judged, set, reading.title);
         adoptBestTimesReading(reading.times);
         // A time stored while the file was read (Solve plays on meanwhile) is not in what the
         // reading found.
@@ -314,6 +343,33 @@ void GameChooser::builtInLevels()
 {
     replaceList({});
     newGame();
+}
+
+void GameChooser::levelSets()
+{
+    const std::vector<LevelSetEntry> sets = listLevelSets(playersLevelsFolder());
+    std::optional<std::size_t> current;
+    for (std::size_t i = 0; i < sets.size() && !current; ++i)
+        if (sets[i].kind == listSet_.kind && sets[i].id == listSet_.id)
+            current = i;
+    const std::optional<std::size_t> chosen = frontEnd_.chooseLevelSet(sets, current);
+    if (!chosen || *chosen >= sets.size())
+        return;
+    if (sets[*chosen].kind == LevelSetKind::BuiltIn)
+        builtInLevels();
+    else
+        takeSet(sets[*chosen], true, true, false);
+}
+
+std::string GameChooser::placeText() const
+{
+    if (listIndex_ < 0)
+        return listTitle_;
+    return QCoreApplication::translate("StatusBar", "%1 \u00b7 %2 of %3")
+        .arg(QString::fromStdString(listTitle_))
+        .arg(listIndex_ + 1)
+        .arg(gameList.size())
+        .toStdString();
 }
 
 bool GameChooser::nextGameEnabled() const
@@ -353,6 +409,15 @@ void GameChooser::newRandomGame()
             }
             startOwnGame(std::move(*made));
         };
+    });
+}
+
+void GameChooser::dailyGame()
+{
+    const CalendarDate today = localDateAt(frontEnd_.now());
+    frontEnd_.startWork(WorkKind::MakingGame, [this, today](WorkProgress&) -> WorkDone {
+        auto made = std::make_shared<std::unique_ptr<Game>>(makeDailyGame(today));
+        return [this, made] { startOwnGame(std::move(*made)); };
     });
 }
 

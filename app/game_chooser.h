@@ -15,6 +15,7 @@
 
 #include "core/board.h"
 #include "core/levels.h"
+#include "library/level_sets.h"
 #include "library/solvability.h"
 
 class PlayController;
@@ -63,6 +64,13 @@ public:
     // Game > Built-in levels: the 20 built-in levels become the list again and New runs on
     // them; the game in play goes on if the player cancels.
     void builtInLevels();
+    // Game > Level sets: the sets the game knows (library/level_sets.h), the list's own
+    // selected; the set chosen becomes the list as a loaded file does, and Select game opens on
+    // it. A cancelled choice changes nothing.
+    void levelSets();
+    // Game > Daily game: today's daily game (library/daily_game.h) by the player's local date,
+    // made off the window's thread and started at once; it is not in the list.
+    void dailyGame();
 
     // Game > Next game: the game after the one being played in the list, when Select game
     // would offer it and the play is not paused; nothing otherwise.
@@ -97,9 +105,14 @@ public:
     // when it is asked: the work reads nothing of the list.
     void showStatistics();
 
-    // The game file whose games are the list, in the system's bytes; empty for the built-in
-    // levels.
-    const std::string& listFile() const { return listFile_; }
+    // Where the list came from: the built-in levels, a shipped set or a game file (its path
+    // in the system's bytes).
+    const LevelSetEntry& listSet() const { return listSet_; }
+    // The list's title: its "# Title:", its file's name, or the built-in levels' own.
+    const std::string& listTitle() const { return listTitle_; }
+    // The status bar's word on where the play stands: "Seven by Seven · 4 of 30"; the list's
+    // title alone when the game in play is not in it.
+    std::string placeText() const;
     // The played game's place in the list; -1 when it is not there.
     int listIndex() const { return listIndex_; }
     // Counts every change of the list or of the game taken from it, for the record of the play.
@@ -109,15 +122,18 @@ private:
     // The one place the list is replaced: by `games`, or by the 20 built-in levels when it is
     // empty, `judged` the verdicts already found for its first games. The game in play is no
     // game of the new list. The old list is freed off the window's thread.
-    void replaceList(GameList games, std::span<const Solvability> judged = {}, std::string file = {});
+    void replaceList(GameList games, std::span<const Solvability> judged = {}, LevelSetEntry source = {},
+                     std::string title = {});
     // Load and loadFile: the file is read off the window's thread, its best times and, unless
     // the player chooses, the first game to play found with it (the front end's work, which
     // Esc or another command cancels, leaving everything as it was); then on the window's
     // thread takeReading makes its games the list, then Select game or the first game to play;
     // "Bad file!" for a file without games or too large, and with tellUnreadable for one not
     // read.
-    void takeFile(const std::string& path, bool thenChoose, bool tellUnreadable);
-    void takeReading(const std::string& path, FileReading& reading, bool thenChoose, bool tellUnreadable);
+    // A chosen level set is read the same way; only Load and loadFile remember the folder.
+    void takeSet(const LevelSetEntry& set, bool thenChoose, bool tellUnreadable, bool fromLoad);
+    void takeReading(const LevelSetEntry& set, FileReading& reading, bool thenChoose, bool tellUnreadable,
+                     bool fromLoad);
     // A game of the list started afresh, or one of the chooser's own (lineGame_).
     void startListGame(std::size_t index);
     void startOwnGame(std::unique_ptr<Game> game);
@@ -131,7 +147,8 @@ private:
     PlayFrontEnd& frontEnd_;
     std::unique_ptr<Game> lineGame_;  // a game from a line or the generator; not in the list
     int listIndex_ = -1;              // the played game's place in the list; -1 when not there
-    std::string listFile_;            // the game file of the list; empty: the built-in levels
+    LevelSetEntry listSet_;           // where the list came from
+    std::string listTitle_;
     std::uint64_t changes_ = 0;
     std::vector<std::string> wonWhileReading_;  // keys of the games won while a file was read
 };

@@ -66,6 +66,9 @@ constexpr CommandHandler commandHandlers[] = {
     {ID_GAME_COPY, &CGameView::OnGameCopy},
     {ID_GAME_PASTE, &CGameView::OnGamePaste},
     {ID_GAME_STATISTICS, &CGameView::OnGameStatistics},
+    {ID_GAME_LEVEL_SETS, &CGameView::OnGameLevelSets},
+    {ID_GAME_DAILY, &CGameView::OnGameDaily},
+    {ID_GAME_COPY_RESULT, &CGameView::OnGameCopyResult},
     {ID_OPTIONS_MARKS, &CGameView::OnOptionsMarks},
     {ID_OPTIONS_SMOOTH, &CGameView::OnOptionsSmooth},
     {ID_OPTIONS_SPEED_NORMAL, &CGameView::OnOptionsSpeedNormal},
@@ -87,6 +90,7 @@ constexpr UpdateHandler updateHandlers[] = {
     {ID_GAME_SOLVE, &CGameView::OnUpdateGameSolve},
     {ID_GAME_PAUSE, &CGameView::OnUpdateGamePause},
     {ID_GAME_NEXT, &CGameView::OnUpdateGameNext},
+    {ID_GAME_COPY_RESULT, &CGameView::OnUpdateGameCopyResult},
     {ID_OPTIONS_COLOR, &CGameView::OnUpdateOptionsColor},
     {ID_OPTIONS_BW, &CGameView::OnUpdateOptionsBw},
     {ID_OPTIONS_MARKS, &CGameView::OnUpdateOptionsMarks},
@@ -230,6 +234,14 @@ void CGameView::OnGameCopy() { chooser_.copyGame(); }
 void CGameView::OnGamePaste() { chooser_.pasteGame(); }
 
 void CGameView::OnGameStatistics() { chooser_.showStatistics(); }
+
+void CGameView::OnGameLevelSets() { chooser_.levelSets(); }
+
+void CGameView::OnGameDaily() { chooser_.dailyGame(); }
+
+void CGameView::OnGameCopyResult() { controller_.copyResult(); }
+
+void CGameView::OnUpdateGameCopyResult(CommandState& state) { state.Enable(controller_.copyResultEnabled()); }
 
 void CGameView::OnMoveUp() { beginMove(MoveUp); }
 

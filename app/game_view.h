@@ -75,6 +75,10 @@ public:
     void OnGameCopy();
     void OnGamePaste();
     void OnGameStatistics();
+    void OnGameLevelSets();
+    void OnGameDaily();
+    void OnGameCopyResult();
+    void OnUpdateGameCopyResult(CommandState& state);
     void OnMoveUp();
     void OnMoveDown();
     void OnMoveLeft();

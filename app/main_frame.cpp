@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_focus_return.h"
+#include "app/elided_label.h"
 #include "app/program_icon.h"
 #include "app/status_message.h"
 #include "app/tick_pace.h"
@@ -28,6 +30,8 @@ namespace {
 
 // How long a command's message stays in the status bar.
 constexpr int statusMessageMs = 10'000;
+// Pixels between the place in the list and the moves in the status bar.
+constexpr int placeGap = 16;
 
 // A label of the menu table in the player's language. The maker's name has no translation and
 // stays as it is.
@@ -85,18 +89,31 @@ bool CMainFrame::LoadFrame()
     setFocusProxy(&view_);
     new DialogFocusReturn(*this, view_);
 
-    // Under the view: the moves of the play against a shortest solution, and the commands'
-    // messages. The frame grows by the bar; the view keeps the space between the bars.
+    // Under the view: where the play stands in its list ("Seven by Seven · 4 of 30"), the moves
+    // of the play against a shortest solution, and the commands' messages. The place gives way:
+    // to a short bar, elided, and to a message, hidden while it shows. The frame grows by the
+    // bar; the view keeps the space between the bars.
+    auto* permanent = new QWidget;
+    auto* permanentLayout = new QHBoxLayout(permanent);
+    permanentLayout->setContentsMargins(0, 0, 0, 0);
+    permanentLayout->setSpacing(placeGap);
+    auto* place = new ElidedLabel;
+    place->setObjectName(QStringLiteral("place"));
+    place->setWholeText(QString::fromStdString(view_.chooser().placeText()));
     auto* progress = new QLabel(QString::fromStdString(view_.controller().progressText()));
-    statusBar()->addPermanentWidget(progress);
+    progress->setObjectName(QStringLiteral("progress"));
+    permanentLayout->addWidget(place, 1);
+    permanentLayout->addWidget(progress);
+    statusBar()->addPermanentWidget(permanent);
     statusBar()->setSizeGripEnabled(false);
-    connect(&view_, &CGameView::playChanged, progress, [this, progress] {
+    connect(&view_, &CGameView::playChanged, progress, [this, progress, place] {
         const QString text = QString::fromStdString(view_.controller().progressText());
         if (progress->text() != text)
             progress->setText(text);
+        place->setWholeText(QString::fromStdString(view_.chooser().placeText()));
     });
-    // A long message is elided short of the label, which keeps its whole text.
-    auto* message = new StatusMessage(*statusBar(), *progress);
+    // A long message is elided short of the labels, which keep their whole texts.
+    auto* message = new StatusMessage(*statusBar(), *permanent);
     connect(&view_, &CGameView::statusMessage, message, [this, message](const QString& text) {
         message->show(text, statusMessageMs);
         // The bar's accessible name is the message it shows, which may be elided: a screen
@@ -109,7 +126,8 @@ bool CMainFrame::LoadFrame()
         QAccessibleEvent alert(statusBar(), QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     });
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& shown) {
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this, place](const QString& shown) {
+        place->setVisible(shown.isEmpty());
         if (shown.isEmpty())
             statusBar()->setAccessibleName(QString());
     });

@@ -15,6 +15,7 @@
 #include "core/solver.h"
 #include "core/state_code.h"
 #include "library/best_times.h"
+#include "library/daily_game.h"
 #include "library/game_key.h"
 #include "library/time_text.h"
 #include "library/play_counts.h"
@@ -119,6 +120,21 @@ void PlayController::resumePlay(const Game& asPlayed, const KeptPlay& kept)
 }
 
 bool PlayController::won() const { return !playState.playing; }
+
+bool PlayController::copyResultEnabled() const
+{
+    return won() && !helped() && dailyGameDate(playState.gameName).has_value();
+}
+
+void PlayController::copyResult()
+{
+    if (!copyResultEnabled())
+        return;
+    const CalendarDate date = *dailyGameDate(playState.gameName);
+    frontEnd_.setClipboardText(dailyShareLine(date, playState.boardSize, history_.moveCount(), shortest_,
+                                              static_cast<int>(clockSeconds())));
+    frontEnd_.showStatus(QCoreApplication::translate("StatusBar", "The result is on the clipboard.").toStdString());
+}
 
 void PlayController::stopHelp()
 {

@@ -104,6 +104,11 @@ public:
     bool won() const;
     // Hint or Solve was used in this play.
     bool helped() const { return help_.helped(); }
+    // Game > Copy result: after a daily game's win without help, the line to share it by
+    // (library/daily_game.h: its date, size, moves, shortest and time, never the solution) on
+    // the clipboard, and a word in the status bar; nothing otherwise.
+    void copyResult();
+    bool copyResultEnabled() const;
     // Counts every change of what a record of the play keeps: a new play, a move applied,
     // Undo, Redo, Restart, a transform, Pause, a help used, the win. Unchanged, no record is
     // written again.

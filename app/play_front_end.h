@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/background_work.h"
 #include "core/generator.h"
 #include "core/levels.h"
+#include "library/level_sets.h"
 #include "library/solvability.h"
 #include "platform/outcome.h"
 
@@ -69,6 +71,10 @@ public:
     // The game file the player picked for Load, or none when cancelled. The dialog opens in
     // `folder` when it is one (the folder of the last file read), else where it always does.
     virtual std::optional<std::string> chooseGameFile(const std::string& folder) = 0;
+    // Level sets over `sets`, `current` (the list's own set, when it is one) selected: the index
+    // of the set chosen, which can be chosen, or none when the player cancelled.
+    virtual std::optional<std::size_t> chooseLevelSet(const std::vector<LevelSetEntry>& sets,
+                                                      std::optional<std::size_t> current) = 0;
     // Game > Statistics over what was gathered; its export writes the history of wins.
     virtual void showStatistics(const StatisticsView& view) = 0;
     // Tells the player that a game file gave no game ("Bad file!"): `file` is its path, in the

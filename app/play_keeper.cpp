@@ -84,8 +84,11 @@ KeptPlay PlayKeeper::keptPlay() const
     kept.layout = chooser_.playedLayout();
     kept.name = playState.gameName;
     kept.key = playState.gameKey;
-    kept.list = chooser_.listFile().empty() ? KeptList::BuiltIn : KeptList::File;
-    kept.listFile = chooser_.listFile();
+    const LevelSetEntry& list = chooser_.listSet();
+    kept.list = list.kind == LevelSetKind::Shipped ? KeptList::Shipped
+                : list.kind == LevelSetKind::File  ? KeptList::File
+                                                   : KeptList::BuiltIn;
+    kept.listFile = list.kind == LevelSetKind::BuiltIn ? std::string() : list.id;
     kept.place = chooser_.listIndex();
     kept.history = play_.history().kept();
     kept.seconds = play_.clockSeconds();

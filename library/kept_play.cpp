@@ -13,12 +13,15 @@
 
 namespace {
 
+bool isShippedIdCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
+
 // The record's text, line by line (each line ends with a line feed):
 //   Tevrin play 1                   what it is and the version of its form
 //   layout 5001122041424fff…        the game line as played, no name
 //   name Level%201                  the name, percent-encoded; "name" alone for none
 //   key 3001122221100fbe5           the best times' key
 //   list builtin | list file P      P the game file's path, percent-encoded
+//   list shipped I                  I the id of a level set shipped with the game
 //   place 3                         -1 for a game not in its list
 //   clock 75                        seconds
 //   paused 0, helped 0, won 0       one line each, 0 or 1
@@ -467,6 +470,14 @@ std::optional<Fault> readParts(std::string_view lines, KeptPlay& play)
         if (path->find('\0') != std::string::npos)
             return Fault::ListPathWithNul;
         play.listFile = std::move(*path);
+    } else if (list->starts_with("shipped ")) {
+        // An id this copy of the game does not ship (a later one's) is still a record: its
+        // list is the built-in levels then, as for a file that is gone.
+        const std::string_view id = std::string_view(*list).substr(8);
+        if (id.empty() || !std::all_of(id.begin(), id.end(), isShippedIdCharacter))
+            return Fault::Damaged;
+        play.list = KeptList::Shipped;
+        play.listFile = std::string(id);
     } else {
         return Fault::Damaged;
     }
@@ -566,6 +577,10 @@ std::string writeKeptPlay(const KeptPlay& play)
     text += '\n';
     if (play.list == KeptList::BuiltIn) {
         text += "list builtin\n";
+    } else if (play.list == KeptList::Shipped) {
+        text += "list shipped ";
+        text += play.listFile;
+        text += '\n';
     } else {
         text += "list file";
         if (!play.listFile.empty()) {

@@ -41,6 +41,7 @@ struct KeptHistory {
 enum class KeptList {
     BuiltIn,  // the 20 built-in levels
     File,     // a game file, read afresh from its path at the next start
+    Shipped,  // a level set shipped with the game (library/shipped_level_sets.h), by its id
 };
 
 struct KeptPlay {
@@ -48,7 +49,8 @@ struct KeptPlay {
     std::string name;    // the game's name, its bytes as the line gave them
     std::string key;     // the key its best times are stored under (library/game_key.h)
     KeptList list = KeptList::BuiltIn;
-    std::string listFile;  // the game file's path in the system's bytes, for KeptList::File
+    std::string listFile;  // KeptList::File: the game file's path in the system's bytes;
+                           // KeptList::Shipped: the set's id (lower-case letters, digits, '-')
     int place = -1;        // the game's index in its list; -1 when it is not in the list
     KeptHistory history;
     std::int64_t seconds = 0;  // what the clock showed

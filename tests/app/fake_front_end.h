@@ -42,6 +42,12 @@ public:
         fileDialogFolders.push_back(folder);
         return chosenFile;
     }
+    std::optional<std::size_t> chooseLevelSet(const std::vector<LevelSetEntry>& sets,
+                                              std::optional<std::size_t> current) override
+    {
+        levelSetChoices.push_back({sets, current});
+        return chosenLevelSet ? chosenLevelSet(sets) : std::nullopt;
+    }
     std::optional<RandomGameRequest> chooseRandomGame() override { return randomGame; }
     void tellBadFile(const std::string& file, const std::string& why) override { badFiles.push_back({file, why}); }
     void showStatistics(const StatisticsView& view) override { statisticsShown.push_back(view); }
@@ -122,6 +128,13 @@ public:
     int firstUnsolvedAtChoice = -2;        // of the game list as the last dialog saw it
     std::optional<std::size_t> chosenGame;  // the answer of Select game; none: cancelled
     std::optional<std::string> chosenFile;  // the answer of the open-file dialog
+    // The answer of Level sets over the sets it shows; none when not set.
+    std::function<std::optional<std::size_t>(const std::vector<LevelSetEntry>&)> chosenLevelSet;
+    struct LevelSetChoice {
+        std::vector<LevelSetEntry> sets;
+        std::optional<std::size_t> current;
+    };
+    std::vector<LevelSetChoice> levelSetChoices;
     std::vector<std::string> fileDialogFolders;  // where each open-file dialog opened
     std::optional<RandomGameRequest> randomGame;  // the answer of New random game
     struct BadFile {

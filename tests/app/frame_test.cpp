@@ -362,6 +362,7 @@ TEST_F(FrameTest, EachMenuItemShowsItsKey)
         {ID_GAME_NEXT, "N"},       {ID_GAME_COPY, "Ctrl+C"},  {ID_GAME_PASTE, "Ctrl+V"},
         {ID_GAME_LOAD, "Ctrl+O"},  {ID_APP_EXIT, "Ctrl+Q"},   {ID_OPTIONS_MARKS, "M"},
         {ID_HELP_HOW_TO_PLAY, "F1"}, {ID_OPTIONS_FULLSCREEN, "F11"}, {ID_GAME_STATISTICS, "Ctrl+I"},
+        {ID_GAME_LEVEL_SETS, "Ctrl+L"}, {ID_GAME_DAILY, "Ctrl+D"}, {ID_GAME_COPY_RESULT, "Ctrl+Shift+C"},
     };
     CMainFrame& f = makeFrame();
     std::set<int> items;

@@ -29,7 +29,7 @@ int moveCommand(MoveDirection direction)
     }
 }
 
-QString progressShown(CMainFrame& frame) { return frame.statusBar()->findChild<QLabel*>()->text(); }
+QString progressShown(CMainFrame& frame) { return frame.statusBar()->findChild<QLabel*>(QStringLiteral("progress"))->text(); }
 
 TEST_F(KeptPlayWindowTest, ThreeMovesCloseAndTheNextStartShowsThemWithTheClockHeld)
 {

@@ -39,7 +39,7 @@ protected:
             QCoreApplication::removeTranslator(translator_.get());
     }
 
-    QLabel* progressLabel() const { return frame->statusBar()->findChild<QLabel*>(); }
+    QLabel* progressLabel() const { return frame->statusBar()->findChild<QLabel*>(QStringLiteral("progress")); }
 
     void report(const std::vector<QString>& problems, const char* where)
     {
@@ -80,7 +80,7 @@ TEST_P(MainWindowFitTest, ALongStatusMessageStopsShortOfTheProgressLabel)
     QStatusBar& bar = *frame->statusBar();
     const QString shown = bar.currentMessage();
     const int right = StatusMessage::messageLeft + bar.fontMetrics().horizontalAdvance(shown);
-    EXPECT_LT(right, progressLabel()->x()) << GetParam().name << ": \"" << shown.toStdString() << "\" runs into \""
+    EXPECT_LT(right, progressLabel()->mapTo(&bar, QPoint(0, 0)).x()) << GetParam().name << ": \"" << shown.toStdString() << "\" runs into \""
                                            << progress.toStdString() << "\"";
     EXPECT_TRUE(shown.endsWith(u'\u2026')) << shown.toStdString();
     EXPECT_EQ(bar.toolTip(), message);

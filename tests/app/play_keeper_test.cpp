@@ -382,7 +382,7 @@ TEST_F(PlayKeeperTest, AGameFileComesBackAsTheListAtItsPlace)
 
     const std::unique_ptr<NextRun> next = nextRun(kept);
     EXPECT_EQ(gameList.size(), 3u);
-    EXPECT_EQ(next->chooser.listFile(), kept.listFile);
+    EXPECT_EQ(next->chooser.listSet(), (LevelSetEntry{LevelSetKind::File, kept.listFile, {}}));
     EXPECT_EQ(next->chooser.listIndex(), 1);
     EXPECT_EQ(next->controller.history().moveCount(), 1);
 }
@@ -426,7 +426,7 @@ TEST_P(LostListTest, TheBuiltInLevelsAreTheListAndTheStatusBarSaysWhy)
 
     const std::unique_ptr<NextRun> next = nextRun(kept);
     EXPECT_EQ(gameList.size(), 20u) << "the built-in levels";
-    EXPECT_TRUE(next->chooser.listFile().empty());
+    EXPECT_EQ(next->chooser.listSet().kind, LevelSetKind::BuiltIn);
     EXPECT_EQ(next->controller.history().moveCount(), 1) << "the play itself comes back";
     EXPECT_EQ(playState.gameName, "Level 6");
     ASSERT_FALSE(frontEnd.statuses.empty());

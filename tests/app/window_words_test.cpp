@@ -144,7 +144,7 @@ TEST_P(GermanWindowTest, MenusStatusBarAndKeyNamesAreGerman)
     ASSERT_NE(blackAndWhite, nullptr);
     EXPECT_EQ(blackAndWhite->text(), "S&chwarzwei\u00df");
 
-    const auto* progress = f.statusBar()->findChild<QLabel*>();
+    const auto* progress = f.statusBar()->findChild<QLabel*>(QStringLiteral("progress"));
     ASSERT_NE(progress, nullptr);
     // The open field's slots cannot be reached.
     EXPECT_EQ(progress->text(), "Z\u00fcge 0 \u00b7 Keine L\u00f6sung");

@@ -151,6 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"redo_across_a_restart", redoAcrossARestart},
                       RoundTripCase{"restarts_kept_and_undone", restartsKeptAndUndone},
                       RoundTripCase{"five_from_a_file_with_odd_bytes", fileFivePlay},
+                      RoundTripCase{"from_a_shipped_set",
+                                    [] {
+                                        KeptPlay play = levelPlay();
+                                        play.list = KeptList::Shipped;
+                                        play.listFile = "seven-by-seven";
+                                        return play;
+                                    }},
                       RoundTripCase{"seven_with_every_byte", sevenPlay},
                       RoundTripCase{"longest_history_of_a_seven", [] { return kept_play_sample::longPlay(); }}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
@@ -339,6 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"a_line_of_no_part", editedLevel("turns 2\n", "turns 2\nscore 5\n"), damaged},
         RejectCase{"trailing_blank", editedLevel("turns 2\n", "turns 2 \n"), damaged},
         RejectCase{"list_of_no_kind", editedLevel("list builtin", "list web"), damaged},
+        RejectCase{"shipped_set_without_its_id", editedLevel("list builtin", "list shipped "), damaged},
+        RejectCase{"shipped_set_of_an_odd_id", editedLevel("list builtin", "list shipped Seven/../x"), damaged},
         RejectCase{"list_path_empty", recordOf([](KeptPlay& p) { p.listFile.clear(); }, fileFivePlay),
                    "the path of its game file is empty"},
         RejectCase{"list_path_with_a_nul", recordOf([](KeptPlay& p) { p.listFile = std::string("/a\0b", 4); }, fileFivePlay),
