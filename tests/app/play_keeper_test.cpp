@@ -387,6 +387,38 @@ TEST_F(PlayKeeperTest, AGameFileComesBackAsTheListAtItsPlace)
     EXPECT_EQ(next->controller.history().moveCount(), 1);
 }
 
+TEST_F(PlayKeeperTest, AShippedSetComesBackAsTheListAtItsPlaceAndTitle)
+{
+    startRun();
+    frontEnd.chosenLevelSet = [](const std::vector<LevelSetEntry>& sets) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            if (sets[i].kind == LevelSetKind::Shipped)
+                return i;
+        return std::nullopt;
+    };
+    frontEnd.chosenGame = 2;
+    chooser.levelSets();
+    ASSERT_EQ(chooser.listSet().kind, LevelSetKind::Shipped);
+    movesTowardTheGoal(1);
+    const KeptPlay kept = keeper.keptPlay();
+    EXPECT_EQ(kept.list, KeptList::Shipped);
+    EXPECT_EQ(kept.listFile, chooser.listSet().id);
+
+    const std::string title = chooser.listTitle();
+    const std::unique_ptr<NextRun> next = nextRun(kept);
+    EXPECT_EQ(next->chooser.listSet(), (LevelSetEntry{LevelSetKind::Shipped, kept.listFile, {}}));
+    EXPECT_EQ(next->chooser.listIndex(), 2);
+    EXPECT_EQ(next->chooser.listTitle(), title);
+    EXPECT_EQ(next->controller.history().moveCount(), 1);
+
+    // A set this copy of the game does not ship (a later one's) leaves the built-in levels.
+    KeptPlay unknown = kept;
+    unknown.listFile = "a-set-of-a-later-version";
+    const std::unique_ptr<NextRun> later = nextRun(unknown);
+    EXPECT_EQ(later->chooser.listSet().kind, LevelSetKind::BuiltIn);
+    EXPECT_EQ(later->controller.history().moveCount(), 1) << "the play itself comes back";
+}
+
 TEST_F(PlayKeeperTest, AGameThatMovedInItsFileIsFoundThere)
 {
     startRun();
