@@ -201,7 +201,7 @@ TEST(DailyGame, ItsNameTellsItsDate)
     EXPECT_EQ(dailyGameName({2026, 1, 5}), "Daily game 2026-01-05");
 }
 
-TEST(DailyGame, NoOtherNameIsADailyGames)
+TEST(DailyGame, NoOtherNameIsADailyGameName)
 {
     for (const char* name : {
              "",
