@@ -442,11 +442,13 @@ void GameChooser::showStatistics()
     }
     view->listPlays = readPlayCountsOf(gameList);
     const std::string key = playState.gameKey;
-    frontEnd_.startWork(WorkKind::ReadingStatistics, [this, view, key, listKeys = std::move(listKeys)](WorkProgress&) -> WorkDone {
+    // The player's date, the one the daily game is made for: the run of daily games ends there.
+    const std::int64_t today = dayOfCalendarDate(localDateAt(frontEnd_.now()));
+    frontEnd_.startWork(WorkKind::ReadingStatistics, [this, view, key, listKeys = std::move(listKeys), today](WorkProgress&) -> WorkDone {
         view->times = readBestTable(key);
         view->moves = readMovesTable(key, view->shortest);
         view->gamePlays = readPlayCounts(key);
-        view->wins = readWinStatistics(key, listKeys);
+        view->wins = readWinStatistics(key, listKeys, utcOffsetOfSystem, today);
         return [this, view] { frontEnd_.showStatistics(*view); };
     });
 }

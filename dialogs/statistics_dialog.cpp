@@ -43,6 +43,11 @@ QString counted(long long n, const char* one, const char* many)
     return words(n == 1 ? one : many, clampedCount(n));
 }
 
+QString days(long long n)
+{
+    return counted(n, QT_TRANSLATE_N_NOOP("CStatisticsDlg", "%n day"), QT_TRANSLATE_N_NOOP("CStatisticsDlg", "%n days"));
+}
+
 QString number(long long n) { return QLocale().toString(static_cast<qlonglong>(n)); }
 
 QString timeText(std::int64_t seconds) { return QString::fromStdString(formatTime(seconds)); }
@@ -208,9 +213,10 @@ StatisticsTexts statisticsTexts(const StatisticsView& view)
     texts.all = {{won, number(wins.all.won)},
                  {optimal, number(wins.all.optimal)},
                  {words(QT_TRANSLATE_NOOP("CStatisticsDlg", "Total time")), timeText(wins.all.seconds)},
-                 {words(QT_TRANSLATE_NOOP("CStatisticsDlg", "Longest winning streak")),
-                  counted(wins.longestDayRun, QT_TRANSLATE_N_NOOP("CStatisticsDlg", "%n day"),
-                          QT_TRANSLATE_N_NOOP("CStatisticsDlg", "%n days"))}};
+                 {words(QT_TRANSLATE_NOOP("CStatisticsDlg", "Longest winning streak")), days(wins.longestDayRun)},
+                 //: The daily games won without help on the days up to today or yesterday.
+                 {words(QT_TRANSLATE_NOOP("CStatisticsDlg", "Daily streak")), days(wins.currentDailyRun)},
+                 {words(QT_TRANSLATE_NOOP("CStatisticsDlg", "Longest daily streak")), days(wins.longestDailyRun)}};
     const WinHistoryReading& reading = wins.reading;
     if (!reading.read.ok())
         //: %1 is why, as the system tells it: "permission denied".

@@ -12,14 +12,8 @@
 #include <string_view>
 
 #include "core/board.h"
+#include "library/calendar_date.h"
 #include "library/local_days.h"
-
-struct CalendarDate {
-    int year = 1970;  // 1970 to 9999
-    int month = 1;    // 1 to 12
-    int day = 1;      // 1 to the month's last
-    bool operator==(const CalendarDate&) const = default;
-};
 
 // The date of a day since 1970-01-01 (daysOfSeconds), and back; a day outside the years 1970 to
 // 9999 is taken as the nearest of them, so a clock set anywhere still gives a daily game.

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 #include <utility>
 
+#include "library/calendar_date.h"
 #include "platform/data_folder.h"
 #include "platform/win_history_file.h"
 
@@ -23,41 +25,9 @@ constexpr std::size_t maxLineBytes = 64u << 10;
 constexpr std::size_t maxKeyBytes = 64;
 constexpr std::int64_t maxSeconds = 0x7fffffff;
 constexpr std::int64_t maxMoves = 1'000'000;
-// `when` is written with four digits of year: 1970-01-01 to 9999-12-31.
-constexpr std::int64_t lastDay = 2932896;
 
 std::mutex chosenMutex;
 std::string chosenFile;
-
-// Days since 1970-01-01 of a civil date, and back (the proleptic Gregorian calendar).
-std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-struct CivilDate {
-    std::int64_t year;
-    unsigned month;
-    unsigned day;
-};
-
-CivilDate civilFromDays(std::int64_t z)
-{
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    return {static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2), m, d};
-}
 
 void appendDigits(std::string& out, std::int64_t value, int width)
 {
@@ -84,10 +54,10 @@ void appendNumber(std::string& out, std::int64_t value)
 // no win of the game has one.
 void appendWhen(std::string& out, std::int64_t when)
 {
-    when = std::clamp<std::int64_t>(when, 0, (lastDay + 1) * 86400 - 1);
+    when = std::clamp<std::int64_t>(when, 0, (lastCalendarDay + 1) * 86400 - 1);
     const std::int64_t day = when / 86400;
     const std::int64_t second = when % 86400;
-    const CivilDate date = civilFromDays(day);
+    const CalendarDate date = civilFromDays(day);
     appendDigits(out, date.year, 4);
     out += '-';
     appendDigits(out, date.month, 2);
@@ -224,16 +194,15 @@ private:
             !digits(2, hour) || !expect(':') || !digits(2, minute) || !expect(':') || !digits(2, second) ||
             !expect('Z'))
             return false;
-        if (year < 1970 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59)
+        if (hour > 23 || minute > 59 || second > 59)
             return false;
-        const std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-        // A day past the month's end (2026-02-30) reads back as another date: no such line.
-        const CivilDate back = civilFromDays(days);
-        if (back.month != month || back.day != day)
+        // A day past the month's end (2026-02-30) is no date: no such line.
+        const std::optional<std::int64_t> days = dayOfDate(year, month, day);
+        if (!days)
             return false;
-        when = days * 86400 + hour * 3600 + minute * 60 + second;
+        when = *days * 86400 + hour * 3600 + minute * 60 + second;
         text_.copy(seen_.text, 10, 0);
-        seen_.days = days;
+        seen_.days = *days;
         return true;
     }
 
@@ -409,12 +378,10 @@ private:
                 p[7] != '-' || !twoDigits(p + 8, day))
                 return false;
             year += century * 100;
-            if (year < 1970 || month < 1 || month > 12 || day < 1)
+            const std::optional<std::int64_t> dayOfText = dayOfDate(year, month, day);
+            if (!dayOfText)
                 return false;
-            days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-            const CivilDate back = civilFromDays(days);
-            if (back.month != month || back.day != day)
-                return false;
+            days = *dayOfText;
             std::memcpy(seen_.text, p, 10);
             seen_.days = days;
         }

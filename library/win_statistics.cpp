@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "library/daily_game.h"
 #include "library/key_index.h"
 
 namespace {
@@ -21,11 +22,16 @@ void count(WinTotals& totals, const WinView& win, bool optimal)
     totals.seconds += win.seconds;
 }
 
-// The most days one after the other among `days` (any order, repeats allowed).
-int longestRunOf(std::vector<std::int64_t>& days)
+// Sorts `days` (any order, repeats allowed) and keeps each day once.
+void sortDays(std::vector<std::int64_t>& days)
 {
     std::sort(days.begin(), days.end());
     days.erase(std::unique(days.begin(), days.end()), days.end());
+}
+
+// The most days one after the other among `days`, sorted with each day once.
+int longestRunOf(const std::vector<std::int64_t>& days)
+{
     int longest = 0;
     int run = 0;
     for (std::size_t i = 0; i < days.size(); ++i) {
@@ -33,6 +39,20 @@ int longestRunOf(std::vector<std::int64_t>& days)
         longest = std::max(longest, run);
     }
     return longest;
+}
+
+// The days one after the other among `days` (sorted, each once) that end at `today`, or at the day before
+// when today is not among them: a run the player can still go on with today. Later days (a
+// clock set back) are no part of it.
+int currentRunOf(const std::vector<std::int64_t>& days, std::int64_t today)
+{
+    auto after = std::upper_bound(days.begin(), days.end(), today);
+    if (after == days.begin() || *(after - 1) < today - 1)
+        return 0;
+    int run = 1;
+    for (auto at = after - 1; at != days.begin() && *(at - 1) == *at - 1; --at)
+        ++run;
+    return run;
 }
 
 void add(WinTotals& to, const WinTotals& more)
@@ -74,6 +94,15 @@ public:
         const std::int64_t day = days_.dayOf(win.when);
         if (daysWon_.empty() || day != daysWon_.back())
             daysWon_.push_back(day);
+        // A daily game counts for the date it was made for, whenever it was won, and only
+        // without help: Solve would keep any run going, and the player would not call that
+        // a win of the day's game.
+        if (!win.helped)
+            if (const std::optional<CalendarDate> date = dailyGameDate(win.name)) {
+                const std::int64_t dated = dayOfCalendarDate(*date);
+                if (dailyDates_.empty() || dated != dailyDates_.back())
+                    dailyDates_.push_back(dated);
+            }
     }
 
     std::unique_ptr<WinFold> part() const override
@@ -89,16 +118,21 @@ public:
         add(game_, part.game_);
         gameWins_.insert(gameWins_.end(), part.gameWins_.begin(), part.gameWins_.end());
         daysWon_.insert(daysWon_.end(), part.daysWon_.begin(), part.daysWon_.end());
+        dailyDates_.insert(dailyDates_.end(), part.dailyDates_.begin(), part.dailyDates_.end());
     }
 
     // Hands what was counted over to `statistics`.
-    void finish(WinStatistics& statistics)
+    void finish(WinStatistics& statistics, std::optional<std::int64_t> today)
     {
         statistics.game = game_;
         statistics.list = listTotals_;
         statistics.all = all_;
         statistics.gameWins = std::move(gameWins_);
+        sortDays(daysWon_);
+        sortDays(dailyDates_);
         statistics.longestDayRun = longestRunOf(daysWon_);
+        statistics.longestDailyRun = longestRunOf(dailyDates_);
+        statistics.currentDailyRun = today ? currentRunOf(dailyDates_, *today) : 0;
     }
 
 private:
@@ -111,6 +145,7 @@ private:
     WinTotals all_;
     std::vector<WinPoint> gameWins_;
     std::vector<std::int64_t> daysWon_;
+    std::vector<std::int64_t> dailyDates_;  // days of the dates in the names of daily games won
     std::string lastKey_;
     bool lastInList_ = false;
 };
@@ -118,7 +153,7 @@ private:
 }  // namespace
 
 WinStatistics readWinStatistics(const std::string& gameKey, const std::vector<std::string>& listKeys,
-                                const UtcOffsetOf& offsetOf)
+                                const UtcOffsetOf& offsetOf, std::optional<std::int64_t> today)
 {
     KeyIndex list;
     std::size_t bytes = 0;
@@ -130,6 +165,6 @@ WinStatistics readWinStatistics(const std::string& gameKey, const std::vector<st
     StatisticsFold fold(gameKey, list, offsetOf);
     WinStatistics statistics;
     statistics.reading = readWinHistory(fold);
-    fold.finish(statistics);
+    fold.finish(statistics, today);
     return statistics;
 }

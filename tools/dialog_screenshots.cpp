@@ -136,6 +136,8 @@ StatisticsView statisticsView(bool blackAndWhite)
     view.wins.list = {31, 3, 9, 4123};
     view.wins.all = {48, 5, 14, 7321};
     view.wins.longestDayRun = 6;
+    view.wins.currentDailyRun = 3;
+    view.wins.longestDailyRun = 9;
     view.wins.reading.lines = 53;
     view.wins.reading.skipped = 2;
     view.blackAndWhite = blackAndWhite;

@@ -613,6 +613,15 @@
         <source>Longest winning streak</source>
         <translation>Racha de victorias más larga</translation>
     </message>
+    <message>
+        <source>Daily streak</source>
+        <extracomment>The daily games won without help on the days up to today or yesterday.</extracomment>
+        <translation>Racha de partidas del día</translation>
+    </message>
+    <message>
+        <source>Longest daily streak</source>
+        <translation>Racha más larga de partidas del día</translation>
+    </message>
 </context>
 <context>
     <name>CWinDlg</name>
@@ -842,6 +851,19 @@ Licencia MIT: véase /usr/share/doc/tevrin/copyright
     <message>
         <source>&apos;%1&apos; is neither a game file nor a game line; starting as usual</source>
         <translation>«%1» no es ni un archivo de partidas ni una línea de partida; el juego empieza como siempre</translation>
+    </message>
+</context>
+<context>
+    <name>DailyGame</name>
+    <message>
+        <source>Tevrin daily %1 · %2 × %2 · %3 moves · %4</source>
+        <extracomment>Shared after a win of the daily game: %1 its date, %2 the board&apos;s side, %3 the moves, %4 the time. &quot;Tevrin&quot; is the game&apos;s name.</extracomment>
+        <translation>Tevrin, partida del día %1 · %2 × %2 · %3 movimientos · %4</translation>
+    </message>
+    <message>
+        <source>Tevrin daily %1 · %2 × %2 · %3 moves (shortest %4) · %5</source>
+        <extracomment>Shared after a win of the daily game: %1 its date, %2 the board&apos;s side, %3 the moves, %4 the fewest moves that solve it, %5 the time. &quot;Tevrin&quot; is the game&apos;s name.</extracomment>
+        <translation>Tevrin, partida del día %1 · %2 × %2 · %3 movimientos (mínimo %4) · %5</translation>
     </message>
 </context>
 <context>

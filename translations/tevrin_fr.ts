@@ -613,6 +613,15 @@
         <source>Longest winning streak</source>
         <translation>Plus longue série de victoires</translation>
     </message>
+    <message>
+        <source>Daily streak</source>
+        <extracomment>The daily games won without help on the days up to today or yesterday.</extracomment>
+        <translation>Série de parties du jour</translation>
+    </message>
+    <message>
+        <source>Longest daily streak</source>
+        <translation>Plus longue série de parties du jour</translation>
+    </message>
 </context>
 <context>
     <name>CWinDlg</name>
@@ -842,6 +851,19 @@ Licence MIT&#xa0;: voir /usr/share/doc/tevrin/copyright
     <message>
         <source>&apos;%1&apos; is neither a game file nor a game line; starting as usual</source>
         <translation>«&#xa0;%1&#xa0;» n’est ni un fichier de parties ni une ligne de partie&#xa0;; le jeu démarre comme d’habitude</translation>
+    </message>
+</context>
+<context>
+    <name>DailyGame</name>
+    <message>
+        <source>Tevrin daily %1 · %2 × %2 · %3 moves · %4</source>
+        <extracomment>Shared after a win of the daily game: %1 its date, %2 the board&apos;s side, %3 the moves, %4 the time. &quot;Tevrin&quot; is the game&apos;s name.</extracomment>
+        <translation>Tevrin, partie du jour %1 · %2 × %2 · %3 coups · %4</translation>
+    </message>
+    <message>
+        <source>Tevrin daily %1 · %2 × %2 · %3 moves (shortest %4) · %5</source>
+        <extracomment>Shared after a win of the daily game: %1 its date, %2 the board&apos;s side, %3 the moves, %4 the fewest moves that solve it, %5 the time. &quot;Tevrin&quot; is the game&apos;s name.</extracomment>
+        <translation>Tevrin, partie du jour %1 · %2 × %2 · %3 coups (minimum %4) · %5</translation>
     </message>
 </context>
 <context>
@@ -1728,7 +1750,7 @@ sur le site du programme.</translation>
     </message>
     <message>
         <source>Your win could not be added to the history of wins: %1.</source>
-        <translation>Votre victoire n’a pas pu être ajoutée à l’historique des victoires : %1.</translation>
+        <translation>Votre victoire n’a pas pu être ajoutée à l’historique des victoires&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -636,6 +636,15 @@
         <source>Longest winning streak</source>
         <translation>Najdłuższa seria wygranych</translation>
     </message>
+    <message>
+        <source>Daily streak</source>
+        <extracomment>The daily games won without help on the days up to today or yesterday.</extracomment>
+        <translation>Seria gier dnia</translation>
+    </message>
+    <message>
+        <source>Longest daily streak</source>
+        <translation>Najdłuższa seria gier dnia</translation>
+    </message>
 </context>
 <context>
     <name>CWinDlg</name>
@@ -866,6 +875,19 @@ Licencja MIT: zobacz /usr/share/doc/tevrin/copyright
     <message>
         <source>&apos;%1&apos; is neither a game file nor a game line; starting as usual</source>
         <translation>„%1” nie jest ani plikiem z grami, ani wierszem gry; gra startuje jak zwykle</translation>
+    </message>
+</context>
+<context>
+    <name>DailyGame</name>
+    <message>
+        <source>Tevrin daily %1 · %2 × %2 · %3 moves · %4</source>
+        <extracomment>Shared after a win of the daily game: %1 its date, %2 the board&apos;s side, %3 the moves, %4 the time. &quot;Tevrin&quot; is the game&apos;s name.</extracomment>
+        <translation>Tevrin, gra dnia %1 · %2 × %2 · ruchy: %3 · %4</translation>
+    </message>
+    <message>
+        <source>Tevrin daily %1 · %2 × %2 · %3 moves (shortest %4) · %5</source>
+        <extracomment>Shared after a win of the daily game: %1 its date, %2 the board&apos;s side, %3 the moves, %4 the fewest moves that solve it, %5 the time. &quot;Tevrin&quot; is the game&apos;s name.</extracomment>
+        <translation>Tevrin, gra dnia %1 · %2 × %2 · ruchy: %3 (najmniej: %4) · %5</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "core/play_state.h"
 #include "core/solver.h"
 #include "library/best_times.h"
+#include "library/daily_game.h"
 #include "library/game_key.h"
 #include "library/play_counts.h"
 #include "library/statistics_view.h"
@@ -97,6 +98,26 @@ TEST_F(PlayRecordsTest, StatisticsShowTheGameAndTheListAsTheyStand)
     EXPECT_EQ(view.listSolved, 20u) << "every level has a time";
     EXPECT_EQ(view.times.times[0], 50);
     EXPECT_EQ(frontEnd.works.back(), WorkKind::ReadingStatistics);
+}
+
+TEST_F(PlayRecordsTest, StatisticsCountTheDailyGamesUpToTheClocksToday)
+{
+    // 2026-12-18T12:00:00Z: December 18 or 19 in every zone, so the run of the 17th and the
+    // 18th ends today or yesterday wherever the test runs.
+    frontEnd.clock = 1797595200;
+    for (const CalendarDate& date : {CalendarDate{2026, 12, 17}, CalendarDate{2026, 12, 18}})
+        ASSERT_TRUE(appendWin({frontEnd.clock, levelKey(0), dailyGameName(date), 60, 30, false, 29}).ok());
+    chooser.startFirstGame("");
+    chooser.showStatistics();
+    ASSERT_EQ(frontEnd.statisticsShown.size(), 1u);
+    EXPECT_EQ(frontEnd.statisticsShown.front().wins.currentDailyRun, 2);
+    EXPECT_EQ(frontEnd.statisticsShown.front().wins.longestDailyRun, 2);
+    // Three days on, the run is over and only its length stays.
+    frontEnd.clock += 3 * 86400;
+    chooser.showStatistics();
+    ASSERT_EQ(frontEnd.statisticsShown.size(), 2u);
+    EXPECT_EQ(frontEnd.statisticsShown.back().wins.currentDailyRun, 0);
+    EXPECT_EQ(frontEnd.statisticsShown.back().wins.longestDailyRun, 2);
 }
 
 }  // namespace

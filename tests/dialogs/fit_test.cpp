@@ -101,6 +101,8 @@ StatisticsView longStatistics()
     view.wins.list = {123456, 5678, 78901, 36000000};
     view.wins.all = {1234567, 56789, 789012, 360000000};
     view.wins.longestDayRun = 365;
+    view.wins.currentDailyRun = 365;
+    view.wins.longestDailyRun = 1234;
     view.wins.reading.read = Outcome::failure("cannot be read: permission denied");
     view.wins.reading.skipped = 123456;
     view.wins.reading.cutShort = true;

@@ -41,7 +41,8 @@ struct TextsCase {
     QString shortest;
     // This list: games, solved, optimal, plays begun, won, won with help, time played.
     std::vector<QString> list;
-    // All games: won, optimal, total time, the longest run of days.
+    // All games: won, optimal, total time, the longest run of days, the current and the longest
+    // run of daily games.
     std::vector<QString> all;
     std::vector<QString> notes;
 };
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     Views, StatisticsTextsTest,
     ::testing::Values(
         TextsCase{"Empty", [](StatisticsView&) {}, noPlays, {emptyPlace, emptyPlace, emptyPlace}, "No solution known",
-                  emptyList, {"0", "0", "00:00:00", "0 days"}, {}},
+                  emptyList, {"0", "0", "00:00:00", "0 days", "0 days", "0 days"}, {}},
         TextsCase{"OneWin",
                   [](StatisticsView& view) {
                       view.times = {{75, 0, 0}, {"ann", "...", "..."}};
@@ -91,12 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                       view.wins.list = {1, 0, 0, 75};
                       view.wins.all = {1, 0, 0, 75};
                       view.wins.longestDayRun = 1;
+                      view.wins.currentDailyRun = 1;
+                      view.wins.longestDailyRun = 2;
                   },
                   {"2", "1", "0", "00:03:10"},
                   {StatisticsPlace{"00:01:15", "ann", "16", "ann", false}, emptyPlace, emptyPlace},
                   "Shortest solution: 14 moves",
                   {"20", "1", "0", "5", "1", "0", "00:10:00"},
-                  {"1", "0", "00:01:15", "1 day"},
+                  {"1", "0", "00:01:15", "1 day", "1 day", "2 days"},
                   {}},
         TextsCase{"Helped",
                   [](StatisticsView& view) {
@@ -106,9 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                       view.wins.list = {0, 1, 0, 3700};
                       view.wins.all = {4, 1, 2, 3900};
                       view.wins.longestDayRun = 3;
+                      view.wins.longestDailyRun = 12;
                   },
                   {"1", "0", "1", "01:01:40"}, {emptyPlace, emptyPlace, emptyPlace}, "Shortest solution: 1 move",
-                  {"0", "0", "0", "0", "0", "1", "00:00:00"}, {"4", "2", "01:05:00", "3 days"}, {}},
+                  {"0", "0", "0", "0", "0", "1", "00:00:00"}, {"4", "2", "01:05:00", "3 days", "0 days", "12 days"}, {}},
         TextsCase{"Optimal",
                   [](StatisticsView& view) {
                       view.times = {{62, 70, 98}, {"ann", "Zo\xc3\xab", "bob"}};
@@ -125,25 +129,35 @@ INSTANTIATE_TEST_SUITE_P(
                    StatisticsPlace{"00:01:10", QStringLiteral("Zo\u00eb"), "14", QStringLiteral("Zo\u00eb"), true},
                    StatisticsPlace{"00:01:38", "bob", "17", "bob", false}},
                   "Shortest solution: 14 moves", {"20", "12", "5", "0", "0", "0", "00:00:00"},
-                  {"0", "0", "00:00:00", "0 days"}, {}},
+                  {"0", "0", "00:00:00", "0 days", "0 days", "0 days"}, {}},
         TextsCase{"OneSkippedLine", [](StatisticsView& view) { view.wins.reading.skipped = 1; }, noPlays,
                   {emptyPlace, emptyPlace, emptyPlace}, "No solution known", emptyList,
-                  {"0", "0", "00:00:00", "0 days"}, {"1 line of the history could not be read."}},
+                  {"0", "0", "00:00:00", "0 days", "0 days", "0 days"}, {"1 line of the history could not be read."}},
         TextsCase{"SkippedLinesOfAHistoryCutShort",
                   [](StatisticsView& view) {
                       view.wins.reading.skipped = 12;
                       view.wins.reading.cutShort = true;
                   },
                   noPlays, {emptyPlace, emptyPlace, emptyPlace}, "No solution known", emptyList,
-                  {"0", "0", "00:00:00", "0 days"},
+                  {"0", "0", "00:00:00", "0 days", "0 days", "0 days"},
                   {"12 lines of the history could not be read.",
                    "The history of wins is very long: only its newest part was read."}},
         TextsCase{"UnreadableHistory",
                   [](StatisticsView& view) { view.wins.reading.read = Outcome::failure("a folder, not a file"); },
                   noPlays, {emptyPlace, emptyPlace, emptyPlace}, "No solution known", emptyList,
-                  {"0", "0", "00:00:00", "0 days"},
+                  {"0", "0", "00:00:00", "0 days", "0 days", "0 days"},
                   {"The history of wins could not be read: a folder, not a file"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Each value of All games under its own label, the daily games' runs apart from the days won.
+TEST(StatisticsTexts, AllGamesLabelEachRow)
+{
+    std::vector<QString> labels;
+    for (const StatisticsRow& row : statisticsTexts(StatisticsView{}).all)
+        labels.push_back(row.label);
+    EXPECT_EQ(labels, (std::vector<QString>{"Won", "Optimal", "Total time", "Longest winning streak",
+                                            "Daily streak", "Longest daily streak"}));
+}
 
 std::vector<QString> labelTexts(const QWidget& dialog)
 {

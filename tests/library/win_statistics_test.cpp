@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "library/daily_game.h"
 #include "library/win_history.h"
 #include "library/win_statistics.h"
 #include "platform/data_folder.h"
@@ -115,6 +117,70 @@ TEST_F(WinStatisticsTest, DaysAreThePlayersLocalDays)
     EXPECT_EQ(readWinStatistics(gameKey, {}, [](std::int64_t) { return 14L * 3600; }).longestDayRun, 1);
 }
 
+TEST_F(WinStatisticsTest, TheRunsOfDailyGamesWonCountTheDatesInTheirNames)
+{
+    // Today is 2026-12-18; each win is the daily game of the date `days` before it (negative:
+    // after it), won at `wonAt` days after January 30 unless told.
+    const std::int64_t today = dayOfCalendarDate({2026, 12, 18});
+    struct Won {
+        std::int64_t daysBefore;
+        bool helped = false;
+        std::int64_t wonAt = 0;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Won> wins;
+        int longest;
+        int current;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, 0, 0},
+        {"today's", {{0}}, 1, 1},
+        {"yesterday's: today's may still follow", {{1}}, 1, 1},
+        {"the day before yesterday's ended", {{2}}, 1, 0},
+        {"three days up to yesterday", {{3}, {2}, {1}}, 3, 3},
+        {"a longer run before a gap", {{9}, {8}, {7}, {6}, {5}, {3}, {1}, {0}}, 5, 2},
+        {"a helped win breaks the run", {{2}, {1, true}, {0}}, 1, 1},
+        {"only helped wins", {{1, true}, {0, true}}, 0, 0},
+        {"won again, out of order", {{0}, {2}, {1}, {1}, {0}, {2}}, 3, 3},
+        {"counted for its date, not for the day it was won", {{2, false, 5}, {1, false, 5}, {0, false, 5}}, 3, 3},
+        {"a date after today is no part of the current run", {{-1}, {0}, {1}}, 3, 2},
+        {"a date after today alone", {{-1}}, 1, 0},
+        {"across the end of the year", {{-14}, {-13}, {-12}, {-15}}, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<WinEntry> wins;
+        for (const Won& w : c.wins) {
+            WinEntry entry = win(otherKey, january30 + w.wonAt * day, 10, 30, w.helped, 29);
+            entry.name = dailyGameName(calendarDateOfDay(today - w.daysBefore));
+            wins.push_back(entry);
+        }
+        // Wins of other games between them, helped or not, on every day, and names that only
+        // look like a daily game's, are no daily game won.
+        for (const char* name : {"Daily game 2026-12-17x", "Daily game 2026-02-30", "daily game 2026-12-17", "Level 1"})
+            for (int d = 0; d < 3; ++d)
+                wins.push_back({january30 + d * day, otherKey, name, 10, 30, false, 29});
+        writeHistory(wins);
+        const WinStatistics read = readWinStatistics(gameKey, {}, utc, today);
+        EXPECT_EQ(read.longestDailyRun, c.longest);
+        EXPECT_EQ(read.currentDailyRun, c.current);
+        EXPECT_EQ(readWinStatistics(gameKey, {}, utc).currentDailyRun, 0) << "no today, no current run";
+    }
+}
+
+TEST_F(WinStatisticsTest, ALeapDayIsADayOfTheRun)
+{
+    std::vector<WinEntry> wins;
+    for (const CalendarDate& date : {CalendarDate{2024, 2, 28}, CalendarDate{2024, 2, 29}, CalendarDate{2024, 3, 1},
+                                     CalendarDate{2025, 2, 28}, CalendarDate{2025, 3, 1}})
+        wins.push_back({january30, otherKey, dailyGameName(date), 10, 30, false, 29});
+    writeHistory(wins);
+    const WinStatistics read = readWinStatistics(gameKey, {}, utc, dayOfCalendarDate({2025, 3, 2}));
+    EXPECT_EQ(read.longestDailyRun, 3);
+    EXPECT_EQ(read.currentDailyRun, 2);
+}
+
 TEST_F(WinStatisticsTest, ALongHistoryReadInPartsCountsAsOneReadInOrder)
 {
     // Some 5 MB, which is read in parts side by side; names in quotes and across lines, and
@@ -134,6 +200,9 @@ TEST_F(WinStatisticsTest, ALongHistoryReadInPartsCountsAsOneReadInOrder)
         WinEntry w = win(key, when, static_cast<int>(r % 500), 8 + static_cast<int>(r >> 8) % 3, (r >> 12) % 7 == 0,
                          (r >> 16) % 5 == 0 ? -1 : 8);
         w.name = i % 997 == 0 ? "across\nlines" : i % 3 == 0 ? "a, \"b\"" : i % 3 == 1 ? "c, d" : "plain";
+        // Now and then the daily game of the day before, so that runs of daily games end too.
+        if (i % 5 == 2)
+            w.name = dailyGameName(calendarDateOfDay(when / day - 1));
         text += winHistoryLine(w);
         wins.push_back(w);
         if (i % 4099 == 0) {
@@ -146,7 +215,10 @@ TEST_F(WinStatisticsTest, ALongHistoryReadInPartsCountsAsOneReadInOrder)
 
     WinStatistics expected;
     std::vector<std::int64_t> days;
+    std::vector<std::int64_t> dailyDates;
     for (const WinEntry& w : wins) {
+        if (const std::optional<CalendarDate> date = dailyGameDate(w.name); date && !w.helped)
+            dailyDates.push_back(dayOfCalendarDate(*date));
         const bool optimal = !w.helped && w.moves == w.shortest;
         for (WinTotals* totals : {&expected.all, w.key == otherKey ? nullptr : &expected.list,
                                   w.key == gameKey ? &expected.game : nullptr}) {
@@ -167,8 +239,19 @@ TEST_F(WinStatisticsTest, ALongHistoryReadInPartsCountsAsOneReadInOrder)
         expected.longestDayRun = std::max(expected.longestDayRun, run);
     }
     ASSERT_GT(expected.longestDayRun, 10);
+    std::sort(dailyDates.begin(), dailyDates.end());
+    dailyDates.erase(std::unique(dailyDates.begin(), dailyDates.end()), dailyDates.end());
+    for (std::size_t i = 0; i < dailyDates.size(); ++i) {
+        run = i > 0 && dailyDates[i] == dailyDates[i - 1] + 1 ? run + 1 : 1;
+        expected.longestDailyRun = std::max(expected.longestDailyRun, run);
+    }
+    // Today is the day after the last daily game's date: the run that ends there is current.
+    const std::int64_t today = dailyDates.back() + 1;
+    expected.currentDailyRun = run;
+    ASSERT_GT(expected.longestDailyRun, 10);
+    ASSERT_LT(expected.currentDailyRun, expected.longestDailyRun);
 
-    const WinStatistics read = statistics();
+    const WinStatistics read = readWinStatistics(gameKey, {gameKey, listKey, listKey}, utc, today);
     EXPECT_EQ(read.reading.lines, wins.size());
     EXPECT_EQ(read.reading.skipped, garbage);
     EXPECT_EQ(read.all, expected.all);
@@ -176,6 +259,8 @@ TEST_F(WinStatisticsTest, ALongHistoryReadInPartsCountsAsOneReadInOrder)
     EXPECT_EQ(read.game, expected.game);
     EXPECT_TRUE(read.gameWins == expected.gameWins);
     EXPECT_EQ(read.longestDayRun, expected.longestDayRun);
+    EXPECT_EQ(read.longestDailyRun, expected.longestDailyRun);
+    EXPECT_EQ(read.currentDailyRun, expected.currentDailyRun);
 }
 
 TEST_F(WinStatisticsTest, SkippedLinesAreReportedBesideTheWins)
