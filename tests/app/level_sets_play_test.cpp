@@ -154,6 +154,7 @@ TEST_P(CopyResultTest, OnlyADailyGamesOwnWinIsShared)
         controller.showHint();
     if (c.won) {
         frontEnd.clock += 75;
+        controller.readClock();  // as the paint reads it: the time a win stores is the one shown
         playToTheGoal();
         ticks(1);
         ASSERT_TRUE(controller.won());
