@@ -222,7 +222,7 @@ class SelectGameCaptionFitTest : public DialogFitTest {};
 TEST_P(SelectGameCaptionFitTest, TheCountsOfAMillionGamesKeepTheDesignedGrid)
 {
     const QString caption =
-        progressCaption(templateText(selectGameTemplate().caption), GameProgress{1000000, 1000000, 1000000});
+        progressCaption(templateText(selectGameTemplate().caption), GameProgress{1000000, 1000000, 1000000, 1000000});
     const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize designed(CSelectGameDlg::clientWidth + bar, CSelectGameDlg::clientHeight);
     const ClientLimits limits = resizableClientLimits(designed, captionWidthNeeded(caption), QSize(1920, 1040));
