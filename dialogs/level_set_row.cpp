@@ -60,13 +60,18 @@ QString toolTipOf(const LevelSetRowTexts& texts)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The most characters of a text that a row measures: no screen shows more on one line, and a
+// title of 64 KB took some 40 ms to measure at every paint of its row.
+constexpr qsizetype measuredCharacters = 1024;
+
 // A text elided at the right to `width` pixels; `elided` is set when it was.
 QString fitted(const QString& text, const QFontMetrics& metrics, int width, bool& elided)
 {
-    if (metrics.horizontalAdvance(text) <= width)
+    const QString head = text.size() > measuredCharacters ? text.left(measuredCharacters) + QChar(0x2026) : text;
+    if (head.size() == text.size() && metrics.horizontalAdvance(text) <= width)
         return text;
     elided = true;
-    return metrics.elidedText(text, Qt::ElideRight, std::max(0, width));
+    return metrics.elidedText(head, Qt::ElideRight, std::max(0, width));
 }
 
 }  // namespace

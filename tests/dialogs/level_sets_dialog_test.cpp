@@ -174,6 +174,13 @@ TEST(LevelSetRowLayoutTest, TheFiguresKeepTheirWholeWidthAndTheTitleIsElided)
     EXPECT_TRUE(tiny.elided);
     EXPECT_NE(tiny.progress, texts.progress);
 
+    // A title of 64 KB is measured no further than a row could ever show of it.
+    texts = summaryRowTexts(usable(std::string(65527, 'i'), 5, 30, 12, 5, 9));
+    const LevelSetRowLayout endless = layOutLevelSetRow(texts, titleFont, font, 1000000);
+    EXPECT_TRUE(endless.elided);
+    EXPECT_LT(endless.title.size(), 1100);
+    EXPECT_TRUE(endless.title.endsWith(QChar(0x2026)));
+
     // No games, no bar.
     EXPECT_TRUE(layOutLevelSetRow(summaryRowTexts(unusable("x", "no game in it")), titleFont, font, 400).barRect.isEmpty());
     EXPECT_TRUE(layOutLevelSetRow(readingRowTexts({LevelSetKind::BuiltIn, "", ""}), titleFont, font, 400).barRect.isEmpty());
