@@ -25,8 +25,11 @@ struct LevelSetHeader {
     bool operator==(const LevelSetHeader&) const = default;
 };
 // The title lines of the text's top, up to its first line that does not begin with '#' (blank
-// lines skipped). Only the first 64 KB of a text are looked at; a title or an author of any
-// length or bytes is taken as it is, for the window to decode and elide as it does names.
+// lines skipped; a byte-order mark and the CR of CR LF line ends are no part of a line). Blanks
+// may stand between the '#' and the word, which may be in any case ("#Title:", "# title:"); the
+// first title and the first author that are not empty count. Only the first 64 KB of a text
+// are looked at, so a longer title keeps what lies within them; a title or an author of any
+// bytes is taken as it is, for the window to decode and elide as it does names.
 LevelSetHeader readLevelSetHeader(std::string_view text);
 
 enum class LevelSetKind {
