@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "core/play_state.h"
 #include "core/state_code.h"
@@ -100,13 +101,22 @@ std::unique_ptr<Game> makeLevelGame(int mask)
     return game;
 }
 
+GameList makeBuiltInLevels()
+{
+    GameList levels;
+    levels.reserve(levelMasks.size());
+    for (std::size_t i = 0; i < levelMasks.size(); ++i) {
+        levels.push_back(makeLevelGame(levelMasks[i]));
+        levels.back()->name = "Level " + std::to_string(i + 1);
+    }
+    return levels;
+}
+
 void buildLevelList()
 {
     ++listVersion;
-    for (std::size_t i = 0; i < levelMasks.size(); ++i) {
-        gameList.push_back(makeLevelGame(levelMasks[i]));
-        gameList.back()->name = "Level " + std::to_string(i + 1);
-    }
+    for (auto& level : makeBuiltInLevels())
+        gameList.push_back(std::move(level));
 }
 
 void freeGameList()

@@ -30,7 +30,9 @@ void setLayoutPassages(Board& board, int mask);
 // A new 3 x 3 Game from a mask, balls of colour c on (c, c), slots on (2 - c, 2 - c).
 std::unique_ptr<Game> makeLevelGame(int mask);
 
-// Appends the 20 built-in levels named "Level 1" to "Level 20". Call on an empty list only.
+// The 20 built-in levels named "Level 1" to "Level 20", in their order, as a list of their own.
+GameList makeBuiltInLevels();
+// Appends makeBuiltInLevels() to the game list. Call on an empty list only.
 void buildLevelList();
 void freeGameList();
 

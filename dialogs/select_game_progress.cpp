@@ -2,17 +2,6 @@
 
 #include <QCoreApplication>
 
-GameProgress countProgress(GameSpan games)
-{
-    GameProgress progress;
-    progress.games = games.size();
-    for (const auto& game : games) {
-        progress.solved += game->bestTime != 0;
-        progress.optimal += game->bestOptimal;
-    }
-    return progress;
-}
-
 QString progressCaption(const QString& title, const GameProgress& progress)
 {
     if (progress.games == 0)

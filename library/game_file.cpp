@@ -201,17 +201,10 @@ namespace {
 // Pieces between two looks at the progress: a look costs an atomic or two, a piece far more.
 constexpr std::uint64_t piecesPerReport = 4096;
 
-}  // namespace
-
-GameFileResult readGameFile(const std::string& path, WorkProgress* progress)
+// The games of the reader's pieces, read to their end; the reader is open.
+GameFileResult readPieces(GameFileReader& reader, WorkProgress* progress)
 {
     GameFileResult result;
-    GameFileReader reader(path);
-    if (!reader.opening().ok()) {
-        result.status = reader.tooLarge() ? GameFileStatus::TooLarge : GameFileStatus::NotRead;
-        result.why = unreadFileReason(reader.opening());
-        return result;
-    }
     GameFilePiece piece;
     piece.text.reserve(maxGameLinePiece);
     bool anyLine = false;
@@ -251,6 +244,32 @@ GameFileResult readGameFile(const std::string& path, WorkProgress* progress)
     result.games.shrink_to_fit();
     result.status = GameFileStatus::Loaded;
     return result;
+}
+
+GameFileResult unopened(const GameFileReader& reader)
+{
+    GameFileResult result;
+    result.status = reader.tooLarge() ? GameFileStatus::TooLarge : GameFileStatus::NotRead;
+    result.why = unreadFileReason(reader.opening());
+    return result;
+}
+
+}  // namespace
+
+GameFileResult readGameFile(const std::string& path, WorkProgress* progress)
+{
+    GameFileReader reader(path);
+    if (!reader.opening().ok())
+        return unopened(reader);
+    return readPieces(reader, progress);
+}
+
+GameFileResult readGameText(std::string_view text, WorkProgress* progress)
+{
+    GameFileReader reader(GameFileReader::InMemory{}, text);
+    if (!reader.opening().ok())
+        return unopened(reader);
+    return readPieces(reader, progress);
 }
 
 std::string unreadFileReason(const Outcome& reading) { return withParts(translate("GameFile", "cannot be read: %1"), {reading.why()}); }

@@ -113,6 +113,10 @@ struct GameFileResult {
 // changed while it was read is not read at all (NotRead: "cannot be read: it changed while it
 // was read"): its lines could be half old and half new.
 GameFileResult readGameFile(const std::string& path, WorkProgress* progress = nullptr);
+// The games of a text in memory (a level set built into the program), read as Load reads a
+// file of those bytes, by the same reader in its InMemory form: its only difference, white
+// space before the first line is skipped.
+GameFileResult readGameText(std::string_view text, WorkProgress* progress = nullptr);
 
 // The words of those reasons, the one source for "Bad file!" and for --check. A file the
 // reader could not open, or not read to its end, with the reader's reason:

@@ -25,8 +25,11 @@ struct LevelSetHeader {
     bool operator==(const LevelSetHeader&) const = default;
 };
 // The title lines of the text's top, up to its first line that does not begin with '#' (blank
-// lines skipped). Only the first 64 KB of a text are looked at; a title or an author of any
-// length or bytes is taken as it is, for the window to decode and elide as it does names.
+// lines skipped; a byte-order mark and the CR of CR LF line ends are no part of a line). Blanks
+// may stand between the '#' and the word, which may be in any case ("#Title:", "# title:"); the
+// first title and the first author that are not empty count. Only the first 64 KB of a text
+// are looked at, so a longer title keeps what lies within them; a title or an author of any
+// bytes is taken as it is, for the window to decode and elide as it does names.
 LevelSetHeader readLevelSetHeader(std::string_view text);
 
 enum class LevelSetKind {
@@ -60,6 +63,7 @@ struct LevelSetSummary {
     int games = 0;
     int solved = 0;       // games with a best time
     int optimal = 0;      // of those, games won in their shortest number of moves
+    int withMoves = 0;    // games with a record of their fewest moves: "optimal" means something
     bool operator==(const LevelSetSummary&) const = default;
 };
 
@@ -68,10 +72,9 @@ struct LevelSetSummary {
 LevelSetSummary summarizeLevelSet(const LevelSetEntry& entry, WorkProgress* progress = nullptr);
 
 // The games of the set as Load reads a game file (a shipped set from its bytes, through the
-// same reader), the built-in levels as built; the file's header in `header`.
+// same reader: readGameText in library/game_file.h), the built-in levels as built; the file's
+// header in `header`.
 GameFileResult readLevelSet(const LevelSetEntry& entry, LevelSetHeader& header, WorkProgress* progress = nullptr);
-// The games of a text in memory, read as Load reads a file of those bytes.
-GameFileResult readGameText(std::string_view text, WorkProgress* progress = nullptr);
 // The title a set is shown and named by: its "# Title:", else the file's name without
 // ".tevrin" (`fileName` may be a path), else, for the built-in levels, "Built-in levels" in the
 // player's language.

@@ -8,17 +8,21 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <tuple>
 
 #include "core/levels.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/ball_sprites.h"
+#include "dialogs/level_sets_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/statistics_dialog.h"
 #include "dialogs/win_dialog.h"
@@ -150,6 +154,61 @@ void statistics(const QDir& folder, const char* file, const StatisticsView& view
     save(dialog, folder, file);
 }
 
+// Level sets as a player with a few sets of his own sees it: the figures are made up, one set
+// cannot be chosen and the last one is still being read.
+LevelSetSummary madeUpSummary(const LevelSetEntry& entry, WorkProgress& progress)
+{
+    struct Figures {
+        const char* name;
+        const char* title;
+        const char* author;
+        int size, games, solved, optimal, withMoves;
+    };
+    static const Figures figures[] = {
+        {"", "", "", 3, 20, 13, 5, 9},
+        {"first-steps", "Five by Five, first steps", "Marloq", 5, 30, 12, 5, 12},
+        {"deep", "Five by Five, deep", "Marloq", 5, 30, 2, 0, 2},
+        {"seven", "Seven by Seven", "Marloq", 7, 30, 0, 0, 0},
+        {"mine", "Zo\xc3\xab's mixed bag", "Zo\xc3\xab", 0, 12, 7, 0, 0},
+    };
+    LevelSetSummary summary;
+    for (const Figures& each : figures)
+        if (entry.name == each.name) {
+            summary.usable = true;
+            summary.title = *each.title ? each.title : levelSetTitle({}, entry.kind, entry.id);
+            summary.author = each.author;
+            summary.size = each.size;
+            summary.games = each.games;
+            summary.solved = each.solved;
+            summary.optimal = each.optimal;
+            summary.withMoves = each.withMoves;
+            return summary;
+        }
+    if (entry.name == "reading") {
+        while (!progress.cancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return summary;
+    }
+    summary.title = entry.name;
+    summary.why = "no game in it";
+    return summary;
+}
+
+void levelSets(const QDir& folder, const char* file)
+{
+    std::vector<LevelSetEntry> entries{{LevelSetKind::BuiltIn, "", ""}};
+    for (const char* name : {"first-steps", "deep", "seven", "mine", "notes", "reading"})
+        entries.push_back({LevelSetKind::File, std::string("/home/player/levels/") + name + ".tevrin", name});
+    CLevelSetsDlg dialog(entries, madeUpSummary, 1);
+    // Every row is read at once but the last, which stays "Reading…": a moment of the event
+    // loop brings the figures in.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    save(dialog, folder, file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -208,6 +267,8 @@ int main(int argc, char** argv)
     statistics(folder, "statistics.png", statisticsView(false));
     statistics(folder, "statistics_bw.png", statisticsView(true));
     statistics(folder, "statistics_empty.png", StatisticsView{});
+
+    levelSets(folder, "level_sets.png");
 
     CAboutDlg about;
     save(about, folder, "about.png");

@@ -441,6 +441,72 @@
     </message>
 </context>
 <context>
+    <name>CLevelSetsDlg</name>
+    <message>
+        <source>by %1</source>
+        <extracomment>Under a level set&apos;s title: who made it.</extracomment>
+        <translation>autor: %1</translation>
+    </message>
+    <message>
+        <source>mixed sizes</source>
+        <extracomment>The board size of a level set whose games are not all of one size.</extracomment>
+        <translation>różne rozmiary</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2 solved, %L3 optimal</source>
+        <extracomment>%1 games of the set solved, of %2 games; %3 of them in the fewest possible moves.</extracomment>
+        <translation>rozwiązane: %L1 z %L2, optymalne: %L3</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2 solved</source>
+        <extracomment>%1 games of the set solved, of %2 games.</extracomment>
+        <translation>rozwiązane: %L1 z %L2</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Wczytywanie…</translation>
+    </message>
+    <message>
+        <source>%1, reading</source>
+        <extracomment>A screen reader&apos;s words for a level set whose figures are still being read.</extracomment>
+        <translation>%1, wczytywanie</translation>
+    </message>
+    <message>
+        <source>Cannot be chosen: %1</source>
+        <extracomment>Instead of a level set&apos;s progress: why it cannot be chosen (&quot;no game in it&quot;).</extracomment>
+        <translation>Nie można wybrać: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A screen reader&apos;s words for a level set that cannot be chosen: %1 its title, %2 why.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The same with %2 its author (&quot;by Ann Smith&quot;) and %3 why.
+----------
+A screen reader&apos;s words for a level set: %1 its title, %2 its board size (&quot;5 × 5&quot;), %3 the player&apos;s progress (&quot;12 of 30 solved&quot;).</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>The same with %2 its author (&quot;by Ann Smith&quot;), %3 its board size, %4 the progress.</extracomment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Level sets</source>
+        <translation>Zestawy poziomów</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>CNewRandomGameDlg</name>
     <message>
         <source>Easy</source>
@@ -1426,6 +1492,17 @@ na stronie programu.</translation>
     <message>
         <source>binary data: a NUL byte on line %1; the rest is not checked</source>
         <translation>dane binarne: bajt NUL w linii %1; reszta nie jest sprawdzana</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSets</name>
+    <message>
+        <source>Built-in levels</source>
+        <translation>Wbudowane poziomy</translation>
+    </message>
+    <message>
+        <source>no set of that name ships with the game</source>
+        <translation>gra nie zawiera zestawu o tej nazwie</translation>
     </message>
 </context>
 <context>

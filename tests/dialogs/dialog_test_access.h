@@ -4,10 +4,12 @@
 // as friends; nothing outside tests/ uses them.
 
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QString>
 #include <array>
 
+#include "dialogs/level_sets_dialog.h"
 #include "dialogs/select_game_dialog.h"
 #include "dialogs/win_dialog.h"
 
@@ -35,4 +37,10 @@ struct WinDlgTestAccess {
     static const std::array<QLineEdit*, 3>& nameEdits(const CWinDlg& dialog) { return dialog.m_editNames; }
     // The edit boxes of the three places of the fewest moves, fewest first.
     static const std::array<QLineEdit*, 3>& movesNameEdits(const CWinDlg& dialog) { return dialog.m_editMovesNames; }
+};
+
+struct LevelSetsDlgTestAccess {
+    // What each row shows, by index, and the list that shows them.
+    static const std::vector<LevelSetRowTexts>& rows(const CLevelSetsDlg& dialog) { return dialog.m_rows; }
+    static QListWidget* list(const CLevelSetsDlg& dialog) { return dialog.m_list; }
 };

@@ -6,14 +6,20 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QStyle>
 #include <QTranslator>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "dialogs/about_dialog.h"
 #include "dialogs/how_to_play_dialog.h"
+#include "dialogs/level_sets_dialog.h"
 #include "dialogs/load_command.h"
 #include "dialogs/new_random_game_dialog.h"
 #include "dialogs/dialog_templates.h"
@@ -23,6 +29,7 @@
 #include "dialogs/statistics_dialog.h"
 #include "dialogs/win_dialog.h"
 #include "library/game_line.h"
+#include "tests/dialogs/dialog_test_access.h"
 #include "tests/dialogs/fit_check.h"
 #include "tests/dialogs/modal.h"
 #include "tests/support/temp_profile.h"
@@ -114,12 +121,93 @@ void openStatistics(const StatisticsView& view)
     showStatistics(view, [](const std::string&) { return Outcome(); });
 }
 
+// Level sets over sets with long titles and authors, of the longest figures, one that cannot be
+// chosen and one whose reading never ends while the dialog is open.
+const std::vector<LevelSetEntry>& longLevelSets()
+{
+    static const std::vector<LevelSetEntry> entries = [] {
+        std::vector<LevelSetEntry> sets{{LevelSetKind::BuiltIn, "", ""}};
+        for (const char* name : {"first", "mixed", "broken", "slow"})
+            sets.push_back({LevelSetKind::File, std::string("/home/player/levels/") + name + ".tevrin", name});
+        return sets;
+    }();
+    return entries;
+}
+
+LevelSetSummary longSummary(const LevelSetEntry& entry, WorkProgress& progress)
+{
+    LevelSetSummary summary;
+    summary.title = entry.name.empty() ? "Built-in levels" : "Random 5 \u00d7 5, hard (54 moves), the " + entry.name + " of a long series";
+    summary.author = "Maximilian Alexander von Humboldt-Wartenberg";
+    if (entry.name == "broken") {
+        summary.why = "cannot be read: too large: 2048.0 MB, more than the 256 MB a game file may hold";
+        return summary;
+    }
+    if (entry.name == "slow") {
+        while (!progress.cancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return summary;
+    }
+    summary.usable = true;
+    summary.size = entry.name == "mixed" ? 0 : 5;
+    summary.games = summary.solved = summary.optimal = summary.withMoves = 100000;
+    return summary;
+}
+
+std::size_t rowsRead(const CLevelSetsDlg& dialog)
+{
+    const std::vector<LevelSetRowTexts>& rows = LevelSetsDlgTestAccess::rows(dialog);
+    return static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.state != LevelSetRowState::Reading; }));
+}
+
+// Opened once every set but the slow one is read: the figures come through the event loop,
+// which the check inside the modal run cannot wait on.
+void openLevelSets()
+{
+    CLevelSetsDlg dialog(longLevelSets(), longSummary, 1);
+    QElapsedTimer clock;
+    clock.start();
+    while (rowsRead(dialog) + 1 < longLevelSets().size() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    dialog.DoModal();
+}
+
+// The rows of Level sets are painted, not labels: each row's board size and progress must show
+// whole at the width it has; the title and author may be elided, each whole in the tooltip.
+void checkLevelSetRows(QWidget* modal, std::vector<QString>& problems)
+{
+    auto* dialog = qobject_cast<CLevelSetsDlg*>(modal);
+    if (!dialog) {
+        problems.push_back(QStringLiteral("not the Level sets dialog"));
+        return;
+    }
+    const std::vector<LevelSetRowTexts>& rows = LevelSetsDlgTestAccess::rows(*dialog);
+    if (rowsRead(*dialog) + 1 != rows.size())
+        problems.push_back(QStringLiteral("%1 of %2 sets read").arg(rowsRead(*dialog)).arg(rows.size()));
+    QListWidget* list = LevelSetsDlgTestAccess::list(*dialog);
+    QFont titleFont = list->font();
+    titleFont.setBold(true);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LevelSetRowTexts& row = rows[i];
+        const int width = list->visualItemRect(list->item(static_cast<int>(i))).width();
+        const LevelSetRowLayout shown = layOutLevelSetRow(row, titleFont, list->font(), width);
+        if (row.state != LevelSetRowState::Unusable && (shown.size != row.size || shown.progress != row.progress))
+            problems.push_back(QStringLiteral("row %1: \"%2\", \"%3\" elided in %4 pixels").arg(i).arg(row.size, row.progress).arg(width));
+        for (const QString& whole : {row.title, row.author, row.progress})
+            if (!row.toolTip.contains(whole))
+                problems.push_back(QStringLiteral("row %1: \"%2\" not in its tooltip").arg(i).arg(whole));
+    }
+}
+
 struct DialogCase {
     const char* name;
     // Opens the dialog modally; the check runs inside its loop.
     std::function<void()> open;
     // A size the player gives it before the check (a resizable dialog); none: as it opens.
     QSize resizedTo = QSize();
+    // What the dialog paints itself and the check of its controls cannot see.
+    std::function<void(QWidget*, std::vector<QString>&)> paintedTexts = {};
 };
 
 const std::vector<DialogCase>& dialogCases()
@@ -150,6 +238,8 @@ const std::vector<DialogCase>& dialogCases()
         {"Statistics", [] { openStatistics(longStatistics()); }},
         {"StatisticsLarge", [] { openStatistics(longStatistics()); }, QSize(10000, 10000)},
         {"StatisticsEmpty", [] { openStatistics(StatisticsView{}); }},
+        {"LevelSets", openLevelSets, QSize(), checkLevelSetRows},
+        {"LevelSetsLarge", openLevelSets, QSize(10000, 10000), checkLevelSetRows},
         {"BadFile", [] { showBadFileMessage("/home/player/levels/a rather long folder name/random games.tevrin", "no game in it"); }},
         {"RecordNotSaved", [] { showRecordNotSavedMessage("Your time could not be stored: the profile is locked."); }},
     };
@@ -206,6 +296,8 @@ TEST_P(DialogFitTest, EveryTextFits)
             QCoreApplication::processEvents();
         }
         problems = textFitProblems(*modal);
+        if (dialog.paintedTexts)
+            dialog.paintedTexts(modal, problems);
         if (auto* shown = qobject_cast<QDialog*>(modal))
             shown->reject();
     });
@@ -224,7 +316,7 @@ class SelectGameCaptionFitTest : public DialogFitTest {};
 TEST_P(SelectGameCaptionFitTest, TheCountsOfAMillionGamesKeepTheDesignedGrid)
 {
     const QString caption =
-        progressCaption(templateText(selectGameTemplate().caption), GameProgress{1000000, 1000000, 1000000});
+        progressCaption(templateText(selectGameTemplate().caption), GameProgress{1000000, 1000000, 1000000, 1000000});
     const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize designed(CSelectGameDlg::clientWidth + bar, CSelectGameDlg::clientHeight);
     const ClientLimits limits = resizableClientLimits(designed, captionWidthNeeded(caption), QSize(1920, 1040));

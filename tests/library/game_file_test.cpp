@@ -61,6 +61,23 @@ TEST_P(GameFileLinesTest, GivesTheGamesOfItsGoodLines)
     EXPECT_EQ(namesOf(GetParam().bytes), GetParam().names) << GetParam().what;
 }
 
+// The same reader on bytes in memory, as a set built into the program is read. Its one
+// difference: white space before the first line is skipped, where a file's first line keeps it.
+TEST_P(GameFileLinesTest, ATextInMemoryGivesWhatAFileOfItsBytesGives)
+{
+    const std::string& bytes = GetParam().bytes;
+    const std::size_t start = bytes.find_first_not_of(" \t\r\n\v\f");
+    const GameFileResult file = readGameFile(write(start == std::string::npos ? std::string() : bytes.substr(start)));
+    const GameFileResult text = readGameText(bytes);
+    EXPECT_EQ(text.status, file.status) << GetParam().what;
+    EXPECT_EQ(text.why, file.why) << GetParam().what;
+    ASSERT_EQ(text.games.size(), file.games.size()) << GetParam().what;
+    for (std::size_t i = 0; i < text.games.size(); ++i) {
+        EXPECT_EQ(text.games[i]->name, file.games[i]->name) << GetParam().what;
+        EXPECT_EQ(buildGameKey(*text.games[i]), buildGameKey(*file.games[i])) << GetParam().what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, GameFileLinesTest,
     ::testing::Values(
