@@ -16,12 +16,8 @@ void ElidedLabel::setWholeText(const QString& text)
     showFitted();
 }
 
-// As wide as the whole text when there is room for it; the layout may give it less.
-QSize ElidedLabel::sizeHint() const
-{
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(whole_) + 2 * margin() + 2, QLabel::sizeHint().height()};
-}
+// It asks for no width: a stretch gives it the room the other widgets leave.
+QSize ElidedLabel::sizeHint() const { return minimumSizeHint(); }
 
 QSize ElidedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
 

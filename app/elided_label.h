@@ -1,7 +1,8 @@
 #pragma once
 // A label of one line that gives way: it asks for no width of its own, shows as much of its
-// text as its width holds, ending in "…", and the whole text in its tooltip and accessible
-// name. The status bar's place in the list is one: a long set title never widens the window.
+// text as the width it is given holds, ending in "…", and the whole text in its tooltip and
+// accessible name. The status bar's place in the list is one: a long set title never widens
+// the window.
 
 #include <QLabel>
 #include <QString>

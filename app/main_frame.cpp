@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -30,8 +29,6 @@ namespace {
 
 // How long a command's message stays in the status bar.
 constexpr int statusMessageMs = 10'000;
-// Pixels between the place in the list and the moves in the status bar.
-constexpr int placeGap = 16;
 
 // A label of the menu table in the player's language. The maker's name has no translation and
 // stays as it is.
@@ -91,20 +88,16 @@ bool CMainFrame::LoadFrame()
 
     // Under the view: where the play stands in its list ("Seven by Seven · 4 of 30"), the moves
     // of the play against a shortest solution, and the commands' messages. The place gives way:
-    // to a short bar, elided, and to a message, hidden while it shows. The frame grows by the
-    // bar; the view keeps the space between the bars.
-    auto* permanent = new QWidget;
-    auto* permanentLayout = new QHBoxLayout(permanent);
-    permanentLayout->setContentsMargins(0, 0, 0, 0);
-    permanentLayout->setSpacing(placeGap);
+    // it takes only the room left, elided, and a message hides it while it shows. The frame
+    // grows by the bar; the view keeps the space between the bars.
+    // The place is one of the bar's own widgets, which a message hides while it shows.
     auto* place = new ElidedLabel;
     place->setObjectName(QStringLiteral("place"));
     place->setWholeText(QString::fromStdString(view_.chooser().placeText()));
+    statusBar()->addWidget(place, 1);
     auto* progress = new QLabel(QString::fromStdString(view_.controller().progressText()));
     progress->setObjectName(QStringLiteral("progress"));
-    permanentLayout->addWidget(place, 1);
-    permanentLayout->addWidget(progress);
-    statusBar()->addPermanentWidget(permanent);
+    statusBar()->addPermanentWidget(progress);
     statusBar()->setSizeGripEnabled(false);
     connect(&view_, &CGameView::playChanged, progress, [this, progress, place] {
         const QString text = QString::fromStdString(view_.controller().progressText());
@@ -112,8 +105,8 @@ bool CMainFrame::LoadFrame()
             progress->setText(text);
         place->setWholeText(QString::fromStdString(view_.chooser().placeText()));
     });
-    // A long message is elided short of the labels, which keep their whole texts.
-    auto* message = new StatusMessage(*statusBar(), *permanent);
+    // A long message is elided short of the label, which keeps its whole text.
+    auto* message = new StatusMessage(*statusBar(), *progress);
     connect(&view_, &CGameView::statusMessage, message, [this, message](const QString& text) {
         message->show(text, statusMessageMs);
         // The bar's accessible name is the message it shows, which may be elided: a screen
@@ -126,8 +119,7 @@ bool CMainFrame::LoadFrame()
         QAccessibleEvent alert(statusBar(), QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     });
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this, place](const QString& shown) {
-        place->setVisible(shown.isEmpty());
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& shown) {
         if (shown.isEmpty())
             statusBar()->setAccessibleName(QString());
     });

@@ -14,6 +14,7 @@
 #include <set>
 #include <gtest/gtest.h>
 
+#include "app/elided_label.h"
 #include "app/tick_pace.h"
 #include "app/web_links.h"
 #include "core/play_state.h"
@@ -446,6 +447,26 @@ TEST_F(FrameTest, TheStatusBarsMessageBelongsToThePlayItCameIn)
     ASSERT_TRUE(frame->sendCommand(ID_GAME_PASTE));
     EXPECT_EQ(playState.gameName, "Level one");
     EXPECT_EQ(frame->statusBar()->currentMessage(), "") << "the failed paste's message is gone";
+}
+
+// The bar names the list and the game's place in it, giving way to a message while it shows,
+// and follows the play to another game of the list.
+TEST_F(FrameTest, TheStatusBarNamesThePlaceInTheListAndGivesWayToAMessage)
+{
+    makeFrame();
+    showActive();
+    const auto* place = frame->statusBar()->findChild<ElidedLabel*>(QStringLiteral("place"));
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->wholeText(), QString::fromUtf8("Built-in levels \u00b7 %1 of 20").arg(view().chooser().listIndex() + 1));
+    EXPECT_TRUE(place->isVisible());
+    QApplication::clipboard()->setText(QStringLiteral("no game here"));
+    ASSERT_TRUE(frame->sendCommand(ID_GAME_PASTE));
+    EXPECT_FALSE(place->isVisible()) << "the message takes the room";
+    QApplication::clipboard()->setText(QStringLiteral("3001122221100f2e0 Level one"));
+    ASSERT_TRUE(frame->sendCommand(ID_GAME_PASTE));
+    EXPECT_TRUE(place->isVisible());
+    EXPECT_EQ(place->wholeText(), "Built-in levels") << "a game of its own is in no place of the list";
+    EXPECT_LE(place->width(), frame->statusBar()->width()) << "never wider than the bar";
 }
 
 // Without a window manager nobody hands the keyboard back when a dialog goes: the frame takes it
