@@ -1631,6 +1631,18 @@ der Homepage des Programms.</translation>
         <source>St&amp;atistics...</source>
         <translation>St&amp;atistik...</translation>
     </message>
+    <message>
+        <source>Dail&amp;y game</source>
+        <translation>Tagessp&amp;iel</translation>
+    </message>
+    <message>
+        <source>C&amp;opy result</source>
+        <translation>Ergebnis k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel sets...</source>
+        <translation>Level-Sa&amp;mmlungen...</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1828,6 +1840,14 @@ der Homepage des Programms.</translation>
     <message>
         <source>Your win could not be added to the history of wins: %1.</source>
         <translation>Dein Sieg konnte nicht in die Liste der Siege eingetragen werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <translation>%1 · %2 von %3</translation>
+    </message>
+    <message>
+        <source>The result is on the clipboard.</source>
+        <translation>Das Ergebnis liegt in der Zwischenablage.</translation>
     </message>
 </context>
 <context>

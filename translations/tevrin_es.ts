@@ -478,7 +478,7 @@ A screen reader&apos;s words for a level set: %1 its title, %2 its board size (&
     </message>
     <message>
         <source>Level sets</source>
-        <translation>Colecciones de niveles</translation>
+        <translation>Conjuntos de niveles</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1478,7 +1478,7 @@ para ver las novedades.</translation>
     </message>
     <message>
         <source>no set of that name ships with the game</source>
-        <translation>el juego no trae ninguna colección con ese nombre</translation>
+        <translation>el juego no trae ningún conjunto con ese nombre</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1630,18 @@ para ver las novedades.</translation>
     <message>
         <source>St&amp;atistics...</source>
         <translation>Es&amp;tadísticas...</translation>
+    </message>
+    <message>
+        <source>Dail&amp;y game</source>
+        <translation>Partida de &amp;hoy</translation>
+    </message>
+    <message>
+        <source>C&amp;opy result</source>
+        <translation>Copiar &amp;mi resultado</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel sets...</source>
+        <translation>Con&amp;juntos de niveles...</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1840,14 @@ para ver las novedades.</translation>
     <message>
         <source>Your win could not be added to the history of wins: %1.</source>
         <translation>No se pudo añadir tu victoria al historial de victorias: %1.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <translation>%1 · %2 de %3</translation>
+    </message>
+    <message>
+        <source>The result is on the clipboard.</source>
+        <translation>El resultado está en el portapapeles.</translation>
     </message>
 </context>
 <context>

@@ -1631,6 +1631,18 @@ sur le site du programme.</translation>
         <source>St&amp;atistics...</source>
         <translation>Statistiqu&amp;es...</translation>
     </message>
+    <message>
+        <source>Dail&amp;y game</source>
+        <translation>Partie du &amp;jour</translation>
+    </message>
+    <message>
+        <source>C&amp;opy result</source>
+        <translation>Copier &amp;mon résultat</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel sets...</source>
+        <translation>Séries &amp;de niveaux...</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1828,6 +1840,14 @@ sur le site du programme.</translation>
     <message>
         <source>Your win could not be added to the history of wins: %1.</source>
         <translation>Votre victoire n’a pas pu être ajoutée à l’historique des victoires&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <translation>%1 · %2 sur %3</translation>
+    </message>
+    <message>
+        <source>The result is on the clipboard.</source>
+        <translation>Le résultat est dans le presse-papiers.</translation>
     </message>
 </context>
 <context>

@@ -1655,6 +1655,18 @@ na stronie programu.</translation>
         <source>St&amp;atistics...</source>
         <translation>&amp;Statystyki...</translation>
     </message>
+    <message>
+        <source>Dail&amp;y game</source>
+        <translation>Gra &amp;dnia</translation>
+    </message>
+    <message>
+        <source>C&amp;opy result</source>
+        <translation>Kopiuj wyn&amp;ik</translation>
+    </message>
+    <message>
+        <source>Le&amp;vel sets...</source>
+        <translation>Zestawy pozio&amp;mów...</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1852,6 +1864,14 @@ na stronie programu.</translation>
     <message>
         <source>Your win could not be added to the history of wins: %1.</source>
         <translation>Nie udało się dopisać twojej wygranej do historii wygranych: %1.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <translation>%1 · %2 z %3</translation>
+    </message>
+    <message>
+        <source>The result is on the clipboard.</source>
+        <translation>Wynik jest w schowku.</translation>
     </message>
 </context>
 <context>
