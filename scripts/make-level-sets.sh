@@ -9,7 +9,7 @@
 # places' lengths spread evenly over the set's range; the solver confirms each length. A game
 # that is a mirror image or a turn of one chosen before, or of a built-in level, is passed over.
 # Every try has a seed of its own drawn from this seed and its place, so the files are the same
-# for any number of jobs. The run took 84 s with 4 jobs.
+# for any number of jobs. The run took about 80 s with 4 jobs.
 #   Five by Five, first steps  5 x 5, 15 to 35 moves
 #   Five by Five, deep         5 x 5, 36 to 85 moves
 #   Seven by Seven             7 x 7, 25 to 100 moves (the generator reached no further than
