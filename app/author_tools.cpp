@@ -79,6 +79,9 @@ struct CheckTotals {
     std::uint64_t repeatedKeys = 0;
     std::uint64_t emptyFiles = 0;
     std::uint64_t filesNotRead = 0;
+    // Files of lines that give no game, each told on a line of its own. Not in the summary: a
+    // file of lines that are no game counts them as not games, one of comments alone has none.
+    std::uint64_t filesWithoutGames = 0;
 };
 
 // What follows "FILE:LINE: " for one piece; counts it.
@@ -309,6 +312,7 @@ public:
             ++totals_.emptyFiles;
             printLine(out_, file + ": " + badFile(fileWithoutGamesReason(false)));
         } else if (!gameLoadsAny_) {
+            ++totals_.filesWithoutGames;
             printLine(out_, file + ": " + badFile(fileWithoutGamesReason(true)));
         }
         gameLoadsAny_ = false;
@@ -322,7 +326,7 @@ public:
         if (totals_.filesNotRead)
             return toolRefused;
         const bool allGood = totals_.notGames == 0 && totals_.withoutSolution == 0 && totals_.solvedAtStart == 0 &&
-                             totals_.repeatedKeys == 0 && totals_.emptyFiles == 0;
+                             totals_.repeatedKeys == 0 && totals_.emptyFiles == 0 && totals_.filesWithoutGames == 0;
         return allGood ? toolSucceeded : toolFoundFault;
     }
 
@@ -400,10 +404,13 @@ void checkFile(const std::string& file, JudgingPool& pool, LinesInOrder& lines)
     const auto keys = std::make_shared<FileKeys>();
     GameFilePiece piece;
     piece.text.reserve(maxGameLinePiece);
+    bool inComment = false;
     while (reader.next(piece)) {
         if (endsAsBinary(piece, end))
             return ended(std::move(end));
         ++end.pieces;
+        if (isCommentPiece(piece, inComment))
+            continue;
         PendingLine pending{&file, PieceCheck{}};
         PieceCheck& check = std::get<PieceCheck>(pending.what);
         check.line = piece.line;

@@ -2,6 +2,8 @@
 // Mirrors and the quarter turn of the game being played. The game's record in the list is never
 // transformed; the play controller re-encodes its history with the ball transforms.
 
+#include <vector>
+
 #include "core/board.h"
 
 // Ball transforms: change x and y of the three records in place; colour, sortKey and the order
@@ -16,3 +18,14 @@ void rotateBalls(BallSet& balls);  // (x, y) -> (N - 1 - y, x): a quarter turn c
 void flipX();
 void flipY();
 void rotate();
+
+// The ways the transforms can show a game: the board as it is and after one, two and three
+// quarter turns, then the same after flipX. Y-flip is among them: it is X-flip and a half turn.
+inline constexpr int gameFormCount = 8;
+
+// The game record seen in each of those ways, in that order, the first as it is: board and
+// positions transformed as flipX and rotate transform a play of it; no name, no records, mask 0
+// (a built-in level's board is its layout as listed). One game is a mirror image or a turn of
+// another exactly when the board and positions of a form equal the other's. Reads nothing of
+// the game being played.
+std::vector<Game> gameForms(const Game& game);

@@ -241,6 +241,13 @@ bool endsAsBinary(const GameFilePiece& piece, FileCheckEnd& end)
     return true;
 }
 
+bool isCommentPiece(const GameFilePiece& piece, bool& inComment)
+{
+    if (!piece.restOfLine)
+        inComment = !piece.text.empty() && piece.text.front() == '#';
+    return inComment && !(piece.restOfLine && parseGameLine(piece.text));
+}
+
 FileCheckEnd checkGameFile(const std::string& path, const std::function<void(const PieceCheck&)>& report)
 {
     FileCheckEnd end;
@@ -252,10 +259,13 @@ FileCheckEnd checkGameFile(const std::string& path, const std::function<void(con
     std::unordered_map<PackedKey, KeySeen, PackedKeyHash> keys;
     GameFilePiece piece;
     piece.text.reserve(maxGameLinePiece);
+    bool inComment = false;
     while (reader.next(piece)) {
         if (endsAsBinary(piece, end))
             return end;
         ++end.pieces;
+        if (isCommentPiece(piece, inComment))
+            continue;
         PieceCheck check;
         check.line = piece.line;
         const std::optional<LineProblem> problem = findPieceProblem(piece);

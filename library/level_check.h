@@ -80,3 +80,11 @@ FileCheckEnd checkGameFile(const std::string& path, const std::function<void(con
 struct GameFilePiece;
 std::optional<LineProblem> findPieceProblem(const GameFilePiece& piece);
 bool endsAsBinary(const GameFilePiece& piece, FileCheckEnd& end);
+
+// Lines that begin with '#' are comments, the title lines of a level set among them: Load skips
+// them as it skips every line that is no game, and the checker passes over them without a word,
+// though they count as lines of the file (a file of comments alone holds no game). Whether
+// `piece` belongs to such a line; `inComment` carries from one piece of a file to the next
+// whether the line being cut is one. The rest of a long comment that the game would load as a
+// game line is no comment: the checker reports it as the rest of any long line.
+bool isCommentPiece(const GameFilePiece& piece, bool& inComment);

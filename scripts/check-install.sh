@@ -9,6 +9,7 @@
 #   - an install into a temporary DESTDIR under a prefix with a blank in it holds exactly the
 #     files it should, with 0644 files and 0755 folders and program, and a second install over
 #     the first leaves the same files;
+#   - the shipped level sets are installed as the files of data/levels/, byte for byte;
 #   - the installed program, started from there with a profile of its own, prints its version
 #     and writes a 400 x 400 PNG with --screenshot.
 #   scripts/check-install.sh BUILD-FOLDER
@@ -133,6 +134,9 @@ expected() {  # every file of an install, relative to the prefix, sorted
     for language in "${languages[@]}"; do
       echo "share/tevrin/translations/tevrin_${language}.qm"
     done
+    for set in "$data"/levels/*.tevrin; do
+      echo "share/tevrin/levels/${set##*/}"
+    done
   } | LC_ALL=C sort
 }
 
@@ -197,6 +201,13 @@ carries_languages() {  # each language in the installed entry, and on the page b
   [[ ${#problems[@]} -eq 0 ]] || { printf '%s\n' "${problems[@]}"; return 1; }
 }
 check "the installed desktop entry and metainfo carry ${languages[*]}" carries_languages
+same_level_sets() {  # each shipped set as it stands in the tree, for players to read
+  local set
+  for set in "$data"/levels/*.tevrin; do
+    cmp "$set" "$installed/share/tevrin/levels/${set##*/}" || return 1
+  done
+}
+check "the installed level sets are the files of data/levels/" same_level_sets
 check "the installed manual page gives no warning" \
       silent sh -c 'gzip -dc "$1" | groff -man -ww -z' sh "$installed/share/man/man6/tevrin.6.gz"
 
@@ -273,6 +284,12 @@ check "the installed program has no run path into the build folder" no_build_pat
 check "$program --help speaks ${languages[*]} from its installed translations" speaks_languages
 check "$program --version prints Tevrin $version" prints_version
 check "$program --screenshot writes a 400 x 400 PNG" writes_screenshot
+checks_level_sets() {  # every game of the installed sets solvable, as --check says with exit 0
+  local report
+  report=$(run_installed --check "$installed"/share/tevrin/levels/*.tevrin) || { printf '%s\n' "$report"; return 1; }
+  tail -n 1 <<< "$report"
+}
+check "$program --check passes the installed level sets" checks_level_sets
 
 if [[ $failed -ne 0 ]]; then
   echo "check-install.sh: $failed of $((passed + failed)) checks failed"

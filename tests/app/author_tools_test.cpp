@@ -282,6 +282,21 @@ INSTANTIATE_TEST_SUITE_P(
         // An editor's byte-order mark is no part of the first line, as for Load.
         BadInputCase{"a byte-order mark before the first line", "\xef\xbb\xbf" + field + " A\n", nullptr, toolSucceeded,
                      {"%1:1: ok, shortest solution 2 moves (A)", "1 game, 1 solvable, 0 without solution, 0 not games"}},
+        // A level set's title lines and comments are lines that are no game, which Load skips.
+        BadInputCase{"title lines and comments", "# Title: Open fields\n# Author: Marloq\n" + field + " A\n#\n# done\n",
+                     nullptr, toolSucceeded,
+                     {"%1:3: ok, shortest solution 2 moves (A)", "1 game, 1 solvable, 0 without solution, 0 not games"}},
+        BadInputCase{"comments alone", "# Title: Nothing yet\n#" + junkLine + "\n", nullptr, toolFoundFault,
+                     {"%1: no game in it (Load would say \"Bad file!\")", "0 games, 0 solvable, 0 without solution, 0 not games"}},
+        // Load reads on behind the first 990 characters of a comment as behind any line's.
+        BadInputCase{"a long comment whose rest is a game line", "#" + std::string(989, 'c') + field + " B\n", nullptr,
+                     toolFoundFault,
+                     {"%1:1: not a game: the rest of a line longer than 990 characters, from its character 991 (the game "
+                      "loads this line anyway)",
+                      "0 games, 0 solvable, 0 without solution, 1 not a game"}},
+        BadInputCase{"a comment that does not begin its line", " # Title: Late\n" + field + " A\n", nullptr, toolFoundFault,
+                     {"%1:1: not a game: the line begins with a blank, not with its size digit 3, 5 or 7",
+                      "%1:2: ok, shortest solution 2 moves (A)", "1 game, 1 solvable, 0 without solution, 1 not a game"}},
         BadInputCase{"a byte-order mark on a later line", field + " A\n\xef\xbb\xbf" + field + " B\n", nullptr,
                      toolFoundFault,
                      {"%1:1: ok, shortest solution 2 moves (A)",

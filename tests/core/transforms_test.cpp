@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/generator.h"
 #include "core/levels.h"
 #include "core/play_state.h"
 #include "core/solver.h"
@@ -148,4 +153,115 @@ TEST(Transforms, AWonPositionStaysWon)
     }
 }
 
+// ---- the eight forms of a game record
+
+// Board, start and slots of a record as one text: two records are the same puzzle seen the
+// same way exactly when their texts are equal.
+std::string recordText(const Game& game)
+{
+    std::string text = std::to_string(game.size) + ":";
+    for (std::uint8_t cell : game.board)
+        text += std::to_string(cell) + " ";
+    for (int c = 0; c < 3; ++c)
+        text += std::to_string(game.startX[c]) + "," + std::to_string(game.startY[c]) + " " +
+                std::to_string(game.goalX[c]) + "," + std::to_string(game.goalY[c]) + " ";
+    return text;
+}
+
+// The game being played as the same text.
+std::string playedText()
+{
+    std::string text = std::to_string(playState.boardSize) + ":";
+    for (std::uint8_t cell : playState.board)
+        text += std::to_string(cell) + " ";
+    for (int c = 0; c < 3; ++c) {
+        const Ball& start = ballOfColor(playState.startBalls, c);
+        const Ball& goal = ballOfColor(playState.goalBalls, c);
+        text += std::to_string(start.x) + "," + std::to_string(start.y) + " " + std::to_string(goal.x) + "," +
+                std::to_string(goal.y) + " ";
+    }
+    return text;
+}
+
+// Games of every size with no symmetry of their own: the generator's boards, whose forms are
+// then eight different records.
+std::vector<std::unique_ptr<Game>> lopsidedGames()
+{
+    std::vector<std::unique_ptr<Game>> games;
+    games.push_back(makeLevelGame(levelMasks[6]));
+    games.back()->mask = 0;
+    games.back()->startX[0] = 1;  // the diagonal start is symmetric under the transposition
+    for (int size : {3, 5, 7}) {
+        GameGenerator generator(size, 25);
+        std::optional<GeneratedGame> made;
+        while (!made)
+            made = generator.tryBoard({4, 12});
+        games.push_back(std::move(made->game));
+    }
+    return games;
+}
+
+TEST(GameForms, AreThePlayTransformsInTheirOrder)
+{
+    for (const std::unique_ptr<Game>& game : lopsidedGames()) {
+        const std::vector<Game> forms = gameForms(*game);
+        ASSERT_EQ(forms.size(), std::size_t{gameFormCount});
+        startGame(*game);
+        for (int k = 0; k < gameFormCount; ++k) {
+            if (k == 4)
+                flipX();
+            EXPECT_EQ(recordText(forms[static_cast<std::size_t>(k)]), playedText()) << "form " << k << " of size " << int(game->size);
+            EXPECT_EQ(forms[static_cast<std::size_t>(k)].mask, 0);
+            rotate();
+        }
+    }
+}
+
+TEST(GameForms, OfALopsidedGameAreEightAndHoldYFlipAndTheGameItself)
+{
+    for (const std::unique_ptr<Game>& game : lopsidedGames()) {
+        std::set<std::string> texts;
+        for (const Game& form : gameForms(*game))
+            texts.insert(recordText(form));
+        EXPECT_EQ(texts.size(), std::size_t{gameFormCount}) << "size " << int(game->size);
+        EXPECT_EQ(texts.count(recordText(*game)), 1u);
+        startGame(*game);
+        flipY();
+        EXPECT_EQ(texts.count(playedText()), 1u) << "Y-flip of size " << int(game->size);
+        // Each form has the same eight forms: the transforms are a group.
+        for (const Game& form : gameForms(*game)) {
+            std::set<std::string> again;
+            for (const Game& formOfForm : gameForms(form))
+                again.insert(recordText(formOfForm));
+            EXPECT_EQ(again, texts);
+        }
+    }
+}
+
+// The built-in levels' own variants, made from their masks by the mirrors about the diagonals
+// with the balls kept on the diagonal: the transposed one is a form of the level as listed; the
+// mirror about the other diagonal also exchanges each start cell (c, c) with the slot
+// (2 - c, 2 - c), so those variants are forms of the level with start and slots exchanged.
+TEST(GameForms, HoldEveryVariantOfABuiltInLevel)
+{
+    for (int mask : levelMasks) {
+        Game exchanged = *makeLevelGame(mask);
+        for (int c = 0; c < 3; ++c) {
+            std::swap(exchanged.startX[c], exchanged.goalX[c]);
+            std::swap(exchanged.startY[c], exchanged.goalY[c]);
+        }
+        std::set<std::string> texts[2];
+        for (const Game& form : gameForms(*makeLevelGame(mask)))
+            texts[0].insert(recordText(form));
+        for (const Game& form : gameForms(exchanged))
+            texts[1].insert(recordText(form));
+        for (int r = 0; r < 4; ++r) {
+            Game variant = *makeLevelGame(variantMask(mask, r));
+            variant.mask = 0;
+            const int ofExchanged = (r & 2) ? 1 : 0;
+            EXPECT_EQ(texts[ofExchanged].count(recordText(variant)), 1u) << "mask " << mask << " variant " << r;
+            EXPECT_EQ(texts[1 - ofExchanged].count(recordText(variant)), 0u) << "mask " << mask << " variant " << r;
+        }
+    }
+}
 }  // namespace

@@ -203,6 +203,16 @@ TEST_F(CheckFileTest, NumbersEachPieceByTheLineItStartsOn)
                                         "7 no solution C"}));
 }
 
+TEST_F(CheckFileTest, PassesOverCommentsButNotTheGameBehindALongOne)
+{
+    FileCheckEnd end;
+    const std::string file = "# Title: T\n" + field + " A\n#" + std::string(1500, '#') + "\n#" +
+                             std::string(989, '#') + field + " B\n# " + field + " C\n";
+    EXPECT_EQ(check(write(file), &end),
+              (std::vector<std::string>{"2 2 moves A", "4 doubtful: the rest of a line longer than 990 characters, from its character 991"}));
+    EXPECT_EQ(end.pieces, 7u);
+}
+
 TEST_F(CheckFileTest, TheFirstLineKeepsItsLeadingBlankAsLoadDoes)
 {
     EXPECT_EQ(check(write(" " + field + " A\n " + field + " B\n")),
