@@ -77,10 +77,13 @@ TEST_F(LevelSetsPlayTest, AfterAWinInASetNextGameTakesTheNextGameOfTheSet)
     chooser.levelSets();
     ASSERT_EQ(gameList.size(), 30u);
     controller.startClock();
+    frontEnd.clock += 30;
+    controller.readClock();  // a win of no second stores no time
     playToTheGoal();
-    ticks(1);
     ASSERT_TRUE(controller.won());
     ASSERT_TRUE(chooser.nextGameEnabled());
+    ASSERT_FALSE(frontEnd.statuses.empty());
+    EXPECT_EQ(frontEnd.statuses.back(), "Next game: " + gameList[1]->name);
     chooser.nextGame();
     EXPECT_EQ(chooser.listIndex(), 1);
     EXPECT_EQ(playState.gameName, gameList[1]->name);
