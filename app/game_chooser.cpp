@@ -363,8 +363,9 @@ void GameChooser::levelSets()
 
 std::string GameChooser::placeText() const
 {
+    // A game of its own (a line, a random or the daily game) stands in no list.
     if (listIndex_ < 0)
-        return listTitle_;
+        return {};
     return QCoreApplication::translate("StatusBar", "%1 \u00b7 %2 of %3")
         .arg(QString::fromStdString(listTitle_))
         .arg(listIndex_ + 1)

@@ -110,8 +110,8 @@ public:
     const LevelSetEntry& listSet() const { return listSet_; }
     // The list's title: its "# Title:", its file's name, or the built-in levels' own.
     const std::string& listTitle() const { return listTitle_; }
-    // The status bar's word on where the play stands: "Seven by Seven · 4 of 30"; the list's
-    // title alone when the game in play is not in it.
+    // The status bar's word on where the play stands: "Seven by Seven · 4 of 30"; empty when
+    // the game in play is not in the list.
     std::string placeText() const;
     // The played game's place in the list; -1 when it is not there.
     int listIndex() const { return listIndex_; }

@@ -465,7 +465,7 @@ TEST_F(FrameTest, TheStatusBarNamesThePlaceInTheListAndGivesWayToAMessage)
     QApplication::clipboard()->setText(QStringLiteral("3001122221100f2e0 Level one"));
     ASSERT_TRUE(frame->sendCommand(ID_GAME_PASTE));
     EXPECT_TRUE(place->isVisible());
-    EXPECT_EQ(place->wholeText(), "Built-in levels") << "a game of its own is in no place of the list";
+    EXPECT_EQ(place->wholeText(), "") << "a game of its own is in no place of the list";
     EXPECT_LE(place->width(), frame->statusBar()->width()) << "never wider than the bar";
 }
 

@@ -132,7 +132,7 @@ TEST_F(LevelSetsPlayTest, TheDailyGameIsTodaysStartedAtOnceAndNotInTheList)
     EXPECT_EQ(playState.boardSize, dailyGameSize(today));
     EXPECT_EQ(chooser.gameLine(), buildGameKey(*makeDailyGame(today)) + " " + dailyGameName(today));
     EXPECT_FALSE(chooser.nextGameEnabled()) << "not in the list";
-    EXPECT_EQ(chooser.placeText(), "Built-in levels") << "the list's title alone";
+    EXPECT_EQ(chooser.placeText(), "") << "in no place of the list";
 }
 
 struct ResultCase {
