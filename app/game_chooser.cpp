@@ -259,6 +259,8 @@ void GameChooser::takeRestoredList(const KeptPlay& kept, FileReading& reading)
     replaceList(std::move(games), {}, set, reading.title);
     adoptBestTimesReading(reading.times);
     listIndex_ = place;
+    // The board is as it was, but the status bar names the list and the place again.
+    frontEnd_.repaint();
 }
 
 void GameChooser::newGame()

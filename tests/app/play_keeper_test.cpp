@@ -405,7 +405,13 @@ TEST_F(PlayKeeperTest, AShippedSetComesBackAsTheListAtItsPlaceAndTitle)
     EXPECT_EQ(kept.listFile, chooser.listSet().id);
 
     const std::string title = chooser.listTitle();
+    frontEnd.holdRestore = true;
     const std::unique_ptr<NextRun> next = nextRun(kept);
+    EXPECT_EQ(next->chooser.placeText(), "") << "the list is not back yet";
+    const int repaints = frontEnd.repaints;
+    frontEnd.finishHeldRestore();
+    EXPECT_GT(frontEnd.repaints, repaints) << "the status bar names the place again";
+    EXPECT_EQ(next->chooser.placeText(), title + " \u00b7 3 of 30");
     EXPECT_EQ(next->chooser.listSet(), (LevelSetEntry{LevelSetKind::Shipped, kept.listFile, {}}));
     EXPECT_EQ(next->chooser.listIndex(), 2);
     EXPECT_EQ(next->chooser.listTitle(), title);
