@@ -584,6 +584,11 @@ TEST_P(OneKilledWriterTest, LeavesItsLastRecordOrALaterOneItAskedForAndNoNewFile
         QByteArray output;
         const long first = firstSerialOfRound(round);
         startChild(child, first, output);
+        // Every other round lets the child keep a record before the wait: on a loaded machine
+        // a write can take longer than any wait here, and the kills must also fall after writes.
+        if (round % 2 == 1)
+            while (!parseChildLines(output).lastKept && child.waitForReadyRead(10'000))
+                output += child.readAllStandardOutput();
         child.waitForFinished(waitMs(random));
         const ChildLines lines = killChild(child, output, kills);
 
