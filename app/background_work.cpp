@@ -14,6 +14,7 @@ std::string workStatusText(WorkKind kind, int percent)
     case WorkKind::MakingGame: return QCoreApplication::translate("StatusBar", "Making a random game\u2026").toStdString();
     case WorkKind::SearchingHint: return QCoreApplication::translate("StatusBar", "Searching for a hint\u2026").toStdString();
     case WorkKind::ReadingStatistics: return QCoreApplication::translate("StatusBar", "Reading the statistics\u2026").toStdString();
+    case WorkKind::ListingLevelSets: return QCoreApplication::translate("StatusBar", "Looking for level sets\u2026").toStdString();
     }
     return {};
 }

@@ -16,6 +16,7 @@ enum class WorkKind {
     SearchingHint,  // Hint
     RestoringList,  // the game file of a play kept from the last run, read while it is played
     ReadingStatistics,  // the history of wins and the counts of the list, for Statistics
+    ListingLevelSets,   // the player's levels folder, for Level sets
 };
 
 // What the work leaves for the window's thread, run there once the work ended, unless it was

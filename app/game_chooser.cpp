@@ -349,7 +349,16 @@ void GameChooser::builtInLevels()
 
 void GameChooser::levelSets()
 {
-    const std::vector<LevelSetEntry> sets = listLevelSets(playersLevelsFolder());
+    // A folder on a slow or hung disk never holds up the window: it is listed off its thread,
+    // and the dialog reads each set on a thread of its own.
+    frontEnd_.startWork(WorkKind::ListingLevelSets, [this, folder = playersLevelsFolder()](WorkProgress&) -> WorkDone {
+        auto sets = std::make_shared<std::vector<LevelSetEntry>>(listLevelSets(folder));
+        return [this, sets] { chooseLevelSetAmong(*sets); };
+    });
+}
+
+void GameChooser::chooseLevelSetAmong(const std::vector<LevelSetEntry>& sets)
+{
     std::optional<std::size_t> current;
     for (std::size_t i = 0; i < sets.size() && !current; ++i)
         if (sets[i].kind == listSet_.kind && sets[i].id == listSet_.id)

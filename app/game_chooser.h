@@ -64,9 +64,10 @@ public:
     // Game > Built-in levels: the 20 built-in levels become the list again and New runs on
     // them; the game in play goes on if the player cancels.
     void builtInLevels();
-    // Game > Level sets: the sets the game knows (library/level_sets.h), the list's own
-    // selected; the set chosen becomes the list as a loaded file does, and Select game opens on
-    // it. A cancelled choice changes nothing.
+    // Game > Level sets: the sets the game knows (library/level_sets.h), the player's folder
+    // listed off the window's thread (the front end's work, which any other command cancels),
+    // the list's own selected; the set chosen becomes the list as a loaded file does, and
+    // Select game opens on it. A cancelled choice changes nothing.
     void levelSets();
     // Game > Daily game: today's daily game (library/daily_game.h) by the player's local date,
     // made off the window's thread and started at once; it is not in the list.
@@ -134,6 +135,8 @@ private:
     void takeSet(const LevelSetEntry& set, bool thenChoose, bool tellUnreadable, bool fromLoad);
     void takeReading(const LevelSetEntry& set, FileReading& reading, bool thenChoose, bool tellUnreadable,
                      bool fromLoad);
+    // Level sets over the sets the folder's listing found, and the choice taken.
+    void chooseLevelSetAmong(const std::vector<LevelSetEntry>& sets);
     // A game of the list started afresh, or one of the chooser's own (lineGame_).
     void startListGame(std::size_t index);
     void startOwnGame(std::unique_ptr<Game> game);

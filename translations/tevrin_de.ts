@@ -1849,6 +1849,10 @@ der Homepage des Programms.</translation>
         <source>The result is on the clipboard.</source>
         <translation>Das Ergebnis liegt in der Zwischenablage.</translation>
     </message>
+    <message>
+        <source>Looking for level sets…</source>
+        <translation>Level-Sammlungen werden gesucht…</translation>
+    </message>
 </context>
 <context>
     <name>Thumbnail</name>

@@ -1849,6 +1849,10 @@ para ver las novedades.</translation>
         <source>The result is on the clipboard.</source>
         <translation>El resultado está en el portapapeles.</translation>
     </message>
+    <message>
+        <source>Looking for level sets…</source>
+        <translation>Buscando conjuntos de niveles…</translation>
+    </message>
 </context>
 <context>
     <name>Thumbnail</name>

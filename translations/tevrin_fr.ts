@@ -1849,6 +1849,10 @@ sur le site du programme.</translation>
         <source>The result is on the clipboard.</source>
         <translation>Le résultat est dans le presse-papiers.</translation>
     </message>
+    <message>
+        <source>Looking for level sets…</source>
+        <translation>Recherche des séries de niveaux…</translation>
+    </message>
 </context>
 <context>
     <name>Thumbnail</name>

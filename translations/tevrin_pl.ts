@@ -1873,6 +1873,10 @@ na stronie programu.</translation>
         <source>The result is on the clipboard.</source>
         <translation>Wynik jest w schowku.</translation>
     </message>
+    <message>
+        <source>Looking for level sets…</source>
+        <translation>Szukanie zestawów poziomów…</translation>
+    </message>
 </context>
 <context>
     <name>Thumbnail</name>

@@ -1,6 +1,7 @@
 // Level sets, the daily game and Copy result as the list's owner and the play's owner take
 // them: no window, the fixture's fake front end answers.
 #include <QDir>
+#include <algorithm>
 #include <QString>
 #include <fstream>
 #include <functional>
@@ -50,6 +51,10 @@ TEST_F(LevelSetsPlayTest, AChosenSetBecomesTheListAndSelectGameOpensOnIt)
     chooseShipped("seven-by-seven");
     frontEnd.chosenGame = 3;
     chooser.levelSets();
+    ASSERT_FALSE(frontEnd.works.empty());
+    EXPECT_EQ(frontEnd.works.back(), WorkKind::ReadingGames) << "the set read as a file is";
+    EXPECT_TRUE(std::find(frontEnd.works.begin(), frontEnd.works.end(), WorkKind::ListingLevelSets) != frontEnd.works.end())
+        << "the folder listed off the window's thread";
     ASSERT_EQ(frontEnd.levelSetChoices.size(), 1u);
     EXPECT_EQ(frontEnd.levelSetChoices[0].current, std::optional<std::size_t>(0)) << "the built-in levels, the list's own";
     ASSERT_EQ(gameList.size(), 30u);

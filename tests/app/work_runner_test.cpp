@@ -186,6 +186,7 @@ TEST(WorkStatusTextTest, NamesEachWork)
     EXPECT_EQ(workStatusText(WorkKind::ReadingGames, 7), "Reading games\u2026 7 %");
     EXPECT_EQ(workStatusText(WorkKind::MakingGame, 0), "Making a random game\u2026");
     EXPECT_EQ(workStatusText(WorkKind::SearchingHint, 0), "Searching for a hint\u2026");
+    EXPECT_EQ(workStatusText(WorkKind::ListingLevelSets, 0), "Looking for level sets\u2026");
 }
 
 }  // namespace
