@@ -18,9 +18,10 @@ board makes every ball roll one cell that way at once, unless a wall or a ball
 that has itself stopped holds it back. The game is won when each ball lies in
 the slot of its own colour.
 
-It has 20 built-in levels on 3 x 3 boards, plays more games on 3 x 3, 5 x 5
-and 7 x 7 boards from game files, and keeps the three best times of every
-game.]=])
+It has 20 built-in levels on 3 x 3 boards and three level sets of 30 games on
+5 x 5 and 7 x 7 boards, a daily game that is the same for every player, and
+plays more games from game files. It keeps the three best times and the fewest
+moves of every game, and statistics of the player's wins.]=])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
