@@ -29,7 +29,7 @@
 // when its first game is to start at once, the verdicts found on the way to that game.
 struct FileReading {
     GameFileResult file;
-    std::string title;  // the set's, by levelSetTitle
+    std::string title;  // the set's, by levelSetTitleOf
     BestTimesReading times;
     std::vector<Solvability> judged;  // of the first games, Unknown where not judged
     std::size_t first = 0;            // the game to start with
@@ -80,7 +80,7 @@ FileReading readSetForPlay(const LevelSetEntry& set, bool thenChoose, WorkProgre
     progress.stage(0, fileReadPermille);
     LevelSetHeader header;
     reading.file = readLevelSet(set, header, &progress);
-    reading.title = levelSetTitle(header, set.kind, set.id);
+    reading.title = levelSetTitleOf(set, header);
     if (reading.file.status != GameFileStatus::Loaded || progress.cancelled())
         return reading;
     progress.stage(fileReadPermille, bestTimesPermille);

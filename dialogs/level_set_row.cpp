@@ -79,15 +79,12 @@ QString fitted(const QString& text, const QFontMetrics& metrics, int width, bool
 LevelSetRowTexts readingRowTexts(const LevelSetEntry& entry)
 {
     LevelSetHeader header;
-    std::string_view fileName = entry.id;
     if (entry.kind == LevelSetKind::Shipped)
-        if (const ShippedLevelSet* set = findShippedLevelSet(entry.id)) {
+        if (const ShippedLevelSet* set = findShippedLevelSet(entry.id))
             // The shipped set's bytes are in memory: its title costs a look at its first lines.
             header = readLevelSetHeader(set->bytes);
-            fileName = set->fileName;
-        }
     LevelSetRowTexts texts;
-    texts.title = title(levelSetTitle(header, entry.kind, fileName));
+    texts.title = title(levelSetTitleOf(entry, header));
     texts.progress = words(QT_TRANSLATE_NOOP("CLevelSetsDlg", "Reading\u2026"));
     //: A screen reader's words for a level set whose figures are still being read.
     texts.accessibleName = words(QT_TRANSLATE_NOOP("CLevelSetsDlg", "%1, reading")).arg(texts.title);

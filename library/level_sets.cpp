@@ -159,6 +159,15 @@ std::string levelSetTitle(const LevelSetHeader& header, LevelSetKind kind, std::
     return std::string(fileName);
 }
 
+std::string levelSetTitleOf(const LevelSetEntry& entry, const LevelSetHeader& header)
+{
+    std::string_view fileName = entry.id;
+    if (entry.kind == LevelSetKind::Shipped)
+        if (const ShippedLevelSet* set = findShippedLevelSet(entry.id))
+            fileName = set->fileName;
+    return levelSetTitle(header, entry.kind, fileName);
+}
+
 GameFileResult readLevelSet(const LevelSetEntry& entry, LevelSetHeader& header, WorkProgress* progress)
 {
     header = {};
@@ -194,12 +203,8 @@ LevelSetSummary summarizeLevelSet(const LevelSetEntry& entry, WorkProgress* prog
 {
     const auto cancelled = [progress] { return progress && progress->cancelled(); };
     LevelSetSummary summary;
-    std::string_view fileName = entry.id;
-    if (entry.kind == LevelSetKind::Shipped)
-        if (const ShippedLevelSet* set = findShippedLevelSet(entry.id))
-            fileName = set->fileName;
     if (cancelled()) {
-        summary.title = levelSetTitle({}, entry.kind, fileName);
+        summary.title = levelSetTitleOf(entry, {});
         return cancelledSummary(std::move(summary));
     }
 
@@ -208,7 +213,7 @@ LevelSetSummary summarizeLevelSet(const LevelSetEntry& entry, WorkProgress* prog
         progress->stage(0, 800);
     LevelSetHeader header;
     GameFileResult read = readLevelSet(entry, header, progress);
-    summary.title = levelSetTitle(header, entry.kind, fileName);
+    summary.title = levelSetTitleOf(entry, header);
     summary.author = header.author;
     if (cancelled())
         return cancelledSummary(std::move(summary));

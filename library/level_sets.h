@@ -79,3 +79,5 @@ GameFileResult readLevelSet(const LevelSetEntry& entry, LevelSetHeader& header, 
 // ".tevrin" (`fileName` may be a path), else, for the built-in levels, "Built-in levels" in the
 // player's language.
 std::string levelSetTitle(const LevelSetHeader& header, LevelSetKind kind, std::string_view fileName);
+// The same for a set Level sets lists: a file by its path, a shipped set by its own file name.
+std::string levelSetTitleOf(const LevelSetEntry& entry, const LevelSetHeader& header);
